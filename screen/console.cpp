@@ -1,0 +1,171 @@
+#include "screen/console.hpp"
+
+#include <cstdlib>
+
+#include "screen/keys.hpp"
+
+namespace zeb {
+
+Console::Console(Platform& platform, FillForm form) : Console(platform, form, VideoMemory{}) {}
+
+Console::Console(Platform& platform, FillForm form, const VideoMemory& inherited)
+    : platform_(platform), form_(form), video_(inherited) {
+    // The program starts in the colours of the cell under the cursor, without blink.
+    attribute_ = static_cast<TextAttribute>(
+        video_.at(video_.cursor_column(), video_.cursor_row()).attr & 0x7F);
+}
+
+void Console::set_text_color(int colour) {
+    attribute_ = static_cast<TextAttribute>((attribute_ & 0x70) | (colour & 0x8F));
+}
+
+void Console::set_text_background(int colour) {
+    attribute_ = static_cast<TextAttribute>((attribute_ & 0x8F) | ((colour * 16) & 0x70));
+}
+
+void Console::go_to(int column, int row) {
+    if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+    video_.set_cursor(column, row);
+}
+
+void Console::put_formatted(std::string_view format, const std::vector<std::string>& values) {
+    std::size_t next_value = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c == '%' && i + 1 < format.size() && (format[i + 1] == 'd' || format[i + 1] == 's')) {
+            ++i;
+            if (next_value < values.size())
+                for (char v : values[next_value]) put_char(v);
+            ++next_value;
+        } else if (c == '\n') {
+            new_line();
+        } else {
+            put_char(c);
+        }
+    }
+}
+
+void Console::put_char(char c) {
+    video_.at(video_.cursor_column(), video_.cursor_row()) = Cell{c, attribute_};
+    advance();
+}
+
+void Console::echo_char(char c) {
+    video_.at(video_.cursor_column(), video_.cursor_row()).ch = c;
+    advance();
+}
+
+void Console::advance() {
+    int col = video_.cursor_column() + 1;
+    if (col > kColumns) {
+        new_line();
+    } else {
+        video_.set_cursor(col, video_.cursor_row());
+    }
+}
+
+void Console::new_line() {
+    int row = video_.cursor_row() + 1;
+    if (row > kRows) {
+        // The new bottom row takes the colours that its first cell had.
+        video_.scroll_up(video_.at(1, kRows).attr);
+        row = kRows;
+    }
+    video_.set_cursor(1, row);
+}
+
+void Console::present() { platform_.display.present(video_); }
+
+int Console::read_key() {
+    if (pending_scan_ >= 0) {
+        int scan = pending_scan_;
+        pending_scan_ = -1;
+        return scan;
+    }
+    present();
+    int key = platform_.keyboard.next_key();
+    if (key & keys::Extended) {
+        pending_scan_ = key & 0xFF;
+        return 0;
+    }
+    return key & 0xFF;
+}
+
+std::string Console::input_line(std::size_t capacity) {
+    std::string line;
+    const std::size_t limit = capacity > 0 ? capacity - 1 : 0;
+    for (;;) {
+        int key = read_key();
+        if (key == 0) {
+            read_key();  // the scan code of a key without a character
+            continue;
+        }
+        if (key == keys::Enter) break;
+        if (key == keys::Backspace) {
+            if (line.empty()) continue;
+            line.pop_back();
+            int col = video_.cursor_column() - 1;
+            int row = video_.cursor_row();
+            if (col < 1) {
+                col = kColumns;
+                row = row > 1 ? row - 1 : 1;
+            }
+            video_.set_cursor(col, row);
+            video_.at(col, row).ch = ' ';
+            continue;
+        }
+        if (key < 32 || key > 126) continue;  // only printable text is taken
+        if (line.size() >= limit) continue;   // the line is full: refuse the key
+        line.push_back(static_cast<char>(key));
+        echo_char(static_cast<char>(key));
+    }
+    new_line();
+    return line;
+}
+
+void Console::flush_input() {
+    pending_scan_ = -1;
+    platform_.keyboard.discard_pending();
+}
+
+void Console::pause_ms(unsigned milliseconds) {
+    present();
+    platform_.clock.pause_ms(milliseconds);
+}
+
+void Console::run_program(std::string_view dos_path, std::string_view name) {
+    present();
+    failure_reason_ = platform_.loader.start(dos_path, name, video_);
+    if (failure_reason_.empty()) failure_reason_ = "Unknown error";
+}
+
+void Console::report_failure(std::string_view label) {
+    std::string line(label);
+    line += ": ";
+    line += failure_reason_.empty() ? std::string("Unknown error") : failure_reason_;
+    for (char c : line) echo_char(c);
+    new_line();
+    platform_.loader.note_failure(line);
+}
+
+bool Console::print(std::string_view text) {
+    PrinterPort& printer = platform_.printer;
+    if (!printer.open()) return false;
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') bytes += "\r\n";
+        else bytes.push_back(c);
+    }
+    printer.write(bytes);
+    printer.close();
+    return true;
+}
+
+void Console::exit(int status) {
+    present();
+    platform_.loader.exit(status, video_);
+    std::abort();  // a loader's exit never comes back
+}
+
+}  // namespace zeb

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "screen/colour.hpp"
+#include "screen/platform.hpp"
+#include "screen/video.hpp"
+
+namespace zeb {
+
+// How many rows fill_screen paints: the lessons paint all 25, the main menu 24.
+enum class FillForm { Lesson, Menu };
+
+// The eight console operations of the text screen, plus program start, the failure
+// report and the printer. Every screen routine takes the Console it draws on.
+class Console {
+public:
+    Console(Platform& platform, FillForm form);
+    // Starts from a screen left by the program before (cells and cursor).
+    Console(Platform& platform, FillForm form, const VideoMemory& inherited);
+
+    void set_text_color(int colour);
+    void set_text_background(int colour);
+    void go_to(int column, int row);
+
+    // Writes at the cursor in the current attribute. "%d" takes an integer, "%s" a
+    // string; "\n" goes to column 1 of the next row.
+    template <typename... Args>
+    void put_text(std::string_view format, const Args&... args) {
+        std::vector<std::string> values;
+        values.reserve(sizeof...(Args));
+        (values.push_back(to_value(args)), ...);
+        put_formatted(format, values);
+    }
+
+    // One key: a character code; a key without a character gives 0, then its scan code.
+    int read_key();
+    // One line typed with echo, ended by Enter; holds at most capacity - 1 characters.
+    std::string input_line(std::size_t capacity);
+    void flush_input();
+    void pause_ms(unsigned milliseconds);
+
+    // Starts the program at `dos_path` in place of this one; returns only on failure,
+    // keeping the reason for report_failure.
+    void run_program(std::string_view dos_path, std::string_view name);
+    // Writes "label: reason" at the cursor in the cells' own colours, then a line end.
+    void report_failure(std::string_view label);
+    // Sends text to the printer; each "\n" reaches it as CR LF. False when the
+    // printer could not be opened (nothing printed).
+    bool print(std::string_view text);
+
+    // Ends the program with `status`.
+    [[noreturn]] void exit(int status);
+
+    TextAttribute attribute() const { return attribute_; }
+    FillForm fill_form() const { return form_; }
+    const VideoMemory& video() const { return video_; }
+    VideoMemory& video() { return video_; }
+    Platform& platform() { return platform_; }
+
+private:
+    static std::string to_value(int v) { return std::to_string(v); }
+    static std::string to_value(long v) { return std::to_string(v); }
+    static std::string to_value(unsigned v) { return std::to_string(v); }
+    static std::string to_value(std::size_t v) { return std::to_string(v); }
+    static std::string to_value(std::string_view v) { return std::string(v); }
+    static std::string to_value(const std::string& v) { return v; }
+    static std::string to_value(const char* v) { return v; }
+
+    void put_formatted(std::string_view format, const std::vector<std::string>& values);
+    void put_char(char c);                // in the current attribute
+    void echo_char(char c);               // in the cell's own attribute
+    void new_line();
+    void advance();
+    void present();
+
+    Platform& platform_;
+    FillForm form_;
+    VideoMemory video_;
+    TextAttribute attribute_;
+    int pending_scan_ = -1;               // second half of a key without a character
+    std::string failure_reason_;
+};
+
+}  // namespace zeb

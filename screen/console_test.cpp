@@ -1,0 +1,190 @@
+#include "screen/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen/helpers.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/screen_assert.hpp"
+
+namespace zeb {
+namespace {
+
+using test::FakeSystem;
+using test::has_colours;
+using test::has_text;
+
+TEST(Attributes, ColourArithmeticKeepsTheOtherHalf) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    EXPECT_EQ(con.attribute(), make_attribute(LIGHTGRAY, BLACK));
+    con.set_text_background(BLUE);
+    EXPECT_EQ(con.attribute(), 0x17);
+    con.set_text_color(YELLOW);
+    EXPECT_EQ(con.attribute(), 0x1E);
+    // Only bits 0-3 and 7 of a colour reach the attribute, only 0-2 of a background.
+    con.set_text_color(0x9C);
+    EXPECT_EQ(con.attribute(), 0x9C);
+    con.set_text_background(12);  // 12 * 16 = 0xC0, masked to 0x40
+    EXPECT_EQ(con.attribute(), 0xCC);
+}
+
+TEST(Attributes, StartFromTheCellUnderTheCursorWithoutBlink) {
+    VideoMemory inherited;
+    inherited.at(5, 25).attr = 0x9E;
+    inherited.set_cursor(5, 25);
+    FakeSystem sys(FillForm::Menu, inherited);
+    EXPECT_EQ(sys.con.attribute(), 0x1E);
+}
+
+TEST(GoTo, PositionsOffTheScreenAreIgnored) {
+    FakeSystem sys;
+    sys.con.go_to(10, 5);
+    for (auto [c, r] : {std::pair{0, 5}, {81, 5}, {10, 0}, {10, 26}, {-1, -1}}) {
+        sys.con.go_to(c, r);
+        EXPECT_TRUE(test::cursor_at(sys.screen(), 10, 5)) << c << "," << r;
+    }
+    sys.con.go_to(80, 25);
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 80, 25));
+}
+
+TEST(PutText, FormatsNumbersAndStringsAndWraps) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.go_to(75, 3);
+    con.put_text("%d of %s!", 12, std::string("twenty"));
+    EXPECT_TRUE(has_text(sys.screen(), 75, 3, "12 of"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 4, "twenty!"));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 8, 4));
+    con.put_text("a\nb");
+    EXPECT_TRUE(has_text(sys.screen(), 1, 5, "b"));
+}
+
+TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.go_to(1, 1);
+    con.put_text("top");
+    con.set_text_background(RED);
+    con.go_to(1, 25);
+    con.put_text("X");  // column 1 of row 25 is now RED
+    con.set_text_background(BLUE);
+    con.go_to(2, 25);
+    con.put_text(std::string(79, '-'));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 24, "X-"));
+    EXPECT_TRUE(test::is_blank(sys.screen(), 25, RED));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 25));
+    EXPECT_NE(sys.screen().row_text(1).substr(0, 3), "top");
+}
+
+TEST(InputLine, EchoesInTheCellsOwnColoursAndKeepsBlanks) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.set_text_background(BLACK);
+    con.set_text_color(WHITE);
+    con.go_to(60, 2);
+    con.put_text("                ");
+    con.set_text_background(BLUE);
+    con.set_text_color(YELLOW);
+    con.go_to(64, 2);
+    sys.keyboard.line("Jesus ");
+    EXPECT_EQ(con.input_line(20), "Jesus ");
+    EXPECT_TRUE(has_text(sys.screen(), 64, 2, "Jesus ", WHITE, BLACK));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 3));
+}
+
+TEST(InputLine, BackspaceCapacityAndKeysWithoutCharacters) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.go_to(1, 10);
+    sys.keyboard.type("ab\bc").special(keys::scan::Down).type("\t\x1b").key(0x01).type("defgh\n");
+    // capacity 5 keeps 4 characters: "acde"; "f", "g", "h" are refused.
+    EXPECT_EQ(con.input_line(5), "acde");
+    EXPECT_EQ(test::trimmed_row(sys.screen(), 10), "acde");
+    sys.keyboard.type("\b\bxy\n");
+    EXPECT_EQ(con.input_line(5), "xy");  // Backspace on an empty line does nothing
+}
+
+TEST(InputLine, EnterOnRow25Scrolls) {
+    FakeSystem sys;
+    sys.con.go_to(1, 1);
+    sys.con.put_text("first");
+    sys.con.go_to(1, 25);
+    sys.keyboard.line("last");
+    EXPECT_EQ(sys.con.input_line(20), "last");
+    EXPECT_TRUE(has_text(sys.screen(), 1, 24, "last"));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 25));
+}
+
+TEST(ReadKey, AKeyWithoutACharacterIsZeroThenItsScanCode) {
+    FakeSystem sys;
+    sys.keyboard.special(keys::scan::PgUp).type("i");
+    EXPECT_EQ(sys.con.read_key(), 0);
+    EXPECT_EQ(sys.con.read_key(), keys::scan::PgUp);
+    EXPECT_EQ(sys.con.read_key(), 'i');
+}
+
+TEST(ReadKey, TheScreenIsPresentedBeforeEveryWait) {
+    FakeSystem sys;
+    sys.con.put_text("hello");
+    sys.keyboard.type("x");
+    sys.con.read_key();
+    EXPECT_TRUE(has_text(sys.display.last, 1, 1, "hello"));
+    sys.con.pause_ms(100);
+    EXPECT_EQ(sys.clock.pauses, std::vector<unsigned>{100});
+}
+
+TEST(Flush, DiscardsKeysTypedAhead) {
+    FakeSystem sys;
+    sys.keyboard.type("abc").flush_mark().type("Z");
+    sys.con.flush_input();
+    EXPECT_EQ(sys.con.read_key(), 'Z');
+}
+
+TEST(RunProgram, FailureIsReportedAtTheCursorInTheCellsColours) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.set_text_background(BLUE);
+    con.set_text_color(GREEN);
+    fill_screen(con);
+    con.go_to(1, 13);
+    con.set_text_color(RED);
+    con.run_program("A:\\NOUN.EXE", "NOUN.EXE");
+    con.report_failure("NOUN");
+    EXPECT_TRUE(has_text(sys.screen(), 1, 13, "NOUN: No such file or directory", GREEN, BLUE));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 14));
+    ASSERT_EQ(sys.loader.failures.size(), 1u);
+    EXPECT_EQ(sys.loader.failures[0], "NOUN: No such file or directory");
+}
+
+TEST(Print, LineEndsReachThePrinterAsCrLf) {
+    FakeSystem sys;
+    EXPECT_TRUE(sys.con.print("  1.  one\n\n 10.  ten\n "));
+    ASSERT_EQ(sys.printer.printouts.size(), 1u);
+    EXPECT_EQ(sys.printer.printouts[0], "  1.  one\r\n\r\n 10.  ten\r\n ");
+    EXPECT_FALSE(sys.printer.is_open);
+    sys.printer.available = false;
+    EXPECT_FALSE(sys.con.print("x\n"));
+    EXPECT_EQ(sys.printer.printouts.size(), 1u);
+}
+
+TEST(VideoHandover, RoundTripsAndRejectsDamage) {
+    VideoMemory v;
+    v.at(3, 4) = Cell{'Q', 0x4E};
+    v.set_cursor(1, 25);
+    std::string data = v.serialize();
+    VideoMemory back;
+    ASSERT_TRUE(back.deserialize(data));
+    EXPECT_EQ(back, v);
+    for (std::string bad : {std::string(), data.substr(0, data.size() - 1), data + "0",
+                            std::string("ZEBSCREEN1:") + std::string(data.size() - 11, 'z')}) {
+        VideoMemory fresh;
+        EXPECT_FALSE(fresh.deserialize(bad));
+        EXPECT_EQ(fresh, VideoMemory{});
+    }
+    std::string flipped = data;
+    flipped[20] = flipped[20] == '0' ? '1' : '0';
+    EXPECT_FALSE(back.deserialize(flipped));
+}
+
+}  // namespace
+}  // namespace zeb

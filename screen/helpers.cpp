@@ -1,0 +1,97 @@
+#include "screen/helpers.hpp"
+
+#include <array>
+
+namespace zeb {
+
+void blank_row(Console& con) {
+    con.put_text("                                                                                ");
+}
+
+void fill_screen(Console& con) {
+    con.go_to(1, 1);
+    const int rows = con.fill_form() == FillForm::Menu ? kRows - 1 : kRows;
+    for (int i = 0; i < rows; ++i) blank_row(con);
+    if (con.fill_form() == FillForm::Lesson) con.go_to(1, 1);
+}
+
+namespace {
+int fold(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+}  // namespace
+
+int read_plain_key(Console& con) {
+    int key = con.read_key();
+    if (key == 0) {
+        con.read_key();  // its scan code
+        return 0;
+    }
+    return key;
+}
+
+int await_key(Console& con, std::string_view accepted) {
+    for (;;) {
+        int key = read_plain_key(con);
+        if (key == 0) continue;
+        for (char a : accepted)
+            if (fold(key) == fold(static_cast<unsigned char>(a))) return key;
+    }
+}
+
+void exit_to_dos(Console& con) {
+    con.set_text_background(BLUE);
+    con.set_text_color(WHITE);
+    fill_screen(con);
+    con.exit(0);
+}
+
+namespace {
+
+using Glyph = std::array<const char*, 7>;
+
+// Block letters, seven rows high, six columns wide.
+constexpr Glyph kO{" **** ", "**  **", "**  **", "**  **", "**  **", "**  **", " **** "};
+constexpr Glyph kR{"***** ", "**  **", "**  **", "***** ", "** ** ", "**  **", "**  **"};
+constexpr Glyph kV{"**  **", "**  **", "**  **", "**  **", "**  **", " *  * ", "  **  "};
+constexpr Glyph kA{"  **  ", " *  * ", "**  **", "******", "**  **", "**  **", "**  **"};
+constexpr Glyph kN{"**   *", "***  *", "** * *", "** * *", "**  **", "**  **", "**   *"};
+constexpr Glyph kE{"******", "**    ", "**    ", "***** ", "**    ", "**    ", "******"};
+constexpr Glyph kL{"**    ", "**    ", "**    ", "**    ", "**    ", "**    ", "******"};
+constexpr Glyph kM{"*    *", "**  **", "* ** *", "*    *", "*    *", "*    *", "*    *"};
+constexpr Glyph kK{"**  **", "** ** ", "****  ", "***   ", "****  ", "** ** ", "**  **"};
+
+template <std::size_t N>
+void block_word(Console& con, const std::array<const Glyph*, N>& letters, int column, int top) {
+    for (int r = 0; r < 7; ++r) {
+        std::string row;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i > 0) row += "   ";
+            row += (*letters[i])[static_cast<std::size_t>(r)];
+        }
+        con.go_to(column, top + r);
+        con.put_text(row);
+    }
+}
+
+}  // namespace
+
+void show_title(Console& con, const TitleStyle& style) {
+    con.set_text_background(style.background);
+    fill_screen(con);
+    con.set_text_color(style.cross);
+    con.go_to(12, 2);
+    con.put_text("*");
+    con.go_to(12, 3);
+    con.put_text("*");
+    con.go_to(5, 4);
+    con.put_text("***************");
+    for (int row = 5; row <= 12; ++row) {
+        con.go_to(12, row);
+        con.put_text("*");
+    }
+    con.set_text_color(style.words);
+    block_word(con, std::array<const Glyph*, 7>{&kO, &kR, &kV, &kA, &kN, &kE, &kL}, 16, 6);
+    block_word(con, std::array<const Glyph*, 5>{&kM, &kA, &kR, &kO, &kK}, 25, 16);
+    con.pause_ms(style.pause_ms);
+}
+
+}  // namespace zeb

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "screen/console.hpp"
+
+namespace zeb {
+
+// 80 blanks in the current attribute: one whole row when standing at column 1.
+void blank_row(Console& con);
+
+// Paints the screen in the current background: 25 rows in the lessons (cursor back
+// at 1,1), 24 rows in the main menu (cursor left at 1,25, row 25 untouched).
+void fill_screen(Console& con);
+
+// Reads keys until one of `accepted` arrives and returns it as typed. A letter
+// matches in either case. Keys without a character never match.
+int await_key(Console& con, std::string_view accepted);
+
+// BLUE screen, WHITE text, and the program ends with status 0.
+[[noreturn]] void exit_to_dos(Console& con);
+
+struct TitleStyle {
+    Colour background;
+    Colour cross;
+    Colour words;
+    std::uint16_t pause_ms;
+};
+
+inline constexpr TitleStyle kMenuTitle{RED, GREEN, YELLOW, 6000};
+inline constexpr TitleStyle kLessonTitle{BLUE, RED, WHITE, 5000};
+
+// The title screen: a cross and the words ORVANEL and MAROK in block letters.
+void show_title(Console& con, const TitleStyle& style);
+
+}  // namespace zeb
+
+namespace zeb {
+// The next key with a character; a key without a character is read whole and
+// gives 0. For prompts that are written again after any other key.
+int read_plain_key(Console& con);
+}  // namespace zeb

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "screen/video.hpp"
+
+namespace zeb {
+
+// What the screen kit needs from the machine. Linux implements these in
+// screen/platform/; the tests implement them as fakes.
+
+// Shows the video memory on the real screen.
+class Display {
+public:
+    virtual ~Display() = default;
+    // Brings the real screen up to date with `video` (cells and cursor), in one update.
+    virtual void present(const VideoMemory& video) = 0;
+};
+
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    // Waits for one key: a character code 0-255, or keys::extended(scan) for a key
+    // without a character.
+    virtual int next_key() = 0;
+    // Discards keys typed and not yet read.
+    virtual void discard_pending() = 0;
+};
+
+class ProgramLoader {
+public:
+    virtual ~ProgramLoader() = default;
+    // Starts the program at a DOS path ("A:\NOUN.EXE") in place of this one, handing
+    // it `name` as its only argument and the screen as it stands. Returns only on
+    // failure, with the reason's text ("No such file or directory", ...).
+    virtual std::string start(std::string_view dos_path, std::string_view name,
+                              const VideoMemory& video) = 0;
+    // Ends the program with `status`; `video` is the screen it leaves.
+    [[noreturn]] virtual void exit(int status, const VideoMemory& video) = 0;
+    // A failure report written on the screen, kept so that it can outlive the screen.
+    virtual void note_failure(std::string_view /*line*/) {}
+};
+
+// The printer device: opened for one printout, written, closed.
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    // False when the printer cannot be opened.
+    virtual bool open() = 0;
+    // Bytes as they reach the printer (line ends already CR LF).
+    virtual void write(std::string_view bytes) = 0;
+    virtual void close() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void pause_ms(unsigned milliseconds) = 0;
+};
+
+struct Platform {
+    Display& display;
+    Keyboard& keyboard;
+    ProgramLoader& loader;
+    PrinterPort& printer;
+    Clock& clock;
+};
+
+}  // namespace zeb

@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/console.hpp"
+#include "screen/keys.hpp"
+#include "screen/platform.hpp"
+
+namespace zeb::test {
+
+// Thrown when a scripted keyboard is asked for a key it does not have: the test
+// fails at once instead of hanging.
+struct ScriptExhausted : std::runtime_error {
+    ScriptExhausted() : std::runtime_error("the scripted keyboard ran out of keys") {}
+};
+
+// Thrown by the fake loader when a program start succeeds: the routine that
+// started it ends here, as the real program would be replaced.
+struct ProgramStarted {
+    std::string path;
+    std::string name;
+};
+
+// Thrown by the fake loader when the program ends.
+struct ProgramExited {
+    int status;
+};
+
+class ScriptedKeyboard : public Keyboard {
+public:
+    // Each character is one key ('\r' or '\n' is Enter, '\b' Backspace).
+    ScriptedKeyboard& type(std::string_view keys);
+    // A typed line: its characters and Enter.
+    ScriptedKeyboard& line(std::string_view text);
+    // One key by code (a character code, or keys::extended(scan)).
+    ScriptedKeyboard& key(int code);
+    // A key without a character.
+    ScriptedKeyboard& special(int scan_code) { return key(keys::extended(scan_code)); }
+    // Keys up to this mark count as typed ahead: flush_input discards them.
+    ScriptedKeyboard& flush_mark();
+
+    int next_key() override;
+    void discard_pending() override;
+
+    std::size_t remaining() const { return keys_.size(); }
+    int flushes() const { return flushes_; }
+    int keys_read() const { return read_; }
+
+private:
+    static constexpr int kMark = -1;
+    std::deque<int> keys_;
+    int flushes_ = 0;
+    int read_ = 0;
+};
+
+class FakeDisplay : public Display {
+public:
+    void present(const VideoMemory& video) override {
+        ++presents;
+        last = video;
+    }
+    int presents = 0;
+    VideoMemory last;
+};
+
+class FakeLoader : public ProgramLoader {
+public:
+    // Programs that start successfully, by DOS path.
+    void install(std::string_view dos_path) { installed_[std::string(dos_path)] = ""; }
+    // A path whose start fails with `reason`.
+    void fail(std::string_view dos_path, std::string_view reason) {
+        installed_[std::string(dos_path)] = std::string(reason);
+    }
+
+    std::string start(std::string_view dos_path, std::string_view name,
+                      const VideoMemory& video) override;
+    [[noreturn]] void exit(int status, const VideoMemory& video) override;
+    void note_failure(std::string_view line) override { failures.emplace_back(line); }
+
+    struct Start {
+        std::string path;
+        std::string name;
+        bool succeeded;
+    };
+    std::vector<Start> starts;
+    std::vector<std::string> failures;
+    VideoMemory handed_over;  // the screen a successful start or exit left
+
+private:
+    std::map<std::string, std::string> installed_;
+};
+
+class FakePrinter : public PrinterPort {
+public:
+    bool open() override;
+    void write(std::string_view bytes) override;
+    void close() override;
+
+    bool available = true;
+    std::vector<std::string> printouts;  // one per open/close, bytes as sent
+    int opens = 0;
+    bool is_open = false;
+};
+
+class FakeClock : public Clock {
+public:
+    void pause_ms(unsigned milliseconds) override {
+        pauses.push_back(milliseconds);
+        now_ms += milliseconds;
+    }
+    std::vector<unsigned> pauses;
+    std::uint64_t now_ms = 0;
+};
+
+// A whole fake machine and a console on it. Starts on a fresh screen
+// (LIGHTGRAY on BLACK, cursor at 1,1) unless given one.
+struct FakeSystem {
+    explicit FakeSystem(FillForm form = FillForm::Lesson);
+    FakeSystem(FillForm form, const VideoMemory& inherited);
+
+    ScriptedKeyboard keyboard;
+    FakeDisplay display;
+    FakeLoader loader;
+    FakePrinter printer;
+    FakeClock clock;
+    Platform platform{display, keyboard, loader, printer, clock};
+    Console con;
+
+    const VideoMemory& screen() const { return con.video(); }
+};
+
+}  // namespace zeb::test
