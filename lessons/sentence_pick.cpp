@@ -29,7 +29,7 @@ std::string number(int n) {
 void put_pieces(Console& con, std::span<const TextPiece> pieces) {
     for (const TextPiece& piece : pieces) {
         con.set_text_color(piece.colour);
-        con.put_text("%s", piece.text);
+        con.put_text(piece.text);  // as a format, so that its "\n" ends the row
     }
 }
 
@@ -147,7 +147,7 @@ void show_summary(Console& con, const SentencePick& pick, const Answers& typed) 
     con.set_text_color(WHITE);
     fill_screen(con);
     con.go_to(1, pick.summary_top);
-    con.put_text("%s", pick.summary_heading);
+    con.put_text(pick.summary_heading);
     // Three heading rows and an empty one; each list row is placed on its own so
     // that nothing scrolls when the last one is row 25.
     const int first_row = pick.summary_top + 4;
