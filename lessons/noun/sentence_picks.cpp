@@ -54,7 +54,7 @@ constexpr TextPiece kExercise3Directions[] = {
 
 constexpr SentencePickItems kExtraExercise3Items = {{
     {"We all love to eat pizza.", "pizza"},
-    {"Their house is painted bright yellow.", "house"},
+    {"Their house is very old.", "house"},
     {"arnold is taller than I am.", "Arnold"},
     {"mr. dravik is very strict but fair.", "Mr. Dravik"},
     {"Everyone likes george oltmar.", "George Oltmar"},
