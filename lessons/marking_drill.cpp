@@ -45,6 +45,17 @@ void show_item(Console& con, int number, const DrillItem& item, int feedback_col
         con.put_text(std::string(static_cast<std::size_t>(feedback_column - 1 - width), ' '));
 }
 
+// WHITE text around a key name in RED.
+void put_key_name(Console& con, std::string_view before, std::string_view key,
+                  std::string_view after) {
+    con.set_text_color(WHITE);
+    con.put_text(before);
+    con.set_text_color(RED);
+    con.put_text(key);
+    con.set_text_color(WHITE);
+    con.put_text(after);
+}
+
 std::string_view grade_message(const MarkingDrill& drill, int right_count) {
     if (right_count == 10) return "     Excellent!  Excellent!  Excellent!";
     if (right_count > 7) return "     Very good job!";
@@ -60,18 +71,9 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
     con.set_text_color(MAGENTA);
     con.put_text(drill.heading);
     const DrillInstruction& in = drill.instruction;
-    con.set_text_color(WHITE);
-    con.put_text(in.before_plus);
-    con.set_text_color(RED);
-    con.put_text("+ ");
-    con.set_text_color(WHITE);
-    con.put_text(in.after_plus);
+    put_key_name(con, in.before_plus, "+ ", in.after_plus);
     con.put_text("\n");
-    con.put_text(in.before_minus);
-    con.set_text_color(RED);
-    con.put_text("- ");
-    con.set_text_color(WHITE);
-    con.put_text(in.after_minus);
+    put_key_name(con, in.before_minus, "- ", in.after_minus);
     con.put_text("\n\n");
 
     int right_count = 0;

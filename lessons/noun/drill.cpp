@@ -19,7 +19,7 @@ const MarkingDrill kDrill{
          "No, this word is the name of a person.  Names of people,\n"
          "places and things are nouns, so ", "Jesus ", "is a noun."},
         {"funny", "", '-', "Correct!",
-         "No, it describes a joke or a film.  ", "Funny ", "is an adjective."},
+         "No, it tells what a joke is like.  ", "Funny ", "is an adjective."},
         {"invite", "", '-', "Correct again!",
          "No, it is not a person, place or thing.  It is an action,\n"
          "something you do.  ", "Invite ", "is a verb."},
