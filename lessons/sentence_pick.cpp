@@ -1,5 +1,7 @@
 #include "lessons/sentence_pick.hpp"
 
+#include <algorithm>
+
 #include <string>
 #include <tuple>
 
@@ -109,7 +111,10 @@ std::string read_answer(Console& con, const SentencePick& pick, int k) {
     for (;;) {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
         con.put_text("%s. ", number(k));
-        std::string typed = con.input_line(pick.answer_limit + 1);
+        // The echo starts at column 64 and must not run past column 80 into the
+        // next sentence's row, so no more is kept than fits there.
+        const std::size_t room = static_cast<std::size_t>(kColumns - (kFieldColumn + 4) + 1);
+        std::string typed = con.input_line(std::min(pick.answer_limit, room) + 1);
         if (!typed.empty()) return typed;
     }
 }

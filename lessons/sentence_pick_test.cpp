@@ -477,9 +477,21 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, SentencePickAnswerLimit,
     ::testing::Values(LimitCase{&pronoun::kExtraExercise4, "abcdefghijk", "abcdefghijk"},
                       LimitCase{&pronoun::kExtraExercise4, "abcdefghijklmnop", "abcdefghijk"},
-                      LimitCase{&pronoun::kExercise7, "abcdefghijklmnopqrs", "abcdefghijklmnopqrs"},
-                      LimitCase{&noun::kExercise3, "Jesus of Nazareth, the", "Jesus of Nazareth, "},
-                      LimitCase{&adjective::kExtraExercise9, "abcdefghijklmnopqrstu", "abcdefghijklmnopqrs"}));
+                      // The longer limits stop where the answer's row ends, at column 80.
+                      LimitCase{&pronoun::kExercise7, "abcdefghijklmnopqrs", "abcdefghijklmnopq"},
+                      LimitCase{&noun::kExercise3, "Jesus of Nazareth, the", "Jesus of Nazareth"},
+                      LimitCase{&adjective::kExtraExercise9, "abcdefghijklmnopqrstu", "abcdefghijklmnopq"}));
+
+TEST(SentencePickAnswerLimit, ALongAnswerNeverReachesTheNextRow) {
+    FakeSystem sys;
+    const SentencePick& pick = noun::kExercise3;
+    pass_directions(sys.keyboard, pick);
+    sys.keyboard.line("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_THROW(run_sentence_pick(sys.con, pick), test::ScriptExhausted);
+    EXPECT_TRUE(has_text(sys.screen(), 64, 2, "abcdefghijklmnopq"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 3, " 2.  "));
+    EXPECT_TRUE(has_text(sys.screen(), 60, 3, " 2. "));
+}
 
 // ---- Entry points --------------------------------------------------------------------
 
