@@ -73,8 +73,13 @@ void SpoolerPrinter::close() {
     if (child > 0) {
         while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }
-        // A listing is far smaller than a pipe holds; never block on a stuck spooler.
+        // A listing is far smaller than a pipe holds; never block on a stuck spooler,
+        // and a spooler that has gone already must not end this program.
         fcntl(fds[1], F_SETFL, O_NONBLOCK);
+        struct sigaction ignore {}, old {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &old);
         std::size_t done = 0;
         while (done < text_.size()) {
             ssize_t n = ::write(fds[1], text_.data() + done, text_.size() - done);
@@ -82,6 +87,7 @@ void SpoolerPrinter::close() {
             if (n <= 0) break;
             done += static_cast<std::size_t>(n);
         }
+        sigaction(SIGPIPE, &old, nullptr);
     }
     ::close(fds[1]);
     text_.clear();
