@@ -38,8 +38,8 @@ const WordListExercise kExercise6List{
        "     builders with soldiers.  His enemies mocked the builders, but the",
        "     people answered, \"God is on our side.\"  He told the workers, \"I",
        "     will not leave the work for a moment.\"  When the enemies planned",
-       "     an attack, he did not give up.  Instead he gave them swords.",
-       "     Part of the men built, and others stood guard.  The wall rose",
+       "     an attack, he did not give up.  Instead he gave them swords.  The",
+       "     men kept building, and others stood guard.  The wall rose",
        "     quickly, and in fifty-two days it was finished.  They thanked God",
        "     with great joy."}}},
     // The dots of the prompts stand in columns 7, 21 and 36.
