@@ -1,8 +1,321 @@
 #include "screen/platform/terminal.hpp"
 
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <string>
+
+#include "screen/platform/key_decoder.hpp"
+#include "screen/platform/loader.hpp"
+#include "screen/platform/palette.hpp"
+#include "screen/platform/printer.hpp"
 
 namespace zeb {
-// Placeholder until the terminal layer lands.
-void run_on_terminal(FillForm, void (*)(Console&)) { std::abort(); }
+
+namespace {
+
+// Signals only set a flag and wake the main flow, which does the real work.
+volatile sig_atomic_t g_signal = 0;
+volatile sig_atomic_t g_resized = 0;
+int g_wake[2] = {-1, -1};
+
+extern "C" void on_signal(int sig) {
+    int saved = errno;
+    if (sig == SIGWINCH) g_resized = 1;
+    else if (g_signal == 0) g_signal = sig;
+    if (g_wake[1] >= 0) {
+        char c = 1;
+        ssize_t ignored = ::write(g_wake[1], &c, 1);
+        (void)ignored;
+    }
+    errno = saved;
+}
+
+extern "C" void on_sigpipe(int) {}
+
+void install_handlers() {
+    if (pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
+    struct sigaction sa {};
+    sa.sa_handler = on_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}) {
+        struct sigaction old {};
+        sigaction(sig, nullptr, &old);
+        // A signal the user's shell ignores stays ignored (nohup, background jobs).
+        if (old.sa_handler == SIG_IGN && sig != SIGWINCH) continue;
+        sigaction(sig, &sa, nullptr);
+    }
+    struct sigaction pipe_sa {};
+    pipe_sa.sa_handler = on_sigpipe;  // caught, not ignored, so it resets at exec
+    sigemptyset(&pipe_sa.sa_mask);
+    sigaction(SIGPIPE, &pipe_sa, nullptr);
+}
+
+void drain_wake() {
+    char buf[64];
+    while (g_wake[0] >= 0 && ::read(g_wake[0], buf, sizeof buf) > 0) {
+    }
+}
+
+long long now_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// The real terminal: draws the video memory, reads keys, sleeps.
+class Terminal : public Display, public Keyboard, public Clock {
+public:
+    bool start() {
+        screen_ = newterm(nullptr, stdout, stdin);
+        if (!screen_) return false;
+        active_ = true;
+        raw();
+        noecho();
+        nonl();
+        typeahead(-1);  // draw every update, even while keys are waiting
+        intrflush(stdscr, FALSE);
+        leaveok(stdscr, FALSE);
+        curs_set(1);
+        palette_ = Palette::for_terminal();
+        palette_.install();
+        bkgdset(palette_.blank_black());
+        erase();
+        return true;
+    }
+
+    // Leaves the terminal as the user had it.
+    void stop() {
+        if (!active_) return;
+        active_ = false;
+        endwin();
+        std::fflush(stdout);
+    }
+
+    // Before another program takes over the terminal: the user's modes, the
+    // alternate screen and its picture kept.
+    void suspend() {
+        reset_shell_mode();
+        std::fflush(stdout);
+    }
+    void resume() {
+        reset_prog_mode();
+    }
+
+    void present(const VideoMemory& video) override {
+        wanted_ = video;
+        have_wanted_ = true;
+        draw();
+    }
+
+    int next_key() override {
+        for (;;) {
+            check_signals();
+            if (!keys_.empty() && fits()) {
+                int key = keys_.front();
+                keys_.pop_front();
+                if (key == 3) finish(0);  // Ctrl-C ends the program, as the break key did
+                return key;
+            }
+            wait_for_input(decoder_.waiting_on_escape() ? 30 : -1);
+        }
+    }
+
+    void discard_pending() override {
+        read_available();
+        keys_.clear();
+        tcflush(0, TCIFLUSH);
+    }
+
+    void pause_ms(unsigned milliseconds) override {
+        long long end = now_ms() + milliseconds;
+        for (;;) {
+            check_signals();
+            long long left = end - now_ms();
+            if (left <= 0) return;
+            // Keys typed meanwhile stay in the terminal for the next screen.
+            pollfd p{g_wake[0], POLLIN, 0};
+            int r = poll(&p, 1, static_cast<int>(left));
+            if (r > 0) drain_wake();
+        }
+    }
+
+    [[noreturn]] void finish(int status, const std::string& failure = {}) {
+        stop();
+        if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+
+private:
+    bool fits() const { return LINES >= kRows && COLS >= kColumns; }
+
+    void draw() {
+        if (!active_) return;
+        if (!fits()) {
+            if (!showing_notice_) {
+                bkgdset(palette_.blank_black());
+                erase();
+                attrset(palette_.notice());
+                mvaddnstr(0, 0, "Please make the terminal at least 80 columns by 25 rows.", COLS);
+                showing_notice_ = true;
+                shown_valid_ = false;
+                refresh();
+            }
+            return;
+        }
+        if (showing_notice_) {
+            bkgdset(palette_.blank_black());
+            erase();
+            showing_notice_ = false;
+            shown_valid_ = false;
+        }
+        if (!have_wanted_) {
+            refresh();
+            return;
+        }
+        for (int row = 1; row <= kRows; ++row) {
+            for (int col = 1; col <= kColumns; ++col) {
+                const Cell& cell = wanted_.at(col, row);
+                if (shown_valid_ && shown_.at(col, row) == cell) continue;
+                char ch = cell.ch >= 32 && cell.ch <= 126 ? cell.ch : ' ';
+                mvaddch(row - 1, col - 1, static_cast<chtype>(ch) | palette_.attr(cell.attr));
+            }
+        }
+        shown_ = wanted_;
+        shown_valid_ = true;
+        move(wanted_.cursor_row() - 1, wanted_.cursor_column() - 1);
+        refresh();
+    }
+
+    void on_resize() {
+        g_resized = 0;
+        winsize ws{};
+        if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+            resize_term(ws.ws_row, ws.ws_col);
+        bkgdset(palette_.blank_black());
+        erase();
+        clearok(curscr, TRUE);
+        shown_valid_ = false;
+        showing_notice_ = false;
+        draw();
+    }
+
+    void check_signals() {
+        if (g_signal != 0) {
+            int sig = g_signal;
+            stop();
+            signal(sig, SIG_DFL);
+            raise(sig);
+            std::_Exit(128 + sig);
+        }
+        if (g_resized) on_resize();
+    }
+
+    // Waits for bytes from the terminal (or a signal), up to `timeout` ms.
+    void wait_for_input(int timeout) {
+        pollfd p[2] = {{0, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+        int r = poll(p, 2, timeout);
+        if (r < 0) return;  // a signal: looked at on the next turn
+        if (p[1].revents) drain_wake();
+        if (r == 0) {
+            decoder_.flush_escape(keys_);
+            return;
+        }
+        if (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+            if (!read_available() && !(p[0].revents & POLLIN)) lost_terminal();
+        }
+        // While the terminal is too small no key is acted on.
+        if (!fits()) keys_.clear();
+    }
+
+    // Reads what the terminal has sent; false when it is gone.
+    bool read_available() {
+        char buf[4096];
+        int flags = fcntl(0, F_GETFL);
+        fcntl(0, F_SETFL, flags | O_NONBLOCK);
+        bool alive = true;
+        for (;;) {
+            ssize_t n = ::read(0, buf, sizeof buf);
+            if (n > 0) {
+                decoder_.feed(buf, static_cast<std::size_t>(n), keys_);
+                continue;
+            }
+            if (n == 0) alive = false;
+            else if (errno == EINTR) continue;
+            else if (errno != EAGAIN && errno != EWOULDBLOCK) alive = false;
+            break;
+        }
+        fcntl(0, F_SETFL, flags);
+        if (!alive) lost_terminal();
+        return alive;
+    }
+
+    [[noreturn]] void lost_terminal() {
+        // Nobody is left to see the screen: end at once.
+        active_ = false;
+        std::_Exit(1);
+    }
+
+    SCREEN* screen_ = nullptr;
+    bool active_ = false;
+    Palette palette_;
+    VideoMemory wanted_;
+    VideoMemory shown_;
+    bool have_wanted_ = false;
+    bool shown_valid_ = false;
+    bool showing_notice_ = false;
+    KeyDecoder decoder_;
+    std::deque<int> keys_;
+};
+
+Terminal* g_terminal = nullptr;
+
+}  // namespace
+
+void run_on_terminal(FillForm form, void (*program)(Console&)) {
+    VideoMemory inherited = take_handed_over_screen();
+    install_handlers();
+    static Terminal terminal;
+    g_terminal = &terminal;
+    if (!isatty(0) || !isatty(1) || !terminal.start()) {
+        std::fprintf(stderr, "This tutorial needs a terminal to run in.\n");
+        std::_Exit(1);
+    }
+    std::atexit([] {
+        if (g_terminal) g_terminal->stop();
+    });
+    ExecLoader loader([] { g_terminal->suspend(); }, [] { g_terminal->resume(); },
+                      [](int status, const std::string& failure) { g_terminal->finish(status, failure); });
+    SpoolerPrinter printer;
+    Platform platform{terminal, terminal, loader, printer, terminal};
+    int status = 0;
+    try {
+        Console con(platform, form, inherited);
+        terminal.present(con.video());
+        program(con);
+        con.exit(0);
+    } catch (const std::exception& e) {
+        terminal.stop();
+        std::fprintf(stderr, "The tutorial stopped: %s\n", e.what());
+        status = 1;
+    } catch (...) {
+        terminal.stop();
+        status = 1;
+    }
+    terminal.finish(status);
+}
+
 }  // namespace zeb

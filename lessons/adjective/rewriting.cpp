@@ -1,0 +1,48 @@
+// Exercise 12, page 20: an adjective in each blank.
+#include "lessons/entries.hpp"
+#include "lessons/adjective/rewriting.hpp"
+
+namespace zeb::adjective {
+
+const RewritingExercise kRewriting{
+    .heading = {5, 5, " Exercise 12.  "},
+    .instructions = {
+        "Type each sentence on the next screen again.",
+        "This time, fill in each blank with an adjective of your own.",
+        "Do {not }press Enter until you have finished the whole sentence.",
+        "When you press Enter, the program goes on to the next sentence.",
+        "You cannot go back to a sentence that you have already done,",
+        "so check each sentence before you press Enter.",
+    },
+    .instruction_column = 5,
+    .example_label = "     Example,\n",
+    .example = "     We had an ________ time last night.\n",
+    .example_colour = WHITE,
+    .rewritten = "     We had an {exciting }time last night.\n",
+    .next_prompt = {5, 24, "     If you understand what to do, type N for NEXT screen.  "},
+    .sentences = {
+        "What a ___________ sunset it is!",
+        "The __________ dog barked at the cat.",
+        "My grandmother bakes __________ cookies.",
+        "The ___________ wind blew all night.",
+        "Sara wore her __________ dress to the party.",
+        "The beach was __________ today.",
+        "Snow covered the ___________ mountains.",
+        "Grandpa told us some __________ stories.",
+        "The players felt ___________ after the game.",
+        "They live in the __________ house on the hill.",
+    },
+    .answer_place = AnswerPlace::fixed_rows,
+    .list_prompt = {6, 24, "Type Z for a list of your sentence. "},
+    .printer_rows = {1, 17, GREEN, RED,
+                     "     For a printout of your answers, turn your printer on and\n"
+                     "     type the letter P for PRINTER.\n\n"},
+    .continue_row = {1, 21, GREEN, MAGENTA, "     To continue without printing, type N. \n\n"},
+    .index_row = {6, 24, GREEN, RED, "To return to INDEX, type I.  "},
+};
+
+int rewriting_exercise(Console& con, LastKey& last_key) {
+    return zeb::rewriting_exercise(con, kRewriting, last_key);
+}
+
+}  // namespace zeb::adjective

@@ -1,0 +1,247 @@
+#include "lessons/marking_drill.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "lessons/adjective/drill.hpp"
+#include "lessons/entries.hpp"
+#include "lessons/noun/drill.hpp"
+#include "lessons/pronoun/drill.hpp"
+#include "screen/helpers.hpp"
+#include "screen/keys.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/screen_assert.hpp"
+
+namespace zeb {
+namespace {
+
+using test::cursor_at;
+using test::dump;
+using test::FakeSystem;
+using test::has_text;
+using test::is_blank;
+using test::trimmed_row;
+
+constexpr std::string_view kExpectedKeys = "++-+--++-+";
+
+// The answers that get the first `right` items right and the rest wrong.
+std::string answers_with(int right) {
+    std::string keys(kExpectedKeys);
+    for (std::size_t i = static_cast<std::size_t>(right); i < keys.size(); ++i)
+        keys[i] = keys[i] == '+' ? '-' : '+';
+    return keys;
+}
+
+// A drill run from a BLUE screen, as the table of contents leaves it.
+void run_on_blue(FakeSystem& sys, const MarkingDrill& drill) {
+    sys.con.set_text_background(BLUE);
+    run_marking_drill(sys.con, drill);
+}
+
+int counts_row(const VideoMemory& screen) {
+    auto at = test::find_text(screen, "     Your number correct is ");
+    return at ? at->second : 0;
+}
+
+TEST(MarkingDrill, GradesByTheNumberRight) {
+    struct Case {
+        int right;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {10, "     Excellent!  Excellent!  Excellent!"},
+        {8, "     Very good job!"},
+        {7, "     That's not too bad."},
+        {6, "     That's not too bad."},
+        {5, "     You need to study again from page 1."},
+        {0, "     You need to study again from page 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        FakeSystem sys;
+        sys.keyboard.type(answers_with(c.right));
+        run_on_blue(sys, noun::kDrill);
+        const VideoMemory& s = sys.screen();
+        const int row = counts_row(s);
+        ASSERT_GT(row, 0) << dump(s);
+        EXPECT_EQ(trimmed_row(s, row - 1), c.message) << dump(s);
+        EXPECT_TRUE(has_text(s, 1, row - 1, c.message, LIGHTBLUE, BLUE));
+        // Two empty rows between the last item's feedback and the grade.
+        EXPECT_TRUE(is_blank(s, row - 2, BLUE));
+        EXPECT_TRUE(is_blank(s, row - 3, BLUE));
+        const std::string counts = "     Your number correct is " + std::to_string(c.right) +
+                                   ".  Your number wrong is " + std::to_string(10 - c.right) + ".";
+        EXPECT_EQ(trimmed_row(s, row), counts);
+        EXPECT_TRUE(has_text(s, 1, row, counts, BLACK, BLUE));
+        // Left for the shell's prompt: column 1 of the second row below, in BLACK on BLUE.
+        EXPECT_TRUE(cursor_at(s, 1, row + 2));
+        EXPECT_EQ(sys.con.attribute(), make_attribute(BLACK, BLUE));
+    }
+}
+
+TEST(MarkingDrill, ShowsTheHeadingInstructionAndItems) {
+    FakeSystem sys;
+    sys.keyboard.type("+-");
+    EXPECT_THROW(run_on_blue(sys, noun::kDrill), test::ScriptExhausted);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 1, 2, "     Exercise 1  ", MAGENTA, BLUE)) << dump(s);
+    EXPECT_TRUE(has_text(s, 18, 2, "As each word comes up on the screen, type ", WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, 60, 2, "+ ", RED, BLUE));
+    EXPECT_TRUE(has_text(s, 62, 2, "for", WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 3, "     nouns or ", WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, 15, 3, "- ", RED, BLUE));
+    EXPECT_TRUE(has_text(s, 17, 3, "for a word that is not a noun.", WHITE, BLUE));
+    EXPECT_TRUE(is_blank(s, 4, BLUE));
+    // Right: praise in WHITE from the feedback column.
+    EXPECT_TRUE(has_text(s, 1, 5, "     1.  dog      ", YELLOW, BLUE));
+    EXPECT_TRUE(has_text(s, 19, 5, "Correct!", WHITE, BLUE));
+    // Wrong: the reason, the word in RED and the closing, all on the item's row.
+    EXPECT_TRUE(has_text(s, 19, 6, "No, a tree is a thing you can touch.  ", BLACK, BLUE));
+    EXPECT_TRUE(has_text(s, 57, 6, "Tree ", RED, BLUE));
+    EXPECT_TRUE(has_text(s, 62, 6, "is a noun.", BLACK, BLUE));
+    // The third item waits with the cursor at the feedback column.
+    EXPECT_TRUE(has_text(s, 1, 7, "     3.  silly", YELLOW, BLUE));
+    EXPECT_TRUE(cursor_at(s, 19, 7));
+}
+
+TEST(MarkingDrill, PhrasesShowTheJudgedWordInGreen) {
+    FakeSystem sys;
+    sys.keyboard.type("+");
+    EXPECT_THROW(run_on_blue(sys, adjective::kDrill), test::ScriptExhausted);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 1, 2, "     Exercise 9  ", MAGENTA, BLUE)) << dump(s);
+    EXPECT_TRUE(has_text(s, 1, 3, "     green word is an adjective or ", WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 5, "     1.  funny ", GREEN, BLUE));
+    EXPECT_TRUE(has_text(s, 16, 5, "picture", YELLOW, BLUE));
+    EXPECT_TRUE(has_text(s, 28, 5, "Correct!", WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 6, "     2.  windy ", GREEN, BLUE));
+    EXPECT_TRUE(cursor_at(s, 28, 6));
+}
+
+TEST(MarkingDrill, TwoRowExplanationsContinueAtTheFeedbackColumn) {
+    FakeSystem sys;
+    sys.keyboard.type("++--");  // item 4 (Jesus) wrong
+    EXPECT_THROW(run_on_blue(sys, noun::kDrill), test::ScriptExhausted);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 19, 8, "No, this word is the name of a person.", BLACK, BLUE)) << dump(s);
+    EXPECT_TRUE(is_blank(s, 9, BLUE, 1, 18));
+    EXPECT_TRUE(has_text(s, 19, 9, "places and things are nouns, so ", BLACK, BLUE));
+    EXPECT_TRUE(has_text(s, 51, 9, "Jesus ", RED, BLUE));
+    EXPECT_TRUE(has_text(s, 57, 9, "is a noun.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 10, "     5.  funny", YELLOW, BLUE));
+}
+
+TEST(MarkingDrill, OnlyPlusAndMinusAnswer) {
+    const std::string answers = answers_with(7);
+    FakeSystem clean;
+    clean.keyboard.type(answers);
+    run_on_blue(clean, noun::kDrill);
+
+    FakeSystem noisy;
+    for (char answer : answers) {
+        noisy.keyboard.type("aZ7=\r").key(keys::Escape).special(keys::scan::Down);
+        noisy.keyboard.type(std::string(1, answer));
+    }
+    run_on_blue(noisy, noun::kDrill);
+    EXPECT_EQ(noisy.screen(), clean.screen()) << dump(noisy.screen());
+
+    // While an item waits, other keys write nothing at all.
+    FakeSystem waiting;
+    waiting.keyboard.type("+");
+    EXPECT_THROW(run_on_blue(waiting, noun::kDrill), test::ScriptExhausted);
+    FakeSystem pressed;
+    pressed.keyboard.type("+xN0\r").key(keys::Escape);
+    EXPECT_THROW(run_on_blue(pressed, noun::kDrill), test::ScriptExhausted);
+    EXPECT_EQ(pressed.screen(), waiting.screen());
+}
+
+TEST(MarkingDrill, AllRightPutsTheGradeOnRow17InEveryLesson) {
+    for (void (*exercise)(Console&) : {noun::exercise_1, pronoun::exercise_5, adjective::exercise_9}) {
+        FakeSystem sys;
+        sys.con.set_text_background(BLUE);
+        sys.keyboard.type(kExpectedKeys);
+        exercise(sys.con);
+        const VideoMemory& s = sys.screen();
+        EXPECT_TRUE(has_text(s, 1, 17, "     Excellent!  Excellent!  Excellent!", LIGHTBLUE, BLUE))
+            << dump(s);
+        EXPECT_TRUE(has_text(s, 1, 18, "     Your number correct is 10.  Your number wrong is 0."));
+        EXPECT_TRUE(cursor_at(s, 1, 20));
+    }
+}
+
+TEST(MarkingDrill, PhraseDrillAllWrongScrollsOnceAndLeavesRow24ForThePrompt) {
+    FakeSystem sys;
+    sys.con.set_text_background(BLUE);
+    sys.keyboard.type(answers_with(0));
+    adjective::exercise_9(sys.con);
+    // The shell writes its prompt on row 24.
+    sys.con.go_to(1, 24);
+    sys.con.set_text_color(GREEN);
+    sys.con.put_text("     Type N for NEXT page;  I for Index.  ");
+
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 1, 1, "     Exercise 9  ", MAGENTA, BLUE)) << dump(s);
+    EXPECT_TRUE(has_text(s, 1, 4, "     1.  funny "));
+    EXPECT_TRUE(has_text(s, 1, 22, "     You need to study again from page 16.", LIGHTBLUE, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 23, "     Your number correct is 0.  Your number wrong is 10.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 24, "     Type N for NEXT page;  I for Index.  ", GREEN, BLUE));
+    EXPECT_TRUE(is_blank(s, 25, BLUE));
+}
+
+// Each wrong answer's explanation keeps to the rows it is given, so the drill's rows
+// come out as planned.
+TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
+    struct Lesson {
+        const MarkingDrill* drill;
+        std::vector<int> two_row_items;
+    };
+    const Lesson lessons[] = {
+        {&noun::kDrill, {4, 6}},
+        {&pronoun::kDrill, {4, 7, 10}},
+        {&adjective::kDrill, {1, 2, 4, 7, 8, 10}},
+    };
+    for (const Lesson& lesson : lessons) {
+        const MarkingDrill& drill = *lesson.drill;
+        SCOPED_TRACE(drill.heading);
+        // Row 2 and row 3 of the instruction, with the key names.
+        EXPECT_LE(drill.heading.size() + drill.instruction.before_plus.size() + 2 +
+                      drill.instruction.after_plus.size(), 79u);
+        EXPECT_LE(drill.instruction.before_minus.size() + 2 + drill.instruction.after_minus.size(), 79u);
+        int number = 0;
+        for (const DrillItem& item : drill.items) {
+            ++number;
+            SCOPED_TRACE(item.word);
+            EXPECT_EQ(item.expected, kExpectedKeys[static_cast<std::size_t>(number - 1)]);
+            const std::size_t shown = 9 + item.word.size() + (item.rest.empty() ? 0 : 1 + item.rest.size());
+            EXPECT_LT(shown, static_cast<std::size_t>(drill.feedback_column));
+            // The word in RED: capitalised, or in double quotes.
+            std::string capital(item.word);
+            capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+            const std::string quoted = "\"" + std::string(item.word) + "\" ";
+            EXPECT_TRUE(item.red_word == capital + " " || item.red_word == quoted) << item.red_word;
+            // Rows end before column 80, so that the line end after them starts just one row.
+            const std::string explanation =
+                std::string(item.reason) + std::string(item.red_word) + std::string(item.closing);
+            std::vector<std::string> rows;
+            for (std::size_t start = 0;;) {
+                const std::size_t end = explanation.find('\n', start);
+                rows.push_back(explanation.substr(start, end - start));
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+            const bool two_rows = std::find(lesson.two_row_items.begin(), lesson.two_row_items.end(),
+                                            number) != lesson.two_row_items.end();
+            EXPECT_EQ(rows.size(), two_rows ? 2u : 1u);
+            for (const std::string& row : rows)
+                EXPECT_LE(drill.feedback_column - 1 + static_cast<int>(row.size()), 79) << row;
+            EXPECT_LE(drill.feedback_column - 1 + static_cast<int>(item.praise.size()), 79);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,32 @@
+// Page 7: the review of nouns.
+#include "lessons/entries.hpp"
+#include "lessons/noun/review_statements.hpp"
+#include "lessons/review_letters.hpp"
+
+namespace zeb::noun {
+
+namespace {
+
+using namespace page;
+
+// Row 23, inside the bottom band, stays empty for the lesson's continue prompt.
+constexpr PageStep kReviewOfNouns[] = {
+    include(kReviewHeading),
+    text("\n"),
+    include(kNounIsAName),
+    include(kPhysicalOrNonphysical),
+    text("         A "), word(WHITE, "desk "), text("is a physical thing."), word(WHITE, "  Love "),
+        text("is a nonphysical thing.\n\n"),
+    include(kSomethingWeCanHave),
+    include(kProperNounIsSpecific),
+    band(RED, 19, 19),
+    band(RED, 22, 24),
+};
+
+constexpr PageScreen kReviewPage[] = {{kReviewOfNouns, ""}};
+
+}  // namespace
+
+void noun_review_page(Console& con) { show_screens(con, kReviewPage); }
+
+}  // namespace zeb::noun

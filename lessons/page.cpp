@@ -1,0 +1,80 @@
+#include "lessons/page.hpp"
+
+#include "screen/helpers.hpp"
+
+namespace zeb {
+
+namespace {
+
+void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
+    for (const PageStep& step : steps) {
+        switch (step.kind) {
+        case PageStep::Kind::Fill:
+            con.set_text_background(step.a);
+            con.set_text_color(step.b);
+            base = step.b;
+            fill_screen(con);
+            break;
+        case PageStep::Kind::At:
+            con.go_to(step.a, step.b);
+            break;
+        case PageStep::Kind::Colour:
+            con.set_text_color(step.a);
+            base = step.a;
+            break;
+        case PageStep::Kind::Background:
+            con.set_text_background(step.a);
+            break;
+        case PageStep::Kind::Text:
+            con.put_text(step.text);
+            break;
+        case PageStep::Kind::Word:
+            con.set_text_color(step.a);
+            con.put_text(step.text);
+            con.set_text_color(base);
+            break;
+        case PageStep::Kind::Band:
+            con.go_to(1, step.b);
+            con.set_text_background(step.a);
+            for (int row = step.b; row <= step.c; ++row) blank_row(con);
+            break;
+        case PageStep::Kind::Include:
+            paint_steps(con, {step.steps, step.count}, base);
+            break;
+        }
+    }
+}
+
+int capital(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+}  // namespace
+
+void paint_screen(Console& con, std::span<const PageStep> steps) {
+    int base = foreground_of(con.attribute());
+    paint_steps(con, steps, base);
+}
+
+int show_screens(Console& con, std::span<const PageScreen> screens) {
+    std::size_t shown = 0;
+    for (;;) {
+        const PageScreen& screen = screens[shown];
+        paint_screen(con, screen.steps);
+        if (screen.keys.empty()) return 0;
+        const int key = await_key(con, screen.keys);
+        if (capital(key) == 'P' && shown > 0) {
+            --shown;
+        } else if (capital(key) == 'N' && shown + 1 < screens.size()) {
+            ++shown;
+        } else {
+            return key;
+        }
+    }
+}
+
+int show_screens(Console& con, std::span<const PageScreen> screens, LastKey& last_key) {
+    const int key = show_screens(con, screens);
+    last_key = static_cast<LastKey>(key);
+    return key;
+}
+
+}  // namespace zeb

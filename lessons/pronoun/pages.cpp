@@ -1,0 +1,143 @@
+// Page 9 (pronouns defined) and the two list screens that page 14 and the
+// sentence-pick exercises open on their own.
+#include "lessons/entries.hpp"
+#include "lessons/page.hpp"
+
+namespace zeb::pronoun {
+
+namespace {
+
+using namespace page;
+
+constexpr PageStep kWhatAPronounDoes[] = {
+    fill(BLUE, WHITE),
+    at(1, 3),
+    text("                      Chapter 1  -  The Parts of Speech \n\n"),
+    text("                               Part B  -  Pronoun \n\n"),
+    text("         The second of the eight parts of speech is the pronoun.\n"),
+    text("         The pronoun takes the place of a noun.  Without pronouns we would\n"),
+    text("         have to repeat nouns over and over, and that is tiresome.  Read\n"),
+    text("         this sentence, which uses the boy's name four times:\n"),
+    text("              Jeremy hoped Jeremy would win, so Jeremy trained until\n"),
+    text("              Jeremy was strong.\n"),
+    text("         Now read it with a pronoun in place of the last three names:\n"),
+    text("              Jeremy hoped "), word(RED, "he"), text(" would win, so "), word(RED, "he"),
+        text(" trained until "), word(RED, "he"), text(" was strong.\n\n"),
+    text("                1b. "), word(YELLOW, "A "), word(RED, "pronoun "),
+        word(YELLOW, "is a substitute for a noun.\n\n"),
+    text("         In the second sentence, the pronouns in red stand for the noun\n"),
+    text("         Jeremy.  Each one is a substitute for the boy's name.\n\n"),
+    text("         The screens that follow list the words that we use to take the\n"),
+    text("         place of nouns.\n"),
+    at(15, 24), background(RED), colour(GREEN),
+    text("               Type N for NEXT screen.               "),
+};
+
+// Everything on the personal-pronoun screen above its list of possessives.
+constexpr PageStep kPersonalPronouns[] = {
+    fill(BLUE, WHITE),
+    at(6, 2),
+    text("     There are several kinds of pronouns.  One kind is called\n"),
+    word(RED, "          personal pronouns."), text("  The following are "),
+        word(RED, " personal pronouns:"),
+    band(RED, 5, 13),
+    at(1, 6), colour(YELLOW),
+    text("                    I, me, mine, my, myself,\n"),
+    text("                    you, your, yours, yourself, yourselves,\n"),
+    text("                    he, him, his, himself,\n"),
+    text("                    she, her, hers, herself,\n"),
+    text("                    it, its, itself,\n"),
+    text("                    we, us, our, ours, ourselves,\n"),
+    text("                    they, them, their, theirs, themselves\n\n"),
+    background(BLUE), colour(WHITE),
+    word(RED, "\n          NOTE:  "),
+        text("Pronouns that show ownership work as adjectives and as\n"),
+    text("          pronouns at the same time, but in our lists we call these words\n"),
+    word(RED, "          possessive pronouns.  "),
+        text("Each of them is also a personal pronoun.\n"),
+    text("          Personal pronouns that are "), word(RED, "possessive\n"),
+    band(RED, 20, 22),
+    colour(YELLOW),
+};
+
+constexpr PageStep kPersonalScreen[] = {
+    include(kPersonalPronouns),
+    at(21, 21), text("my, mine, his, hers, its, your, yours, their, theirs"),
+    background(BLUE), colour(GREEN), at(1, 24),
+    text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
+};
+
+constexpr PageStep kPersonalList[] = {
+    include(kPersonalPronouns),
+    at(15, 21), text("     my, mine, his, hers, its, your, yours, their, theirs"),
+    background(BLUE), colour(GREEN), at(1, 24),
+    text("          Type N for NEXT screen. "),
+};
+
+constexpr PageStep kCommonPronouns[] = {
+    band(RED, 5, 9),
+    at(1, 6), colour(YELLOW),
+    text("                    who, whom, whoever, whomever, everybody,\n"),
+    text("                    everyone, nobody, no one, somebody,\n"),
+    text("                    someone, none, others\n"),
+    background(BLUE),
+};
+
+constexpr PageStep kPronounsWhenTheySubstitute[] = {
+    band(RED, 14, 20),
+    at(1, 15), colour(YELLOW),
+    text("                    what, which, whatever, whichever, whose,\n"),
+    text("                    this, that, these, those, one,\n"),
+    text("                    each, some, any, other, another,\n"),
+    text("                    many, more, much, most, both,\n"),
+    text("                    several, few, all, either, neither\n"),
+    background(BLUE),
+};
+
+constexpr PageStep kOtherScreen[] = {
+    fill(BLUE, WHITE),
+    at(1, 3),
+    text("               Some other commonly used pronouns are\n\n"),
+    include(kCommonPronouns),
+    colour(WHITE), at(1, 11),
+    text("               The following list includes words that are pronouns if\n"),
+    text("               they are used to substitue for nouns:\n"),
+    include(kPronounsWhenTheySubstitute),
+    colour(GREEN),
+    at(6, 23), text("          Type N for NEXT screen; type P for PREVIOUS screen; or \n"),
+    at(6, 24), text("          type I for INDEX.                                      "),
+};
+
+constexpr PageStep kOtherList[] = {
+    fill(BLUE, WHITE),
+    at(1, 3),
+    text("          Some other commonly used pronouns are\n\n"),
+    include(kCommonPronouns),
+    colour(WHITE), at(1, 11),
+    text("          The following list includes words that are pronouns if\n"),
+    text("          they are used to substitue for nouns:\n\n "),
+    include(kPronounsWhenTheySubstitute),
+    colour(GREEN),
+    at(1, 23), text("          Type R to return.         \n"),
+};
+
+constexpr PageScreen kPronounsDefined[] = {
+    {kWhatAPronounDoes, "N"},
+    {kPersonalScreen, "NP"},
+    {kOtherScreen, "NPI"},
+};
+
+constexpr PageScreen kPronounLists[] = {
+    {kPersonalList, "N"},
+    {kOtherList, "R"},
+};
+
+}  // namespace
+
+int pronouns_defined_page(Console& con, LastKey& last_key) {
+    return show_screens(con, kPronounsDefined, last_key);
+}
+
+void pronoun_lists(Console& con) { show_screens(con, kPronounLists); }
+
+}  // namespace zeb::pronoun

@@ -1,0 +1,141 @@
+#include "lessons/pronoun/sentence_pick_items.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+namespace zeb::pronoun {
+namespace {
+
+// Every word the lesson's list screens teach as a pronoun (personal and
+// possessive pronouns, the other common pronouns, and the words that are
+// pronouns when they stand for nouns). "no one" is caught by "one".
+constexpr std::string_view kLessonPronouns[] = {
+    "i", "me", "mine", "my", "myself",
+    "you", "your", "yours", "yourself", "yourselves",
+    "he", "him", "his", "himself",
+    "she", "her", "hers", "herself",
+    "it", "its", "itself",
+    "we", "us", "our", "ours", "ourselves",
+    "they", "them", "their", "theirs", "themselves",
+    "who", "whom", "whoever", "whomever", "everybody",
+    "everyone", "nobody", "one", "somebody",
+    "someone", "none", "others",
+    "what", "which", "whatever", "whichever", "whose",
+    "this", "that", "these", "those",
+    "each", "some", "any", "other", "another",
+    "many", "more", "much", "most", "both",
+    "several", "few", "all", "either", "neither",
+};
+
+// Pronouns the lists leave out that a student could still fairly pick.
+constexpr std::string_view kOtherPronouns[] = {
+    "anyone", "anybody", "anything", "nothing", "something", "everything", "ones", "oneself",
+};
+
+struct Exercise {
+    const char* name;
+    const SentencePickItems& items;
+};
+
+const std::array<Exercise, 4> kExercises = {{
+    {"Exercise 7", kExercise7Items},
+    {"Extra Exercise 4", kExtraExercise4Items},
+    {"Extra Exercise 5", kExtraExercise5Items},
+    {"Extra Exercise 6", kExtraExercise6Items},
+}};
+
+// The sentence's words as typed; an apostrophe splits a word, so "it's" gives "it".
+std::vector<std::string> words_of(std::string_view sentence) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : sentence) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool is_pronoun(const std::string& lowered) {
+    auto in = [&](const auto& list) {
+        return std::find(std::begin(list), std::end(list), lowered) != std::end(list);
+    };
+    return in(kLessonPronouns) || in(kOtherPronouns);
+}
+
+template <typename Check>
+void for_each_item(Check check) {
+    for (const Exercise& exercise : kExercises) {
+        for (std::size_t i = 0; i < exercise.items.size(); ++i) {
+            SCOPED_TRACE(std::string(exercise.name) + " item " + std::to_string(i + 1) + ": " +
+                         std::string(exercise.items[i].sentence));
+            check(exercise.items[i]);
+        }
+    }
+}
+
+TEST(PronounSentences, FitBeforeTheAnswerFieldAsWholeSentences) {
+    for_each_item([](const SentencePickItem& item) {
+        const std::string_view s = item.sentence;
+        EXPECT_LE(s.size(), 53u);
+        ASSERT_FALSE(s.empty());
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(s.front())));
+        EXPECT_NE(std::string_view(".?!").find(s.back()), std::string_view::npos);
+        EXPECT_EQ(s.find("  "), std::string_view::npos);
+    });
+}
+
+TEST(PronounSentences, HoldTheAnswerOnceWithItsCapital) {
+    for_each_item([](const SentencePickItem& item) {
+        const std::vector<std::string> words = words_of(item.sentence);
+        const auto as_keyed = std::count(words.begin(), words.end(), std::string(item.answer));
+        const auto any_case = std::count_if(words.begin(), words.end(), [&](const std::string& w) {
+            return lower(w) == lower(item.answer);
+        });
+        EXPECT_EQ(as_keyed, 1);
+        EXPECT_EQ(any_case, 1);
+        // A capitalised key word opens its sentence ("I" may stand anywhere).
+        if (item.answer != "I" && std::isupper(static_cast<unsigned char>(item.answer.front()))) {
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(words.front(), item.answer);
+        }
+    });
+}
+
+TEST(PronounSentences, HoldNoPronounButTheAnswer) {
+    for_each_item([](const SentencePickItem& item) {
+        for (const std::string& word : words_of(item.sentence)) {
+            const std::string w = lower(word);
+            if (w != lower(item.answer)) {
+                EXPECT_FALSE(is_pronoun(w)) << "second pronoun: " << word;
+            }
+        }
+    });
+}
+
+// The checks above must see a second pronoun, even one hidden in a contraction.
+TEST(PronounSentences, WordSplittingFindsHiddenPronouns) {
+    const std::vector<std::string> words = words_of("Nobody knew it's late, no one.");
+    const std::vector<std::string> expected = {"Nobody", "knew", "it", "s", "late", "no", "one"};
+    EXPECT_EQ(words, expected);
+}
+
+}  // namespace
+}  // namespace zeb::pronoun

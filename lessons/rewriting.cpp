@@ -1,0 +1,130 @@
+#include "lessons/rewriting.hpp"
+
+#include "screen/helpers.hpp"
+
+namespace zeb {
+
+namespace {
+
+// Text in `colour`, with the parts between braces in RED.
+void put_marked(Console& con, std::string_view text, Colour colour) {
+    con.set_text_color(colour);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t open = text.find('{', start);
+        con.put_text(text.substr(start, open - start));
+        if (open == std::string_view::npos) return;
+        const std::size_t close = text.find('}', open);
+        con.set_text_color(RED);
+        con.put_text(text.substr(open + 1, close - open - 1));
+        con.set_text_color(colour);
+        start = close == std::string_view::npos ? text.size() : close + 1;
+    }
+}
+
+void put_at(Console& con, const PlacedText& placed, Colour colour) {
+    con.set_text_color(colour);
+    con.go_to(placed.column, placed.row);
+    con.put_text(placed.text);
+}
+
+void show_instructions(Console& con, const RewritingExercise& ex) {
+    con.set_text_background(BLUE);
+    con.set_text_color(MAGENTA);
+    fill_screen(con);
+    put_at(con, ex.heading, MAGENTA);
+    for (std::size_t i = 0; i < ex.instructions.size(); ++i) {
+        if (i > 0) con.go_to(ex.instruction_column, ex.heading.row + static_cast<int>(i));
+        put_marked(con, ex.instructions[i], WHITE);
+    }
+    con.put_text("\n\n\n");
+    con.set_text_color(MAGENTA);
+    con.put_text(ex.example_label);
+    con.set_text_color(ex.example_colour);
+    con.put_text(ex.example);
+    con.set_text_color(MAGENTA);
+    con.put_text("     Example rewritten,\n");
+    put_marked(con, ex.rewritten, WHITE);
+
+    put_at(con, ex.next_prompt, GREEN);
+    await_key(con, "N");
+}
+
+// " 1." to "10.": the number with its point in three columns.
+std::string number_label(std::size_t k) {
+    return (k < 10 ? " " : "") + std::to_string(k) + ".";
+}
+
+RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
+    RewrittenSentences answers;
+    con.set_text_background(BLUE);
+    fill_screen(con);
+    if (ex.answer_place == AnswerPlace::fixed_rows) blank_row(con);
+    for (std::size_t k = 1; k <= answers.size(); ++k) {
+        const std::string label = number_label(k);
+        con.set_text_color(YELLOW);
+        con.put_text("%s  %s\n", label, ex.sentences[k - 1]);
+        con.set_text_color(WHITE);
+        if (ex.answer_place == AnswerPlace::after_sentence) {
+            con.put_text("%s  ", label);
+        } else {
+            // The padding paints the answer's cells WHITE, so that it echoes in WHITE.
+            con.put_text(label + std::string(66 - label.size(), ' '));
+            con.go_to(6, 2 * static_cast<int>(k) + 1);
+        }
+        answers[k - 1] = con.input_line(kAnswerCapacity);
+    }
+    put_at(con, ex.list_prompt, GREEN);
+    await_key(con, "Z");
+    return answers;
+}
+
+void paint_band(Console& con, int first_row, int rows, Colour background, const BandText& text) {
+    con.go_to(1, first_row);
+    con.set_text_background(background);
+    for (int i = 0; i < rows; ++i) blank_row(con);
+    con.set_text_color(text.colour);
+    con.set_text_background(text.background);
+    con.go_to(text.column, text.row);
+    con.put_text(text.text);
+}
+
+void show_listing(Console& con, const RewritingExercise& ex, const RewrittenSentences& a) {
+    con.set_text_background(BLUE);
+    con.set_text_color(WHITE);
+    fill_screen(con);
+    con.go_to(4, 5);
+    con.put_text("1.  %s\n   2.  %s\n   3.  %s\n   4.  %s\n   5.  %s\n", a[0], a[1], a[2], a[3], a[4]);
+    con.put_text("   6.  %s\n   7.  %s\n   8.  %s\n   9.  %s\n  10.  %s\n", a[5], a[6], a[7], a[8], a[9]);
+    // The bands come after the listing, so they cover any long answers that reach them.
+    paint_band(con, 16, 4, RED, ex.printer_rows);
+    paint_band(con, 20, 3, MAGENTA, ex.continue_row);
+    paint_band(con, 23, 2, LIGHTGRAY, ex.index_row);
+}
+
+}  // namespace
+
+void print_sentences(Console& con, const RewrittenSentences& answers) {
+    std::string listing = "  1.  " + answers[0];
+    for (std::size_t k = 2; k <= answers.size(); ++k)
+        listing += "\n " + number_label(k) + "  " + answers[k - 1];
+    listing += "\n \n ";
+    con.print(listing);  // a printer that cannot be opened prints nothing, silently
+}
+
+int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey& last_key) {
+    show_instructions(con, exercise);
+    const RewrittenSentences answers = type_sentences(con, exercise);
+    show_listing(con, exercise, answers);
+    for (;;) {
+        const int key = await_key(con, "NIP");
+        if (key == 'P' || key == 'p') {
+            print_sentences(con, answers);
+            continue;
+        }
+        con.flush_input();
+        last_key = static_cast<LastKey>(key);
+        return key;
+    }
+}
+
+}  // namespace zeb

@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "lessons/last_key.hpp"
+#include "screen/console.hpp"
+
+namespace zeb {
+
+// A text written at a fixed place.
+struct PlacedText {
+    int column;
+    int row;
+    std::string_view text;
+};
+
+// A text written over one of the listing screen's bands, in its own colours.
+struct BandText {
+    int column;
+    int row;
+    Colour colour;
+    Colour background;
+    std::string_view text;
+};
+
+// Where the answers are typed on the entry screen.
+enum class AnswerPlace {
+    after_sentence,  // on the row below the sentence, after its number
+    fixed_rows,      // answer k at column 6 of row 2k+1, below a blank first row
+};
+
+// One lesson's rewriting exercise. In the instruction rows and the rewritten example,
+// the words between braces are written in RED.
+struct RewritingExercise {
+    PlacedText heading;                             // MAGENTA
+    std::array<std::string_view, 6> instructions;   // WHITE; the first follows the heading,
+    int instruction_column;                         // the others each start a row here
+    std::string_view example_label;                 // MAGENTA
+    std::string_view example;                       // with its own line ends
+    Colour example_colour;
+    std::string_view rewritten;                     // WHITE
+    PlacedText next_prompt;                         // GREEN
+    std::array<std::string_view, 10> sentences;     // without their numbers
+    AnswerPlace answer_place;
+    PlacedText list_prompt;                         // GREEN
+    BandText printer_rows;                          // over the RED band, rows 16-19
+    BandText continue_row;                          // over the MAGENTA band, rows 20-22
+    BandText index_row;                             // over the LIGHTGRAY band, rows 23-24
+};
+
+using RewrittenSentences = std::array<std::string, 10>;
+
+// An answer field holds at most this many characters.
+constexpr std::size_t kAnswerCapacity = 80;
+
+// Instructions, ten typed sentences, then their listing, which the student may print
+// any number of times. Returns the key that ended it (N or I, as typed) and leaves it
+// in last_key.
+int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey& last_key);
+
+// Sends the ten numbered answers to the printer; nothing happens if it cannot be opened.
+void print_sentences(Console& con, const RewrittenSentences& answers);
+
+}  // namespace zeb

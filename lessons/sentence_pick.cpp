@@ -1,0 +1,200 @@
+#include "lessons/sentence_pick.hpp"
+
+#include <algorithm>
+
+#include <string>
+#include <tuple>
+
+#include "lessons/grade.hpp"
+#include "screen/helpers.hpp"
+
+namespace zeb {
+namespace {
+
+constexpr int kFirstItemRow = 2;
+constexpr int kFieldColumn = 60;
+constexpr int kOfferColumn = 15;
+constexpr int kOfferTop = 10;
+constexpr std::size_t kOfferWidth = 52;
+constexpr std::size_t kOfferMargin = 10;
+
+using Answers = std::array<std::string, std::tuple_size_v<SentencePickItems>>;
+
+int fold_upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+// " 1" to "20": item numbers stand right-aligned in two columns.
+std::string number(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? " " + s : s;
+}
+
+void put_pieces(Console& con, std::span<const TextPiece> pieces) {
+    for (const TextPiece& piece : pieces) {
+        con.set_text_color(piece.colour);
+        con.put_text(piece.text);  // as a format, so that its "\n" ends the row
+    }
+}
+
+void show_directions(Console& con, const SentencePick& pick) {
+    con.set_text_background(BLUE);
+    con.set_text_color(WHITE);
+    fill_screen(con);
+    con.go_to(1, pick.directions_row);
+    con.set_text_color(pick.title_colour);
+    con.put_text("%s%s  ", std::string(pick.directions_indent, ' '), pick.title);
+    put_pieces(con, pick.directions);
+}
+
+// The box that offers the lists again; leaves the cursor just after its bottom row.
+void show_offer(Console& con, const SentencePick& pick) {
+    con.set_text_background(MAGENTA);
+    con.set_text_color(BLACK);
+    const std::string blank(kOfferWidth, ' ');
+    con.go_to(kOfferColumn, kOfferTop);
+    con.put_text("%s", blank);
+    for (std::size_t i = 0; i < pick.offer_lines.size(); ++i) {
+        std::string line = std::string(kOfferMargin, ' ') + std::string(pick.offer_lines[i]);
+        line.resize(kOfferWidth, ' ');
+        con.go_to(kOfferColumn, kOfferTop + 1 + static_cast<int>(i));
+        con.put_text("%s", line);
+    }
+    con.go_to(kOfferColumn, kOfferTop + 5);
+    con.put_text("%s", blank);
+}
+
+void leave_directions(Console& con, const SentencePick& pick) {
+    for (;;) {
+        show_directions(con, pick);
+        if (!pick.review_lists) break;
+        show_offer(con, pick);
+        if (fold_upper(await_key(con, "RC")) == 'C') break;
+        pick.review_lists(con);  // paints its own screens; the directions come back
+    }
+    if (const NextPrompt* stop = pick.next_prompt) {
+        con.set_text_background(stop->background);
+        for (int i = 0; i < stop->blank_rows; ++i) blank_row(con);
+        con.go_to(stop->column, stop->row);
+        con.set_text_color(GREEN);
+        con.put_text("%s", stop->text);
+        await_key(con, "N");
+    }
+}
+
+void show_sentences(Console& con, const SentencePick& pick) {
+    con.set_text_background(BLUE);
+    con.set_text_color(YELLOW);
+    fill_screen(con);
+    con.go_to(1, kFirstItemRow);
+    const int count = static_cast<int>(pick.items.size());
+    for (int k = 1; k <= count; ++k) {
+        con.put_text("%s.  ", number(k));
+        if (k == count && !pick.last_item_pieces.empty()) {
+            put_pieces(con, pick.last_item_pieces);
+            con.set_text_color(YELLOW);
+        } else {
+            con.put_text("%s", pick.items[k - 1].sentence);
+        }
+        if (k < count) con.put_text("\n");
+    }
+
+    con.set_text_background(BLACK);
+    con.set_text_color(WHITE);
+    const std::string field(pick.field_width, ' ');
+    for (int k = 1; k <= count; ++k) {
+        con.go_to(kFieldColumn, kFirstItemRow + k - 1);
+        con.put_text("%s", field);
+    }
+}
+
+// Reads one non-empty answer on the item's row; an empty line is asked for again.
+std::string read_answer(Console& con, const SentencePick& pick, int k) {
+    for (;;) {
+        con.go_to(kFieldColumn, kFirstItemRow + k - 1);
+        con.put_text("%s. ", number(k));
+        // The echo starts at column 64 and must not run past column 80 into the
+        // next sentence's row, so no more is kept than fits there.
+        const std::size_t room = static_cast<std::size_t>(kColumns - (kFieldColumn + 4) + 1);
+        std::string typed = con.input_line(std::min(pick.answer_limit, room) + 1);
+        if (!typed.empty()) return typed;
+    }
+}
+
+// Writes the grade and returns the row of the Z prompt below it.
+int show_grade(Console& con, const SentencePick& pick, int score) {
+    con.set_text_background(BLUE);
+    con.set_text_color(BLACK);
+    const GradeRung rung = grade_rung(score, pick.go_back);
+    const std::string indent(pick.grade_indent, ' ');
+    if (pick.grade_placement == GradePlacement::Upper) {
+        con.go_to(1, rung.two_rows() ? 22 : 23);
+        con.put_text("%s%s\n", indent, rung.first);
+        if (rung.two_rows()) con.put_text("%s%s\n", indent, rung.second);
+        return 24;
+    }
+    con.go_to(1, 23);
+    con.put_text("%s%s", indent, rung.first);
+    if (rung.two_rows()) con.put_text("\n%s%s", indent, rung.second);
+    return 25;
+}
+
+void await_summary_key(Console& con, const SentencePick& pick, int row) {
+    con.set_text_color(GREEN);
+    for (;;) {
+        con.go_to(1, row);
+        con.put_text("%sType Z for a summary of your work on %s", std::string(pick.grade_indent, ' '),
+                     pick.title);
+        if (fold_upper(read_plain_key(con)) == 'Z') return;
+    }
+}
+
+void show_summary(Console& con, const SentencePick& pick, const Answers& typed) {
+    con.set_text_background(BLUE);
+    con.set_text_color(WHITE);
+    fill_screen(con);
+    con.go_to(1, pick.summary_top);
+    con.put_text(pick.summary_heading);
+    // Three heading rows and an empty one; each list row is placed on its own so
+    // that nothing scrolls when the last one is row 25.
+    const int first_row = pick.summary_top + 4;
+    const int count = static_cast<int>(pick.items.size());
+    for (int k = 1; k <= count; ++k) {
+        con.go_to(pick.dot_column - 2, first_row + k - 1);
+        con.put_text("%s.  %s", number(k), pick.items[k - 1].answer);
+    }
+    con.set_text_color(BLACK);
+    for (int k = 1; k <= count; ++k) {
+        con.go_to(pick.student_column, first_row + k - 1);
+        con.put_text("%s.  %s", number(k), typed[k - 1]);
+    }
+}
+
+}  // namespace
+
+bool answer_matches(std::string_view typed, std::string_view answer, CaseRule rule) {
+    if (rule == CaseRule::Matters) return typed == answer;
+    if (typed.size() != answer.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (fold_upper(static_cast<unsigned char>(typed[i])) !=
+            fold_upper(static_cast<unsigned char>(answer[i])))
+            return false;
+    return true;
+}
+
+void run_sentence_pick(Console& con, const SentencePick& pick) {
+    if (pick.lead_in) pick.lead_in(con);
+    leave_directions(con, pick);
+    show_sentences(con, pick);
+
+    Answers answers;
+    int score = 0;
+    for (int k = 1; k <= static_cast<int>(answers.size()); ++k) {
+        answers[k - 1] = read_answer(con, pick, k);
+        if (answer_matches(answers[k - 1], pick.items[k - 1].answer, pick.case_rule)) ++score;
+    }
+
+    await_summary_key(con, pick, show_grade(con, pick, score));
+    show_summary(con, pick, answers);
+    con.flush_input();
+}
+
+}  // namespace zeb

@@ -1,0 +1,115 @@
+#include "lessons/shell.hpp"
+
+#include <string>
+
+#include "screen/helpers.hpp"
+
+namespace zeb {
+
+namespace {
+
+constexpr std::string_view kMainMenuPath = "A:\\ZEB.EXE";
+constexpr std::string_view kMainMenuName = "ZEB.EXE";
+
+int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
+    for (const ContentsEntry& e : lesson.entries)
+        if (e.letter == upper(letter)) return &e;
+    return nullptr;
+}
+
+std::string entry_row(const TableLook& look, const ContentsEntry& e) {
+    if (look.letters_apart) return std::string(27, ' ') + std::string(e.text);
+    return std::string(23, ' ') + e.letter + std::string(4, ' ') + std::string(e.text);
+}
+
+[[noreturn]] void start_main_menu(Console& con, const LessonContents& lesson) {
+    fill_screen(con);
+    con.go_to(35, 12);
+    con.set_text_color(GREEN);
+    con.put_text(lesson.loading_text);
+    con.run_program(kMainMenuPath, kMainMenuName);
+    // Only a failed start comes back; the final painting covers the report.
+    con.go_to(35, 17);
+    con.report_failure(lesson.failure_label);
+    exit_to_dos(con);
+}
+
+int show_prompt(Console& con, const ContinuePrompt& prompt) {
+    con.set_text_color(GREEN);
+    for (const PromptPiece& piece : prompt.pieces) {
+        if (piece.text.empty()) continue;
+        con.go_to(piece.column, piece.row);
+        con.put_text(piece.text);
+    }
+    return await_key(con, prompt.keys);
+}
+
+// Runs one entry; returns the entry that N leads to, or nullptr for the table.
+const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
+                               const ContentsEntry& entry, LastKey& last_key) {
+    switch (entry.kind) {
+    case EntryKind::MainMenu:
+        start_main_menu(con, lesson);
+    case EntryKind::Exit:
+        exit_to_dos(con);
+    case EntryKind::KeyedPage:
+        entry.keyed_action(con, last_key);
+        if (upper(last_key) == 'I') return nullptr;
+        break;
+    case EntryKind::Page:
+        entry.action(con);
+        if (entry.prompt == nullptr) return nullptr;
+        if (upper(show_prompt(con, *entry.prompt)) == 'I') return nullptr;
+        break;
+    }
+    return find_entry(lesson, entry.next);
+}
+
+}  // namespace
+
+int show_contents(Console& con, const LessonContents& lesson) {
+    const TableLook& look = lesson.look;
+    con.set_text_background(look.background);
+    con.set_text_color(BLACK);
+    fill_screen(con);
+    con.go_to(look.title_column, look.title_row);
+    con.put_text(look.title);
+
+    con.set_text_color(look.entry_colour);
+    con.go_to(1, look.first_row);
+    std::string letters;
+    for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
+        const ContentsEntry& e = lesson.entries[i];
+        con.put_text(entry_row(look, e));
+        if (i + 1 < lesson.entries.size()) con.put_text("\n");
+        letters += e.letter;
+    }
+    if (look.letters_apart) {
+        con.set_text_color(WHITE);
+        for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
+            con.go_to(22, look.first_row + static_cast<int>(i));
+            con.put_text(std::string(1, lesson.entries[i].letter));
+        }
+    }
+
+    con.go_to(1, 20);
+    con.set_text_background(BLUE);
+    for (int i = 0; i < 4; ++i) blank_row(con);
+    con.set_text_color(GREEN);
+    con.go_to(look.prompt_column, 22);
+    con.put_text("Type the letter of your choice.   ");
+    return await_key(con, letters);
+}
+
+void run_lesson(Console& con, const LessonContents& lesson) {
+    show_title(con, kLessonTitle);
+    LastKey last_key = 0;
+    for (;;) {
+        const ContentsEntry* entry = find_entry(lesson, show_contents(con, lesson));
+        while (entry != nullptr) entry = run_entry(con, lesson, *entry, last_key);
+    }
+}
+
+}  // namespace zeb

@@ -1,0 +1,6 @@
+#include "menu/main_menu.hpp"
+#include "screen/platform/terminal.hpp"
+
+int main() {
+    zeb::run_on_terminal(zeb::FillForm::Menu, [](zeb::Console& con) { zeb::run_zeb(con); });
+}

@@ -1,0 +1,145 @@
+#include "menu/main_menu.hpp"
+
+#include <array>
+#include <string>
+
+#include "screen/helpers.hpp"
+
+namespace zeb {
+
+namespace {
+
+constexpr std::array<LaunchEntry, 8> kLaunchTable{{
+    {1, '1', false, "Loading NOUN...\n", 35, 12, "A:\\NOUN.EXE", "NOUN.EXE", "NOUN"},
+    {1, '2', false, "Loading PRONOUN...\n", 35, 12, "A:\\PRONOUN.EXE", "PRONOUN.EXE", "PRONOUN"},
+    {1, '3', false, "Loading ADJECTIVE...\n", 35, 12, "A:\\ADJECTIVE.EXE", "ADJECTIVE.EXE", "ADJECTIVE"},
+    {2, '1', false, "Loading VERB...\n", 35, 12, "A:\\VERB.EXE", "VERB.EXE", "VERB"},
+    {2, '2', true, "Loading ADVERB...\n", 15, 12, "B:\\ADVERB.EXE", "ADVERB.EXE", "ADVERB"},
+    {2, '3', true, "Loading PREPOSITION...\n", 15, 12, "B:\\PREPOSIT.EXE", "PREPOSIT.EXE", "PREPOSIT"},
+    {2, '4', true, "Loading CONJUNCTION...\n", 15, 12, "B:\\CONJUNCT.EXE", "CONJUNCT.EXE", "CONJUNCT"},
+    {2, '5', true, "Loading INTERJECTION...\n", 15, 12, "B:\\INTERJEC.EXE", "INTERJEC.EXE", "INTERJEC"},
+}};
+
+constexpr const char* kMenuLetters[] = {
+    "              **       **     ********     **     **     **     ** \n",
+    "              ***     ***     **           ***    **     **     ** \n",
+    "              ** *   * **     **           ** *   **     **     ** \n",
+    "              **  * *  **     *****        **  *  **     **     ** \n",
+    "              **   *   **     **           **   * **     **     ** \n",
+    "              **       **     **           **    ***     **     ** \n",
+    "              **       **     ********     **     **     ********* \n",
+};
+
+void paint_main_menu(Console& con) {
+    con.set_text_background(RED);
+    con.set_text_color(YELLOW);
+    fill_screen(con);
+    con.go_to(1, 4);
+    for (const char* row : kMenuLetters) con.put_text(row);
+    con.set_text_background(CYAN);
+    con.set_text_color(BLUE);
+    con.go_to(1, 14);
+    for (int i = 0; i < 11; ++i) blank_row(con);
+    con.go_to(1, 16);
+    con.put_text("         B.  Chapter 1  -  Noun, Pronoun, and Adjective\n");
+    con.put_text("         C.  Chapter 2  -  Verb , Adverb, Preposition,\n");
+    con.put_text("                           Conjunction, and Interjection\n");
+    con.put_text("         D.  EXIT       -  Return to DOS");
+    con.set_text_background(BLUE);
+    con.go_to(1, 22);
+    for (int i = 0; i < 3; ++i) blank_row(con);
+    con.go_to(1, 23);
+    con.set_text_color(GREEN);
+    con.put_text("             Type the ");
+    con.set_text_color(RED);
+    con.put_text("letter ");
+    con.set_text_color(GREEN);
+    con.put_text("of your choice.  ");
+}
+
+// A chapter menu, painted over the main menu; returns to the main menu on 9.
+void chapter_menu(Console& con, int chapter, int list_row,
+                  std::initializer_list<const char*> lessons) {
+    con.set_text_background(MAGENTA);
+    con.go_to(1, 12);
+    blank_row(con);
+    con.set_text_background(BLUE);
+    con.set_text_color(WHITE);
+    con.go_to(1, 13);
+    for (int i = 0; i < 12; ++i) blank_row(con);
+    con.go_to(1, list_row);
+    for (const char* line : lessons) con.put_text(line);
+    con.put_text("                 9.  RETURN TO MAIN MENU\n");
+    con.put_text("                 0.  Exit  -  Return to DOS\n\n\n");
+    con.set_text_color(GREEN);
+    con.put_text("                 Type the ");
+    con.set_text_color(RED);
+    con.put_text("number ");
+    con.set_text_color(GREEN);
+    con.put_text("of the part of speech that you want to study.  ");
+
+    std::string keys;
+    for (const LaunchEntry& e : kLaunchTable)
+        if (e.chapter == chapter) keys += e.key;
+    keys += "90";
+    for (;;) {
+        int key = await_key(con, keys);
+        if (key == '9') return;
+        if (key == '0') exit_to_dos(con);
+        for (const LaunchEntry& e : kLaunchTable) {
+            if (e.chapter != chapter || e.key != key) continue;
+            if (start_lesson(con, e) == LaunchOutcome::BackToMainMenu) return;
+        }
+    }
+}
+
+}  // namespace
+
+std::span<const LaunchEntry> launch_table() { return kLaunchTable; }
+
+LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry) {
+    fill_screen(con);
+    if (entry.disk_prompt) {
+        con.go_to(15, 6);
+        con.put_text("Place Disk #2 in Drive 2 and then type R for READY.\n");
+        con.go_to(15, 8);
+        con.put_text("Or type M to go back to MAIN MENU.");
+        int key = await_key(con, "MR");
+        if (key == 'M' || key == 'm') return LaunchOutcome::BackToMainMenu;
+    }
+    con.go_to(entry.column, entry.row);
+    con.put_text(entry.loading_text);
+    con.run_program(entry.path, entry.name);
+    con.report_failure(entry.label);
+    return LaunchOutcome::Failed;
+}
+
+void chapter_1_menu(Console& con) {
+    chapter_menu(con, 1, 16,
+                 {"                 1.  Noun\n", "                 2.  Pronoun\n",
+                  "                 3.  Adjective\n"});
+}
+
+void chapter_2_menu(Console& con) {
+    chapter_menu(con, 2, 14,
+                 {"                 1.  Verb\n", "                 2.  Adverb\n",
+                  "                 3.  Preposition\n", "                 4.  Conjunction\n",
+                  "                 5.  Interjection\n"});
+}
+
+void main_menu(Console& con) {
+    for (;;) {
+        paint_main_menu(con);
+        int key = await_key(con, "BCD");
+        if (key == 'B' || key == 'b') chapter_1_menu(con);
+        else if (key == 'C' || key == 'c') chapter_2_menu(con);
+        else exit_to_dos(con);
+    }
+}
+
+void run_zeb(Console& con) {
+    show_title(con, kMenuTitle);
+    main_menu(con);
+}
+
+}  // namespace zeb

@@ -1,0 +1,36 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "screen/console.hpp"
+
+namespace zeb {
+
+// One lesson that a chapter menu can start.
+struct LaunchEntry {
+    int chapter;
+    char key;
+    bool disk_prompt;  // the second disk must be put in first
+    std::string_view loading_text;
+    int column, row;   // where the loading text stands
+    std::string_view path;
+    std::string_view name;
+    std::string_view label;
+};
+
+std::span<const LaunchEntry> launch_table();
+
+// Paints the main menu and acts on its keys, for ever (D ends the program).
+[[noreturn]] void main_menu(Console& con);
+void chapter_1_menu(Console& con);
+void chapter_2_menu(Console& con);
+
+enum class LaunchOutcome { Failed, BackToMainMenu };
+// Starts the entry's program in place of this one; returns only when the start
+// failed or the student went back from the disk prompt.
+LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry);
+
+// The whole program: title screen, then the main menu.
+[[noreturn]] void run_zeb(Console& con);
+
+}  // namespace zeb

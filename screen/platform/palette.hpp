@@ -1,0 +1,28 @@
+#pragma once
+#include <curses.h>
+
+#include "screen/colour.hpp"
+
+namespace zeb {
+
+// How the sixteen PC colours are shown on this terminal.
+class Palette {
+public:
+    enum class Depth { Mono, Eight, Sixteen, Full };
+
+    static Palette for_terminal();
+    // The terminal colour that stands for a PC colour at this depth.
+    static int terminal_colour(Depth depth, int pc_colour);
+
+    void install() const;
+    chtype attr(TextAttribute a) const;
+    chtype blank_black() const;
+    chtype notice() const;
+    Depth depth() const { return depth_; }
+
+private:
+    short pair_for(int fg, int bg) const;
+    Depth depth_ = Depth::Mono;
+};
+
+}  // namespace zeb

@@ -1,0 +1,16 @@
+# The Chapter 2 lessons are not part of this tutorial: a stand-in takes each one's place.
+add_library(standin STATIC ${CMAKE_SOURCE_DIR}/standin/standin.cpp)
+target_link_libraries(standin PUBLIC screen_kit)
+add_custom_target(standins)
+foreach(spec "VERB.EXE|A|Verb|verb" "ADVERB.EXE|B|Adverb|adverb" "PREPOSIT.EXE|B|Preposition|preposition"
+             "CONJUNCT.EXE|B|Conjunction|conjunction" "INTERJEC.EXE|B|Interjection|interjection")
+  string(REPLACE "|" ";" parts ${spec})
+  list(GET parts 0 file)
+  list(GET parts 1 drive)
+  list(GET parts 2 part)
+  list(GET parts 3 lower)
+  string(TOLOWER ${lower} target)
+  add_program(standin_${target} ${file} ${CMAKE_BINARY_DIR}/drives/${drive} standin/main.cpp standin)
+  target_compile_definitions(standin_${target} PRIVATE STANDIN_PART="${part}" STANDIN_LOWER="${lower}")
+  add_dependencies(standins standin_${target})
+endforeach()

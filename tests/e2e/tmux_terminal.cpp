@@ -1,0 +1,277 @@
+#include "tests/e2e/tmux_terminal.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "screen/platform/palette.hpp"
+#include "tests/support/screen_assert.hpp"
+
+namespace zeb::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<int> g_counter{0};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string shell_quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+// Runs a program with arguments, without a shell, and returns what it printed.
+std::string run_capture(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[8192];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return out;
+}
+
+}  // namespace
+
+DriveTree::DriveTree() {
+    root_ = fs::temp_directory_path() /
+            ("zeb-drives-" + std::to_string(getpid()) + "-" + std::to_string(g_counter++));
+    fs::create_directories(root_);
+    fs::copy(fs::path(ZEB_BUILD_DIR) / "drives", root_ / "drives", fs::copy_options::recursive);
+}
+
+DriveTree::~DriveTree() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+fs::path DriveTree::program(char drive, const std::string& name) const {
+    return root_ / "drives" / std::string(1, drive) / name;
+}
+
+namespace {
+// The PC colour shown by ANSI colour `ansi` (0-15).
+int pc_from_ansi(int ansi) {
+    for (int pc = 0; pc < 16; ++pc)
+        if (Palette::terminal_colour(Palette::Depth::Sixteen, pc) == ansi) return pc;
+    return -1;
+}
+}  // namespace
+
+::testing::AssertionResult same_picture(const VideoMemory& a, const VideoMemory& b) {
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kColumns; ++col) {
+            const Cell& x = a.at(col, row);
+            const Cell& y = b.at(col, row);
+            bool same = x.ch == y.ch && background_of(x.attr) == background_of(y.attr) &&
+                        (x.ch == ' ' || foreground_of(x.attr) == foreground_of(y.attr));
+            if (!same)
+                return ::testing::AssertionFailure()
+                       << "the pictures differ at " << col << "," << row << "\n" << dump(a) << "\n" << dump(b);
+        }
+    if (a.cursor_column() != b.cursor_column() || a.cursor_row() != b.cursor_row())
+        return ::testing::AssertionFailure() << "the cursors differ";
+    return ::testing::AssertionSuccess();
+}
+
+int pc_colour_of(int index) {
+    for (int pc = 0; pc < 16; ++pc)
+        if (Palette::terminal_colour(Palette::Depth::Full, pc) == index) return pc;
+    return -1;
+}
+
+TmuxTerminal::TmuxTerminal(const std::string& command, const Options& o) {
+    int n = g_counter++;
+    socket_ = "zeb-e2e-" + std::to_string(getpid()) + "-" + std::to_string(n);
+    dir_ = fs::temp_directory_path() / socket_;
+    fs::create_directories(dir_);
+    {
+        std::ofstream conf(dir_ / "tmux.conf");
+        conf << "set -g default-terminal " << o.term << "\n"
+             << "set -g status off\n"
+             << "set -g escape-time 0\n";
+    }
+    {
+        std::ofstream script(dir_ / "run.sh");
+        script << "stty -g > " << shell_quote((dir_ / "stty_before").string()) << "\n"
+               << "printf '%s\\n' " << shell_quote(o.shell_banner) << "\n"
+               << "echo $$ > " << shell_quote((dir_ / "shell_pid").string()) << "\n"
+               << (o.cwd.empty() ? std::string() : "cd " + shell_quote(o.cwd) + " || exit 1\n")
+               << "env TERM=" << o.term;
+        for (const auto& e : o.env) script << " " << shell_quote(e);
+        script << " " << command << "\n"
+               << "status=$?\n"
+               << "stty -g > " << shell_quote((dir_ / "stty_after").string()) << "\n"
+               << "echo $status > " << shell_quote((dir_ / "status").string()) << "\n"
+               << "exec sleep 600\n";
+    }
+    tmux({"-f", (dir_ / "tmux.conf").string(), "new-session", "-d", "-x", std::to_string(o.columns), "-y",
+          std::to_string(o.rows), "-s", "t", "sh " + shell_quote((dir_ / "run.sh").string())});
+}
+
+TmuxTerminal::~TmuxTerminal() {
+    tmux({"kill-server"});
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+std::string TmuxTerminal::tmux(const std::vector<std::string>& args) const {
+    std::vector<std::string> all{"tmux", "-L", socket_};
+    all.insert(all.end(), args.begin(), args.end());
+    return run_capture(all);
+}
+
+void TmuxTerminal::type(const std::string& text) { tmux({"send-keys", "-t", "t", "-l", "--", text}); }
+void TmuxTerminal::key(const std::string& name) { tmux({"send-keys", "-t", "t", name}); }
+void TmuxTerminal::resize(int columns, int rows) {
+    tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+VideoMemory TmuxTerminal::screen() const {
+    std::string text = tmux({"capture-pane", "-p", "-e", "-N", "-t", "t"});
+    VideoMemory video;
+    int fg = LIGHTGRAY, bg = BLACK;
+    bool bold = false;
+    int col = 1, row = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+            std::size_t j = i + 2;
+            while (j < text.size() && !(text[j] >= 0x40 && text[j] <= 0x7e)) ++j;
+            if (j < text.size() && text[j] == 'm') {
+                std::vector<int> params;
+                std::stringstream ps(text.substr(i + 2, j - i - 2));
+                std::string item;
+                while (std::getline(ps, item, ';')) params.push_back(item.empty() ? 0 : std::atoi(item.c_str()));
+                if (params.empty()) params.push_back(0);
+                for (std::size_t k = 0; k < params.size(); ++k) {
+                    int p = params[k];
+                    if (p == 0) { fg = LIGHTGRAY; bg = BLACK; bold = false; }
+                    else if (p == 1) bold = true;
+                    else if (p == 22) bold = false;
+                    else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+                        int pc = pc_colour_of(params[k + 2]);
+                        (p == 38 ? fg : bg) = pc < 0 ? -1 : pc;
+                        k += 2;
+                    } else if (p >= 30 && p <= 37) fg = pc_from_ansi(p - 30);
+                    else if (p >= 90 && p <= 97) fg = pc_from_ansi(p - 90 + 8);
+                    else if (p >= 40 && p <= 47) bg = pc_from_ansi(p - 40);
+                    else if (p == 39) fg = LIGHTGRAY;
+                    else if (p == 49) bg = BLACK;
+                }
+            }
+            i = j;
+            continue;
+        }
+        if (c == '\n') {
+            ++row;
+            col = 1;
+            continue;
+        }
+        if (row >= 1 && row <= kRows && col >= 1 && col <= kColumns) {
+            int shown_fg = fg < 0 ? WHITE : fg;
+            if (bold && shown_fg < 8) shown_fg += 8;
+            int shown_bg = bg < 0 ? BLACK : bg;
+            video.at(col, row) = Cell{c, make_attribute(shown_fg, shown_bg)};
+        }
+        ++col;
+    }
+    std::istringstream cur(tmux({"display-message", "-p", "-t", "t", "#{cursor_x} #{cursor_y}"}));
+    int x = 0, y = 0;
+    cur >> x >> y;
+    if (x + 1 >= 1 && x + 1 <= kColumns && y + 1 >= 1 && y + 1 <= kRows) video.set_cursor(x + 1, y + 1);
+    return video;
+}
+
+std::string TmuxTerminal::row_text(int row) const { return screen().row_text(row); }
+
+bool TmuxTerminal::wait_for(const std::function<bool(const VideoMemory&)>& ready,
+                            std::chrono::milliseconds timeout) const {
+    auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (ready(screen())) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+}
+
+bool TmuxTerminal::wait_for_text(const std::string& text, std::chrono::milliseconds timeout) const {
+    return wait_for(
+        [&](const VideoMemory& v) {
+            for (int r = 1; r <= kRows; ++r)
+                if (v.row_text(r).find(text) != std::string::npos) return true;
+            return false;
+        },
+        timeout);
+}
+
+VideoMemory TmuxTerminal::settled(std::chrono::milliseconds quiet) const {
+    VideoMemory last = screen();
+    auto stable_since = std::chrono::steady_clock::now();
+    auto end = stable_since + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        VideoMemory now = screen();
+        if (!(now == last)) {
+            last = now;
+            stable_since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - stable_since >= quiet) {
+            break;
+        }
+    }
+    return last;
+}
+
+std::optional<int> TmuxTerminal::wait_for_exit(std::chrono::milliseconds timeout) const {
+    auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        std::string s = read_file(dir_ / "status");
+        if (!s.empty() && s.back() == '\n') return std::atoi(s.c_str());
+        if (std::chrono::steady_clock::now() > end) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+}
+
+std::string TmuxTerminal::stty_before() const { return read_file(dir_ / "stty_before"); }
+std::string TmuxTerminal::stty_after() const { return read_file(dir_ / "stty_after"); }
+
+int TmuxTerminal::program_pid() const {
+    std::string shell = read_file(dir_ / "shell_pid");
+    if (shell.empty()) return 0;
+    std::string out = run_capture({"pgrep", "-P", std::to_string(std::atoi(shell.c_str()))});
+    return std::atoi(out.c_str());
+}
+
+}  // namespace zeb::test
