@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lessons/adjective/review_exercise.hpp"
+#include "lessons/exercise_test_support.hpp"
 #include "lessons/noun/review_exercise.hpp"
 #include "lessons/pronoun/review_exercise.hpp"
 #include "tests/support/fake_platform.hpp"
@@ -17,6 +18,7 @@ namespace {
 using test::FakeSystem;
 using test::has_colours;
 using test::has_text;
+using test::Row;
 using test::ScriptExhausted;
 
 const ReviewExercise& kA = noun::kReviewA;
@@ -25,25 +27,16 @@ const ReviewExercise& kC = adjective::kReviewC;
 
 // The first `score` answers right (the key in its order), the others wrong.
 std::vector<std::string> answers_scoring(const ReviewExercise& e, int score) {
-    std::vector<std::string> answers;
-    for (std::size_t k = 0; k < e.key.size(); ++k)
-        answers.push_back(static_cast<int>(k) < score ? std::string(e.key[k]) : "x");
-    return answers;
+    return test::answers_scoring(e.key, score);
 }
 
 void type_answers(test::ScriptedKeyboard& keyboard, const std::vector<std::string>& answers) {
-    keyboard.type("n");
-    for (const std::string& a : answers) keyboard.line(a);
+    test::type_answers(keyboard, true, answers);
 }
 
 void run_until_stuck(FakeSystem& sys, const ReviewExercise& e) {
     EXPECT_THROW(run_review_exercise(sys.con, e), ScriptExhausted);
 }
-
-struct Row {
-    int row;
-    const char* text;
-};
 
 TEST(ReviewGrade, OneRungOfTheMembersLadderAboveTheZPrompt) {
     auto with = [](std::vector<std::string> answers, std::size_t k, const char* answer) {

@@ -8,6 +8,7 @@
 
 #include "lessons/adjective/word_lists.hpp"
 #include "lessons/noun/word_lists.hpp"
+#include "lessons/exercise_test_support.hpp"
 #include "lessons/pronoun/word_lists.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -18,6 +19,7 @@ namespace {
 using test::FakeSystem;
 using test::has_colours;
 using test::has_text;
+using test::Row;
 using test::ScriptExhausted;
 
 const WordListExercise& kNoun2 = noun::kExercise2List;
@@ -26,30 +28,19 @@ const WordListExercise& kExtra2 = noun::kExtraExercise2List;
 const WordListExercise& kPronoun6 = pronoun::kExercise6List;
 const WordListExercise& kAdjective10 = adjective::kExercise10List;
 
-// The first `score` answers right, the others wrong.
 std::vector<std::string> answers_scoring(const WordListExercise& e, int score) {
-    std::vector<std::string> answers;
-    for (int k = 0; k < 20; ++k)
-        answers.push_back(k < score ? std::string(e.display[static_cast<std::size_t>(k)]) : "x");
-    return answers;
+    return test::answers_scoring(e.display, score);
 }
 
-// Types the N of the instruction screen (where there is one) and the answers.
 void type_answers(test::ScriptedKeyboard& keyboard, const WordListExercise& e,
                   const std::vector<std::string>& answers) {
-    if (e.instructions) keyboard.type("n");
-    for (const std::string& a : answers) keyboard.line(a);
+    test::type_answers(keyboard, e.instructions.has_value(), answers);
 }
 
 // Runs the exercise until it waits for a key that the script does not have.
 void run_until_stuck(FakeSystem& sys, const WordListExercise& e) {
     EXPECT_THROW(run_word_list_exercise(sys.con, e), ScriptExhausted);
 }
-
-struct Row {
-    int row;
-    const char* text;
-};
 
 TEST(WordListGrade, OneRungOnTheMembersRowsWithItsZPrompt) {
     struct Case {
