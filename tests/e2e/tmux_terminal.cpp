@@ -155,6 +155,15 @@ std::string TmuxTerminal::tmux(const std::vector<std::string>& args) const {
 
 void TmuxTerminal::type(const std::string& text) { tmux({"send-keys", "-t", "t", "-l", "--", text}); }
 void TmuxTerminal::key(const std::string& name) { tmux({"send-keys", "-t", "t", name}); }
+void TmuxTerminal::paste(const std::string& text) {
+    fs::path file = dir_ / "paste";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+    tmux({"load-buffer", "-b", "paste", file.string()});
+    tmux({"paste-buffer", "-d", "-b", "paste", "-t", "t"});
+}
 void TmuxTerminal::resize(int columns, int rows) {
     tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }

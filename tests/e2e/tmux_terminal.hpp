@@ -47,6 +47,8 @@ public:
     void type(const std::string& text);
     // tmux key names: "Enter", "Down", "F1", "C-c", "BSpace" ...
     void key(const std::string& name);
+    // Pasted as one block, as a terminal's paste does (line ends arrive as CR).
+    void paste(const std::string& text);
     void resize(int columns, int rows);
 
     // The screen now, as seen through the terminal.
