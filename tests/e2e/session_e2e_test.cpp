@@ -39,6 +39,41 @@ const Answers kReviewA{"time", "God", "heavens", "earth", "God", "light", "light
                        "existence", "God", "power", "faith", "word", "world", "goodness",
                        "kindness", "love"};
 
+const Answers kPronounExercise6{"He", "he", "it", "he", "him", "his", "He", "They", "he", "his",
+                                "His", "our", "He", "I", "he", "he", "them", "others", "it", "They"};
+const Answers kExercise7{"others", "he", "His", "He", "His", "his", "He", "him", "him", "He",
+                         "He", "anyone", "his", "him", "he", "others", "He", "him", "he", "himself"};
+const Answers kExtra4{"everyone", "our", "we", "We", "our", "us", "All", "we", "them", "us",
+                      "us", "We", "us", "our", "we", "us", "those", "their", "Nothing", "They"};
+const Answers kExtra5{"themselves", "Some", "Others", "their", "their", "Many", "they", "them",
+                      "themselves", "some", "Others", "many", "What", "you", "Everybody", "I",
+                      "you", "most", "you", "you"};
+const Answers kExtra6{"you", "yours", "mine", "This", "Who", "others", "It", "Everybody", "Nobody",
+                      "Whose", "I", "whom", "more", "his", "Either", "I", "someone", "these",
+                      "Whatever", "her"};
+const Answers kReviewB{"noun", "noun", "noun", "pronoun", "pronoun", "noun", "pronoun", "noun",
+                       "noun", "noun", "noun", "pronoun", "noun", "pronoun", "pronoun", "noun",
+                       "noun", "noun", "pronoun", "noun"};
+const Answers kAdjectiveExercise10{"excellent", "much", "younger", "One", "big", "seaworthy",
+                                   "old", "faithful", "bold", "outspoken", "leadership", "twelve",
+                                   "dozen", "sandy", "three", "many", "deep", "righteous",
+                                   "Godlike", "new"};
+const Answers kExercise11{"Christian", "good", "holy", "evil", "dark", "bad", "good", "wonderful",
+                          "abundant", "painful", "thankful", "blessed", "virgin", "false",
+                          "counterfeit", "genuine", "glorious", "new", "Easter", "resurrection"};
+const Answers kExtra7{"high", "beautiful", "awesome", "this", "prettiest", "red", "adequate",
+                      "light", "first", "seven", "library", "That", "enjoyable", "new", "hugh",
+                      "white", "delicious", "deep", "math", "open"};
+const Answers kExtra8{"state", "favorite", "avian", "second", "average", "That", "Every", "easy",
+                      "tall", "push", "riding", "pleasant", "wonderful", "cedar", "nice",
+                      "gigantic", "exceptional", "new", "baseball", "highest"};
+const Answers kExtra9{"picket", "alfalfa", "ridiculous", "abundant", "adjustable", "blank",
+                      "lovely", "Those", "no", "paper", "belligerent", "borrowed", "That",
+                      "telephone", "surprise", "flat", "what", "windy", "gospel", "battered"};
+const Answers kReviewC{"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun",
+                       "noun", "pronoun", "noun", "noun", "pronoun", "noun", "noun", "noun",
+                       "noun", "adjective", "adjective", "noun", "adjective"};
+
 Answers reversed(Answers a) {
     std::reverse(a.begin(), a.end());
     return a;
@@ -48,6 +83,19 @@ Answers upper_case(Answers a) {
     for (std::string& s : a)
         for (char& c : s)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return a;
+}
+
+Answers lower_case(Answers a) {
+    for (std::string& s : a)
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return a;
+}
+
+// `answers` with the last `count` of them wrong.
+Answers missing_last(Answers a, int count) {
+    for (int k = 0; k < count; ++k) a[a.size() - 1 - static_cast<std::size_t>(k)] = "wrong";
     return a;
 }
 
@@ -196,6 +244,183 @@ void noun_lesson(Student& s) {
     s.press("i", kTablePrompt);
 }
 
+// The pronoun lesson from its table: A to F along the N chain (with Review B after
+// page 14), G on its own, the footnotes, then K to M along the extra chain.
+// `look_at_lists`: R on page 14, through the two list screens and back.
+void pronoun_lesson(Student& s, bool look_at_lists) {
+    VideoMemory page9 = s.press("a", "Type N for NEXT screen.");
+    EXPECT_TRUE(has_text(page9, 15, 24, "               Type N for NEXT screen.               ", GREEN, RED));
+    VideoMemory lists = s.press("n", "or type P for PREVIOUS screen.");
+    EXPECT_TRUE(has_text(lists, 21, 6, "I, me, mine, my, myself,", YELLOW, RED));
+    VideoMemory others = s.press("n", "type I for INDEX.");
+    EXPECT_TRUE(has_text(others, 6, 24, "          type I for INDEX.", GREEN, BLUE));
+
+    // Exercise 5: items 3 and 9 wrong, each explained on its own row.
+    VideoMemory drill = s.drill("n", "++++--++++", kDrillPrompt);
+    EXPECT_TRUE(has_text(drill, 17, 7, "No, it is the name of a person.  ", BLACK, BLUE));
+    EXPECT_TRUE(has_text(drill, 50, 7, "\"Jim\" ", RED, BLUE));
+    EXPECT_TRUE(has_text(drill, 17, 8, "Yes, you are correct!", WHITE, BLUE));
+    EXPECT_TRUE(has_text(drill, 1, 17, "     Very good job!", LIGHTBLUE, BLUE));
+    EXPECT_TRUE(has_text(drill, 1, 18, "     Your number correct is 8.  Your number wrong is 2.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(drill, 1, 24, kDrillPrompt, GREEN, BLUE));
+
+    // Exercise 6: "i" counts as "I"; a ninth "he" counts nothing.
+    Answers ex6 = with(kPronounExercise6, {{14, "i"}, {18, "he"}});
+    Outcome e6 = s.word_list("n", ex6, "or I for INDEX.");
+    EXPECT_TRUE(has_text(e6.graded, 1, 23, "     Very good work!  You got 19 correct and only missed 1.", BLACK, RED));
+    EXPECT_TRUE(has_text(e6.graded, 59, 18, " Type Z for a        ", GREEN, BLUE));
+    EXPECT_TRUE(has_text(e6.graded, 59, 20, " work on Exercise 6. ", GREEN, BLUE));
+    EXPECT_TRUE(has_text(e6.last, 10, 19, "14.  I", WHITE, BLUE));
+    EXPECT_TRUE(has_text(e6.last, 30, 19, "14.  i", BLACK, BLUE));
+    EXPECT_TRUE(has_text(e6.last, 59, 19, "type N for NEXT page", GREEN, BLUE));
+
+    // Exercise 7 in capitals: case does not matter in this lesson.
+    Outcome e7 = s.sentence_pick("n", Directions::offer_then_next, upper_case(kExercise7), "or I for INDEX.");
+    EXPECT_TRUE(has_text(e7.graded, 60, 4, " 3. HIS", WHITE, BLACK));
+    EXPECT_TRUE(has_text(e7.graded, 1, 23, "     That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(e7.graded, 1, 24, "     Type Z for a summary of your work on Exercise 7.", GREEN, BLUE));
+    EXPECT_TRUE(has_text(e7.last, 1, 3, "          answers are in black on the right. Compare the two", WHITE, BLUE));
+    EXPECT_TRUE(has_text(e7.last, 10, 8, " 3.  His", WHITE, BLUE));
+    EXPECT_TRUE(has_text(e7.last, 30, 8, " 3.  HIS", BLACK, BLUE));
+    EXPECT_TRUE(has_text(e7.last, 59, 19, "type N for NEXT ", GREEN, BLUE));
+
+    Answers rewritten = ten_sentences("They rewrote this");
+    VideoMemory listing = s.rewriting("n", rewritten);
+    expect_listing(listing, rewritten);
+    EXPECT_TRUE(has_text(listing, 6, 17, "     For a printout of your answers, turn your printer on and", WHITE, RED));
+    EXPECT_TRUE(has_text(listing, 1, 21, "          To continue without printing, type N. ", WHITE, MAGENTA));
+    EXPECT_TRUE(has_text(listing, 1, 24, "          To return to INDEX, type I.", WHITE, LIGHTGRAY));
+
+    VideoMemory page14 = s.press("n", "To review the lists of pronouns");
+    EXPECT_TRUE(has_text(page14, 1, 20, "  To review the lists of pronouns type R for review.  Or type C ", GREEN, MAGENTA));
+    if (look_at_lists) {
+        s.press("r", "Type N for NEXT screen.");
+        s.press("n", "Type R to return.");
+        EXPECT_TRUE(same_picture(s.press("r", "To review the lists of pronouns"), page14));
+    }
+    EXPECT_TRUE(s.ignores("ni"));
+
+    // Review exercise B straight after page 14: eleven right; "pronoun " with a
+    // trailing blank is wrong, other capitals are not.
+    Answers review = with(missing_last(kReviewB, 8), {{4, "Pronoun"}, {5, "PRONOUN"}, {7, "pronoun "}});
+    Outcome rb = s.review("c", review);
+    EXPECT_TRUE(has_text(rb.graded, 1, 21, "       You got 11 correct.  However, you missed 9.", BLACK, RED));
+    EXPECT_TRUE(has_text(rb.graded, 1, 22, "       You should go back to page nine and study pronouns again.", BLACK, RED));
+    EXPECT_TRUE(has_text(rb.graded, 3, 23, "     Type Z for a summary of your work on the review exercise. ", GREEN, RED));
+    EXPECT_TRUE(is_blank(rb.last, 1, RED));
+    EXPECT_TRUE(is_blank(rb.last, 7, RED));
+    EXPECT_TRUE(has_text(rb.last, 1, 13, "     4.  pronoun", WHITE, BLUE));
+    EXPECT_TRUE(has_text(rb.last, 20, 16, " 7.  pronoun ", BLACK, BLUE));
+    EXPECT_TRUE(has_text(rb.last, 40, 19, "20.  noun", WHITE, BLUE));
+    EXPECT_TRUE(has_text(rb.last, 60, 19, "20.  wrong", BLACK, BLUE));
+    EXPECT_TRUE(has_text(rb.last, 5, 22, "Type I for INDEX. ", GREEN, BLUE));
+    s.press("i", kTablePrompt);
+
+    // G: Review exercise B alone, all right; its top rung is indented five blanks.
+    Outcome rb2 = s.review("g", kReviewB);
+    EXPECT_TRUE(has_text(rb2.graded, 1, 21, "     That is excellent work.  You got all 20 correct.", BLACK, RED));
+    s.press("i", kTablePrompt);
+
+    read_footnotes(s, "h");
+
+    // The extra exercises: offer, twenty answers of at most eleven letters, lower grade.
+    Outcome x4 = s.sentence_pick("k", Directions::offer, missing_last(kExtra4, 8), "or I for INDEX.");
+    EXPECT_TRUE(has_text(x4.graded, 1, 23, "     You are getting some of these.  You missed 8,", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x4.graded, 1, 24, "     but you got 12 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x4.graded, 1, 25, "     Type Z for a summary of your work on Extra Exercise 4.", GREEN, BLUE));
+    EXPECT_TRUE(has_text(x4.last, 1, 1, "          The correct answers are in white on the left.  Your", WHITE, BLUE));
+    EXPECT_TRUE(has_text(x4.last, 10, 5, " 1.  everyone", WHITE, BLUE));
+    EXPECT_TRUE(has_text(x4.last, 30, 24, "20.  wrong", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x4.last, 59, 19, "type N for NEXT page", GREEN, BLUE));
+
+    // "Some" is not "their"; the summary lists the key.
+    Outcome x5 = s.sentence_pick("n", Directions::offer, with(missing_last(kExtra5, 15), {{4, "Some"}}), "or I for INDEX.");
+    EXPECT_TRUE(has_text(x5.graded, 1, 23, "     You got 4 correct.  However, you missed 16.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x5.graded, 1, 24, "     You should go back to page nine and study pronouns again.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x5.last, 10, 8, " 4.  their", WHITE, BLUE));
+    EXPECT_TRUE(has_text(x5.last, 30, 8, " 4.  Some", BLACK, BLUE));
+
+    // An answer of exactly eleven letters is kept and shown whole; only I leads on.
+    Outcome x6 = s.sentence_pick("n", Directions::offer, with(kExtra6, {{8, "Everybodyyy"}}), "type I for INDEX.");
+    EXPECT_TRUE(has_text(x6.graded, 1, 23, "     Very good work!  You got 19 correct and only missed 1.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x6.last, 30, 12, " 8.  Everybodyyy", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x6.last, 59, 17, "When you are ready,", GREEN, BLUE));
+    EXPECT_TRUE(has_text(x6.last, 59, 19, "type I for INDEX.", GREEN, BLUE));
+    EXPECT_TRUE(s.ignores("n"));
+    s.press("i", kTablePrompt);
+}
+
+// The adjective lesson from its table: A to G along the N chain, the footnotes,
+// then K to M along the extra chain.
+void adjective_lesson(Student& s) {
+    s.press("a", "Type N for NEXT page.");
+    s.press("n", "Type N for NEXT screen.");
+    VideoMemory page16 = s.press("n", "Type N for NEXT page;  I for Index.");
+    EXPECT_TRUE(has_text(page16, 1, 22, "          Type N for NEXT page;  I for Index.  ", GREEN, BLUE));
+
+    // Exercise 9, all wrong: the counts reach row 24 and the screen scrolls once.
+    VideoMemory drill = s.drill("n", "--+-++--+-", kDrillPrompt);
+    EXPECT_TRUE(has_text(drill, 1, 1, "     Exercise 9  ", MAGENTA, BLUE));
+    EXPECT_TRUE(has_text(drill, 1, 22, "     You need to study again from page 16.", LIGHTBLUE, BLUE));
+    EXPECT_TRUE(has_text(drill, 1, 23, "     Your number correct is 0.  Your number wrong is 10.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(drill, 1, 24, kDrillPrompt, GREEN, BLUE));
+
+    Outcome e10 = s.word_list("n", missing_last(lower_case(kAdjectiveExercise10), 4), "or I for INDEX.");
+    EXPECT_TRUE(has_text(e10.graded, 1, 23, "       That is good work.  You got 16 correct and missed 4.", BLACK, RED));
+    EXPECT_TRUE(has_text(e10.graded, 1, 24, "       Type Z for a summary of your work on Exercise 10. ", GREEN, RED));
+    EXPECT_TRUE(has_text(e10.last, 11, 9, " 4.  One", WHITE, BLUE));
+    EXPECT_TRUE(has_text(e10.last, 31, 9, " 4.  one", BLACK, BLUE));
+    EXPECT_TRUE(has_text(e10.last, 59, 21, "or I for INDEX.", GREEN, BLUE));
+
+    // Exercise 11 after its lead-in, in small letters: "christian" is right.
+    Outcome e11 = s.sentence_pick("n", Directions::lead_in, missing_last(lower_case(kExercise11), 6), "or I for INDEX.");
+    EXPECT_TRUE(has_text(e11.graded, 60, 2, " 1. christian     ", WHITE, BLACK));
+    EXPECT_TRUE(has_text(e11.graded, 1, 23, "       You did well.  You got 14 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(e11.graded, 1, 24, "       Type Z for a summary of your work on Exercise 11.", GREEN, BLUE));
+    EXPECT_TRUE(has_text(e11.last, 11, 6, " 1.  Christian", WHITE, BLUE));
+    EXPECT_TRUE(has_text(e11.last, 31, 6, " 1.  christian", BLACK, BLUE));
+    EXPECT_TRUE(has_text(e11.last, 59, 19, "type N for NEXT ", GREEN, BLUE));
+
+    Answers rewritten = ten_sentences("An exciting");
+    VideoMemory listing = s.rewriting("n", rewritten);
+    expect_listing(listing, rewritten);
+    EXPECT_TRUE(has_text(listing, 1, 17, "     For a printout of your answers, turn your printer on and", GREEN, RED));
+    EXPECT_TRUE(has_text(listing, 1, 21, "     To continue without printing, type N. ", GREEN, MAGENTA));
+    EXPECT_TRUE(has_text(listing, 6, 24, "To return to INDEX, type I.  ", GREEN, RED));
+
+    VideoMemory page21 = s.press("n", "Type N for NEXT page;  I for Index.");
+    EXPECT_TRUE(has_text(page21, 1, 24, "          Type N for NEXT page;  I for Index.  ", GREEN, MAGENTA));
+
+    // Review exercise C with eleven right: the lowest rung is its first row alone.
+    Outcome rc = s.review("n", missing_last(kReviewC, 9));
+    EXPECT_TRUE(is_blank(rc.graded, 21, RED));
+    EXPECT_TRUE(has_text(rc.graded, 1, 22, "       You got 11 correct.  However, you missed 9.", BLACK, RED));
+    EXPECT_TRUE(has_text(rc.graded, 1, 23, "       Type Z for a summary of your work on the review exercise. ", GREEN, RED));
+    EXPECT_TRUE(has_text(rc.last, 1, 10, "     1.  adjective", WHITE, BLUE));
+    EXPECT_TRUE(has_text(rc.last, 22, 10, " 1.  adjective", BLACK, BLUE));
+    EXPECT_TRUE(has_text(rc.last, 60, 19, "20.  wrong", BLACK, BLUE));
+    EXPECT_TRUE(has_text(rc.last, 32, 22, "Type I for INDEX. ", GREEN, BLUE));
+    s.press("i", kTablePrompt);
+
+    read_footnotes(s, "h");
+
+    Outcome x7 = s.sentence_pick("k", Directions::next, kExtra7, "or I for INDEX.");
+    EXPECT_TRUE(has_text(x7.graded, 1, 23, "       That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x7.graded, 1, 25, "       Type Z for a summary of your work on Extra Exercise 7.", GREEN, BLUE));
+    EXPECT_TRUE(has_text(x7.last, 11, 5, " 1.  high", WHITE, BLUE));
+    EXPECT_TRUE(has_text(x7.last, 31, 24, "20.  open", BLACK, BLUE));
+
+    Outcome x8 = s.sentence_pick("n", Directions::next, missing_last(kExtra8, 2), "or I for INDEX.");
+    EXPECT_TRUE(has_text(x8.graded, 1, 23, "       Very good work!  You got 18 correct and only missed 2.", BLACK, BLUE));
+
+    Outcome x9 = s.sentence_pick("n", Directions::next, missing_last(kExtra9, 7), "type I for INDEX.");
+    EXPECT_TRUE(has_text(x9.graded, 1, 23, "       You are getting some of these.  You missed 7,", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x9.graded, 1, 24, "       but you got 13 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(x9.graded, 1, 25, "       Type Z for a summary of your work on Extra Exercise 9.", GREEN, BLUE));
+    EXPECT_TRUE(s.ignores("n"));
+    s.press("i", kTablePrompt);
+}
+
 // The program has ended with status 0 and left the terminal as the user had it.
 void expect_clean_exit(TmuxTerminal& term) {
     ASSERT_EQ(term.wait_for_exit(), 0);
@@ -210,6 +435,26 @@ TEST(SessionTerminal, EveryEntryOfTheNounLesson) {
     s.see(kTablePrompt);
     noun_lesson(s);
     term.type("k");
+    expect_clean_exit(term);
+}
+
+TEST(SessionTerminal, EveryEntryOfThePronounLesson) {
+    DriveTree drives;
+    TmuxTerminal term(drives.program('A', "PRONOUN.EXE").string());
+    Student s(term);
+    s.see(kTablePrompt);
+    pronoun_lesson(s, false);
+    term.type("j");
+    expect_clean_exit(term);
+}
+
+TEST(SessionTerminal, EveryEntryOfTheAdjectiveLesson) {
+    DriveTree drives;
+    TmuxTerminal term(drives.program('A', "ADJECTIVE.EXE").string());
+    Student s(term);
+    s.see(kTablePrompt);
+    adjective_lesson(s);
+    term.type("J");
     expect_clean_exit(term);
 }
 
