@@ -458,5 +458,44 @@ TEST(SessionTerminal, EveryEntryOfTheAdjectiveLesson) {
     expect_clean_exit(term);
 }
 
+// A whole sitting: from the main menu into each lesson and through all of it, back
+// to the main menu each time, a Chapter 2 lesson from the second disk, and out.
+TEST(SessionTerminal, AStudentWorksThroughChapterOneAndLeaves) {
+    DriveTree drives;
+    TmuxTerminal term(drives.program('A', "ZEB.EXE").string());
+    Student s(term);
+    const std::string chapter_1 = "B.  Chapter 1  -  Noun, Pronoun, and Adjective";
+    s.see(chapter_1);
+    s.press("b", "RETURN TO MAIN MENU");
+    s.press("1", "Page 1   -  Nouns defined");
+    noun_lesson(s);
+
+    // Each lesson's main-menu entry starts ZEB, which leaves row 25 as the lesson
+    // painted it.
+    VideoMemory menu = s.press("j", chapter_1);
+    EXPECT_TRUE(is_blank(menu, 25, BLUE));
+    EXPECT_TRUE(has_text(menu, 14, 23, "Type the ", GREEN, BLUE));
+
+    s.press("B", "RETURN TO MAIN MENU");
+    s.press("2", "Page  9  -  Pronouns defined");
+    pronoun_lesson(s, true);
+    EXPECT_TRUE(is_blank(s.press("i", chapter_1), 25, BLUE));
+
+    s.press("b", "RETURN TO MAIN MENU");
+    s.press("3", "Page 16  -  Adjectives defined");
+    adjective_lesson(s);
+    EXPECT_TRUE(is_blank(s.press("I", chapter_1), 25, BLUE));
+
+    // Chapter 2 from the second disk: the stand-in leads back to the main menu.
+    s.press("c", "5.  Interjection");
+    s.press("3", "Place Disk #2 in Drive 2 and then type R for READY.");
+    s.press("r", "Chapter 2  -  Preposition");
+    s.press("m", chapter_1);
+
+    term.type("d");
+    expect_clean_exit(term);
+    EXPECT_FALSE(find_text(term.screen(), "Chapter").has_value());
+}
+
 }  // namespace
 }  // namespace zeb::test
