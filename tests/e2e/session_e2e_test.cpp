@@ -497,5 +497,101 @@ TEST(SessionTerminal, AStudentWorksThroughChapterOneAndLeaves) {
     EXPECT_FALSE(find_text(term.screen(), "Chapter").has_value());
 }
 
+// Opens the noun lesson in a terminal of its own, at its table.
+struct NounLesson {
+    DriveTree drives;
+    TmuxTerminal term{drives.program('A', "NOUN.EXE").string()};
+    Student s{term};
+    NounLesson() { s.see(kTablePrompt); }
+};
+
+// Twenty lines, two of them longer than an answer holds, then a Z for the grade
+// screen, then a long tail of keys that the next screens would act on; pasted by
+// the terminal (line ends as CR) or sent as one burst of keys (line ends as LF).
+class PastedBlock : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PastedBlock, FillsOneAnswerALineAndTheRestIsDiscarded) {
+    NounLesson lesson;
+    Student& s = lesson.s;
+    s.open("c");
+    s.see("There are twenty nouns in the following paragraph.");
+
+    Answers lines = with(kNounExercise2, {{3, "sea and the people in it"}, {7, "roads, fields, Israel!"}});
+    std::string block;
+    for (const std::string& line : lines) block += line + "\n";
+    block += "z\n";
+    for (int i = 0; i < 300; ++i) block += "nIi\nJesus\n";
+    if (GetParam()) lesson.term.paste(block);
+    else lesson.term.type(block);
+
+    VideoMemory summary = s.see("or I for INDEX.");
+    EXPECT_TRUE(has_text(summary, 30, 6, " 1.  Jesus", BLACK, BLUE));
+    EXPECT_TRUE(has_text(summary, 30, 8, " 3.  sea and the people ", BLACK, BLUE));
+    EXPECT_TRUE(is_blank(summary, 8, BLUE, 54, 58));
+    EXPECT_TRUE(has_text(summary, 30, 12, " 7.  roads, fields, Isra", BLACK, BLUE));
+    EXPECT_TRUE(is_blank(summary, 12, BLUE, 54, 58));
+    EXPECT_TRUE(has_text(summary, 30, 25, "20.  land", BLACK, BLUE));
+    // The continue prompt still waits: nothing of the tail reached it.
+    EXPECT_TRUE(has_text(summary, 59, 21, "or I for INDEX.", GREEN, BLUE));
+    EXPECT_TRUE(same_picture(lesson.term.settled(std::chrono::milliseconds(1000)), summary));
+    s.press("i", kTablePrompt);
+}
+
+std::string paste_name(const ::testing::TestParamInfo<bool>& p) { return p.param ? "Pasted" : "SentAsKeys"; }
+INSTANTIATE_TEST_SUITE_P(SessionTerminal, PastedBlock, ::testing::Values(true, false), paste_name);
+
+TEST(SessionTerminal, ControlKeysEscapesAndForeignLettersLeaveAnAnswerAlone) {
+    NounLesson lesson;
+    Student& s = lesson.s;
+    s.open("e");
+    s.see("type N for NEXT screen.");
+    s.open("n");
+    s.see("The anointed one is called jesus.");
+    lesson.term.type("Jes");
+    VideoMemory typed = s.look();
+    ASSERT_TRUE(has_text(typed, 60, 2, " 1. Jes         ", WHITE, BLACK));
+
+    // A clear-screen sequence, cursor and function keys, tabs, Ctrl letters (but not
+    // Ctrl-C, which ends the program, nor those that are Backspace or Enter), and
+    // letters that no PC key makes.
+    for (const char* junk : {"\x1b[2J", "\x1b[H\x1b[0m", "\x1b[A\x1b[D", "\x1bOP\x1b[15~", "\t\t",
+                             "\x01\x02\x05\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15",
+                             "\x16\x17\x18\x19\x1a\x1c\x1d\x1e\x1f", "\xc3\xa9\xe2\x82\xac\xe6\x97\xa5"})
+        lesson.term.type(junk);
+    lesson.term.key("Escape");
+    EXPECT_TRUE(same_picture(s.look(), typed));
+
+    // The answer goes on from where it stood and is marked as typed.
+    Answers rest(kExercise3.begin() + 1, kExercise3.end());
+    lesson.term.type("us\r");
+    Outcome out = s.answers_then_z(rest, "or I for INDEX.");
+    EXPECT_TRUE(has_text(out.graded, 1, 23, "       That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 28, 6, " 1.  Jesus", BLACK, BLUE));
+}
+
+TEST(SessionTerminal, AResizeMidAnswerKeepsTheScreenAndTheAnswer) {
+    NounLesson lesson;
+    Student& s = lesson.s;
+    s.open("c");
+    s.see("There are twenty nouns in the following paragraph.");
+    lesson.term.type("Jes");
+    VideoMemory typed = s.look();
+    ASSERT_TRUE(has_text(typed, 4, 15, "     1.  Jes", YELLOW, BLUE));
+
+    lesson.term.resize(70, 20);
+    s.see("at least 80 columns by 25 rows");
+    lesson.term.type("xyz\rearth\r");  // not acted on while the notice shows
+    s.look();
+    lesson.term.resize(80, 25);
+    EXPECT_TRUE(lesson.term.wait_for([&](const VideoMemory& v) { return bool(same_picture(v, typed)); }));
+
+    lesson.term.type("us\r");
+    Answers rest(kNounExercise2.begin() + 1, kNounExercise2.end());
+    Outcome out = s.answers_then_z(rest, "or I for INDEX.");
+    EXPECT_TRUE(has_text(out.graded, 1, 23, "        That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 30, 6, " 1.  Jesus", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 30, 7, " 2.  earth", BLACK, BLUE));
+}
+
 }  // namespace
 }  // namespace zeb::test

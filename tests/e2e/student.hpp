@@ -164,9 +164,8 @@ public:
         return notes;
     }
 
-private:
-    static constexpr std::chrono::milliseconds kPatience{15000};
-
+    // The answers (or the rest of them) of an exercise, then Z for its summary;
+    // `end` is what shows last there.
     Outcome answers_then_z(const Answers& answers, const std::string& end) {
         type_lines(answers);
         Outcome out;
@@ -174,6 +173,9 @@ private:
         out.last = press("z", end);
         return out;
     }
+
+private:
+    static constexpr std::chrono::milliseconds kPatience{15000};
 
     [[noreturn]] void missing(const std::string& what) const {
         throw std::runtime_error("waited in vain for " + what + "; the screen was:\n" + dump(term_.screen()));
