@@ -1,5 +1,7 @@
 #include "lessons/exercise_screens.hpp"
 
+#include <algorithm>
+
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -92,7 +94,11 @@ std::vector<std::string> read_answers(Console& con, std::span<const NumberedColu
         std::string line;
         while (line.empty()) {
             write_numbered(con, prompts, k, "");
-            line = con.input_line(20);
+            // A slot holds 19 characters, but an answer that ran past column 80
+            // would go on over the start of the row below, where earlier prompts
+            // stand; so no more is kept than fits on the answer's own row.
+            const int room = kColumns - con.video().cursor_column() + 1;
+            line = con.input_line(static_cast<std::size_t>(std::min(19, room)) + 1);
         }
         take(k, line);
         slots.push_back(std::move(line));

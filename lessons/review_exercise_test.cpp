@@ -249,5 +249,24 @@ TEST(ReviewSummary, ListsBesideTheAnswersAsTypedThenOnlyI) {
     }
 }
 
+// The last column's answers start at column 69: a long one stops at column 80
+// instead of running over the prompt at the start of the row below.
+TEST(ReviewAnswers, ALongAnswerStopsAtTheEndOfItsRow) {
+    FakeSystem sys;
+    std::vector<std::string> answers = answers_scoring(kB, 15);
+    answers[15] = "abcdefghijklmnopqrs";
+    type_answers(sys.keyboard, answers);
+    run_until_stuck(sys, kB);
+    EXPECT_TRUE(has_text(sys.screen(), 60, 15, "    16.  abcdefghijkl"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 16, "     2.  noun "));
+
+    FakeSystem summary;
+    type_answers(summary.keyboard, answers);
+    summary.keyboard.type("zi");
+    run_review_exercise(summary.con, kB);
+    EXPECT_TRUE(has_text(summary.screen(), 60, 15, "16.  abcdefghijkl", BLACK, BLUE));
+    EXPECT_TRUE(has_text(summary.screen(), 77, 15, " "));
+}
+
 }  // namespace
 }  // namespace zeb

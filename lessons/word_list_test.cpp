@@ -220,15 +220,16 @@ TEST(WordListSummary, ShowsTheListBesideEverySlotExactlyAsTyped) {
         int k;
         const char* correct;  // the list entry of answer k, from column 1
         int answer_column;
+        const char* kept;  // of the long last answer
     } cases[] = {
         {"noun", kNoun2, 2, "          answers are in black on the right.  Compare the two", 4,
-         "          4.  Galilee", 30},
+         "          4.  Galilee", 30, "twenty-one charact"},
         {"noun extra", kExtra1, 1, "          answers are in black on the right.  Compare the two", 3,
-         "          3.  Lightning", 30},
+         "          3.  Lightning", 30, "twenty-one charact"},
         {"pronoun", kPronoun6, 2, "          answers are in black on the right. Compare the two", 1,
-         "          1.  He", 30},
+         "          1.  He", 30, "twenty-one characte"},
         {"adjective", kAdjective10, 2, "          answers are in black on the right. Compare the two", 4,
-         "           4.  One", 31},
+         "           4.  One", 31, "twenty-one characte"},
     };
     const std::vector<std::string> typed{
         "jESUS", " earth", "sea.", "%d%s", "x", "men", "", "", "", "",
@@ -256,9 +257,11 @@ TEST(WordListSummary, ShowsTheListBesideEverySlotExactlyAsTyped) {
         EXPECT_TRUE(has_text(screen, col, list + 2, " 3.  sea.", BLACK, BLUE));
         EXPECT_TRUE(has_text(screen, col, list + 3, " 4.  %d%s", BLACK, BLUE));
         EXPECT_TRUE(has_text(screen, col + 9, list + 3, "  "));
-        // A slot holds 19 characters of a longer line.
-        EXPECT_TRUE(has_text(screen, col, list + 19, "20.  twenty-one characte", BLACK, BLUE));
-        EXPECT_TRUE(has_text(screen, col + 24, list + 19, " "));
+        // A slot holds 19 characters of a longer line, and in the noun members'
+        // last column, whose answers start at column 63, only the 18 that fit.
+        const std::string kept = std::string("20.  ") + c.kept;
+        EXPECT_TRUE(has_text(screen, col, list + 19, kept, BLACK, BLUE));
+        EXPECT_TRUE(has_text(screen, col + static_cast<int>(kept.size()), list + 19, " "));
         EXPECT_EQ(test::trimmed_row(screen, 1).empty(), c.heading_row != 1);
         // Returned in BLACK on BLUE, with the keys typed ahead of the summary discarded.
         EXPECT_EQ(sys.con.attribute(), make_attribute(BLACK, BLUE));
