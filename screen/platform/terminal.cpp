@@ -137,6 +137,7 @@ public:
     // that is still arriving: input is drained until it pauses.
     void discard_pending() override {
         const long long give_up = now_ms() + 1000;
+        keys_kept_ = 0;
         for (;;) {
             read_available();
             keys_.clear();
@@ -152,10 +153,15 @@ public:
             check_signals();
             long long left = end - now_ms();
             if (left <= 0) return;
-            // Keys typed meanwhile stay in the terminal for the next screen.
-            pollfd p{g_wake[0], POLLIN, 0};
-            int r = poll(&p, 1, static_cast<int>(left));
-            if (r > 0) drain_wake();
+            // Keys typed meanwhile stay in the terminal for the next screen, but
+            // while the terminal is too small they are taken and dropped.
+            pollfd p[2] = {{g_wake[0], POLLIN, 0}, {fits() ? -1 : 0, POLLIN, 0}};
+            int r = poll(p, 2, static_cast<int>(left));
+            if (r > 0 && p[0].revents) drain_wake();
+            if (r > 0 && p[1].revents) {
+                read_available();
+                drop_keys_typed_while_small();
+            }
         }
     }
 
@@ -209,12 +215,17 @@ private:
 
     void on_resize() {
         g_resized = 0;
+        // Keys typed before the change keep counting (and those typed while the
+        // terminal was too small do not), whatever the new size.
+        read_available();
+        drop_keys_typed_while_small();
         winsize ws{};
         if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
             resize_term(ws.ws_row, ws.ws_col);
         bkgdset(palette_.blank_black());
         erase();
         clearok(curscr, TRUE);
+        keys_kept_ = keys_.size();
         shown_valid_ = false;
         showing_notice_ = false;
         draw();
@@ -244,8 +255,13 @@ private:
         if (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
             if (!read_available() && !(p[0].revents & POLLIN)) lost_terminal();
         }
-        // While the terminal is too small no key is acted on.
-        if (!fits()) keys_.clear();
+        drop_keys_typed_while_small();
+    }
+
+    // While the terminal is too small no key is acted on: what is typed then is
+    // dropped, and only the keys typed before it became small are kept.
+    void drop_keys_typed_while_small() {
+        if (!fits() && keys_.size() > keys_kept_) keys_.resize(keys_kept_);
     }
 
     // Reads what the terminal has sent; false when it is gone.
@@ -286,6 +302,7 @@ private:
     bool showing_notice_ = false;
     KeyDecoder decoder_;
     std::deque<int> keys_;
+    std::size_t keys_kept_ = 0;  // of keys_, typed before the terminal became too small
 };
 
 Terminal* g_terminal = nullptr;

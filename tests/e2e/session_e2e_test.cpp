@@ -593,5 +593,24 @@ TEST(SessionTerminal, AResizeMidAnswerKeepsTheScreenAndTheAnswer) {
     EXPECT_TRUE(has_text(out.last, 30, 7, " 2.  earth", BLACK, BLUE));
 }
 
+// During the title pause keys wait for the first screen, except those typed while
+// the terminal is too small.
+TEST(SessionTerminal, KeysTypedWhileTheNoticeShowsDuringTheTitleCountForNothing) {
+    DriveTree drives;
+    TmuxTerminal term(drives.program('A', "NOUN.EXE").string());
+    Student s(term);
+    s.see("***************");
+    term.type("b");  // opens the drill once the table is up
+    term.resize(70, 20);
+    s.see("at least 80 columns by 25 rows");
+    term.type("+");  // would answer the drill's first word
+    s.look();
+    term.resize(80, 25);
+    VideoMemory drill = s.see("As each word");
+    EXPECT_TRUE(has_text(drill, 1, 5, "     1.  dog", YELLOW, BLUE));
+    EXPECT_FALSE(find_text(drill, "Correct!").has_value());
+    EXPECT_TRUE(cursor_at(drill, 19, 5));
+}
+
 }  // namespace
 }  // namespace zeb::test
