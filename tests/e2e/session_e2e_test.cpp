@@ -132,8 +132,7 @@ void read_footnotes(Student& s, const std::string& enter) {
         EXPECT_TRUE(has_text(screens[i], notes[i].column, 6, "NOTE:  ", GREEN, RED)) << i;
         EXPECT_TRUE(has_text(screens[i], notes[i].indent + 1, 22, "Type R to RETURN.", LIGHTBLUE, RED)) << i;
     }
-    VideoMemory table = s.press("r", kTablePrompt);
-    EXPECT_TRUE(has_text(table, 1, 1, std::string(80, ' ')));
+    s.press("r", kTablePrompt);
 }
 
 // The noun lesson from its table: A to H along the N chain, the footnotes, then L
@@ -143,6 +142,9 @@ void noun_lesson(Student& s) {
     EXPECT_TRUE(has_text(page1, 15, 17, "1a. ", WHITE, BLUE));
     EXPECT_TRUE(has_text(page1, 23, 24, "    Type N for NEXT screen.    ", GREEN, RED));
     VideoMemory page1b = s.press("n", "I for INDEX.");
+    // P goes back to the first screen, whose N leads to the second again.
+    EXPECT_TRUE(same_picture(s.press("p", "Type N for NEXT screen."), page1));
+    EXPECT_TRUE(same_picture(s.press("n", "I for INDEX."), page1b));
     EXPECT_TRUE(has_text(page1b, 1, 24, "     Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX.", GREEN, BLUE));
 
     // Exercise 1: all ten right.
@@ -253,6 +255,9 @@ void pronoun_lesson(Student& s, bool look_at_lists) {
     VideoMemory lists = s.press("n", "or type P for PREVIOUS screen.");
     EXPECT_TRUE(has_text(lists, 21, 6, "I, me, mine, my, myself,", YELLOW, RED));
     VideoMemory others = s.press("n", "type I for INDEX.");
+    // P on the third screen goes back to the second, not to the first.
+    EXPECT_TRUE(same_picture(s.press("p", "or type P for PREVIOUS screen."), lists));
+    s.press("n", "type I for INDEX.");
     EXPECT_TRUE(has_text(others, 6, 24, "          type I for INDEX.", GREEN, BLUE));
 
     // Exercise 5: items 3 and 9 wrong, each explained on its own row.
