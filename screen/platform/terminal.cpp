@@ -297,8 +297,13 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
     install_handlers();
     static Terminal terminal;
     g_terminal = &terminal;
-    if (!isatty(0) || !isatty(1) || !terminal.start()) {
+    if (!isatty(0) || !isatty(1)) {
         std::fprintf(stderr, "This tutorial needs a terminal to run in.\n");
+        std::_Exit(1);
+    }
+    if (!terminal.start()) {
+        const char* type = std::getenv("TERM");
+        std::fprintf(stderr, "This tutorial cannot work with the terminal type \"%s\".\n", type ? type : "");
         std::_Exit(1);
     }
     std::atexit([] {
