@@ -1,6 +1,5 @@
 #include "lessons/footnotes.hpp"
 
-#include <cctype>
 #include <string>
 
 #include "screen/helpers.hpp"
