@@ -121,6 +121,7 @@ public:
     }
 
     int next_key() override {
+        drain();
         for (;;) {
             check_signals();
             if (!keys_.empty() && fits()) {
@@ -133,20 +134,18 @@ public:
         }
     }
 
-    // Discards what has been typed and not taken, including the rest of a paste
-    // that is still arriving: input is drained until it pauses.
+    // Discards what has been typed and not taken. The rest of a paste may still be
+    // arriving: that is drained at the next wait, once the screen is up to date,
+    // so that the student never waits for it.
     void discard_pending() override {
-        const long long give_up = now_ms() + 1000;
-        for (;;) {
-            read_available();
-            keys_.clear();
-            decoder_.clear();
-            pollfd p{0, POLLIN, 0};
-            if (now_ms() > give_up || poll(&p, 1, 30) <= 0) break;
-        }
+        read_available();
+        keys_.clear();
+        decoder_.clear();
+        draining_ = true;
     }
 
     void pause_ms(unsigned milliseconds) override {
+        drain();
         long long end = now_ms() + milliseconds;
         for (;;) {
             check_signals();
@@ -167,6 +166,20 @@ public:
     }
 
 private:
+    // Drops input until typing pauses (or a second has passed).
+    void drain() {
+        if (!draining_) return;
+        draining_ = false;
+        const long long give_up = now_ms() + 1000;
+        for (;;) {
+            pollfd p{0, POLLIN, 0};
+            if (now_ms() > give_up || poll(&p, 1, 30) <= 0) break;
+            read_available();
+            keys_.clear();
+            decoder_.clear();
+        }
+    }
+
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
 
     void draw() {
@@ -286,6 +299,7 @@ private:
     bool showing_notice_ = false;
     KeyDecoder decoder_;
     std::deque<int> keys_;
+    bool draining_ = false;
 };
 
 Terminal* g_terminal = nullptr;
