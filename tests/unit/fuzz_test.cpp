@@ -108,7 +108,9 @@ private:
     int from(std::string_view keys) {
         return either_case(keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))]);
     }
-    bool is_exit(int key) const { return program_.exits.find(static_cast<char>(key)) != std::string_view::npos; }
+    bool is_exit(int key) const {
+        return key < 256 && program_.exits.find(static_cast<char>(key)) != std::string_view::npos;
+    }
 
     bool at_menu() const {
         return program_.menu_marker.empty() ||
@@ -190,8 +192,9 @@ private:
     }
 
     void word() {
+        // Now and then a letter in the other case, which some exercises count wrong.
         for (char c : kWords[static_cast<std::size_t>(pick(std::size(kWords)))])
-            push(chance(10) ? either_case(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) : c);
+            push(chance(5) && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     }
 
     std::mt19937& rng_;
