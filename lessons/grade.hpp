@@ -12,7 +12,21 @@ struct GradeRung {
     bool two_rows() const { return !second.empty(); }
 };
 
+// The lowest score of each rung, from the top one (every answer right) down; below
+// `some` lies the lowest rung.
+struct GradeLadder {
+    int total;
+    int very_good;
+    int good;
+    int well;
+    int some;
+};
+
+inline constexpr GradeLadder kTwentyAnswers{20, 18, 16, 14, 12};
+
 // The rung for `score` out of 20; the lowest rung's second row is `go_back`.
 GradeRung grade_rung(int score, std::string_view go_back);
+// The same texts on a ladder of another length.
+GradeRung grade_rung(int score, const GradeLadder& ladder, std::string_view go_back);
 
 }  // namespace zeb

@@ -16,6 +16,11 @@ public:
     bool waiting_on_escape() const { return !pending_.empty() && pending_[0] == '\x1b'; }
     // No more bytes came after the Escape: it was the Esc key (and what followed it).
     void flush_escape(std::deque<int>& out);
+    // Forgets bytes of a key not yet complete.
+    void clear() {
+        pending_.clear();
+        utf8_skip_ = 0;
+    }
 
 private:
     void decode(std::deque<int>& out, bool final);

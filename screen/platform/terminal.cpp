@@ -133,10 +133,17 @@ public:
         }
     }
 
+    // Discards what has been typed and not taken, including the rest of a paste
+    // that is still arriving: input is drained until it pauses.
     void discard_pending() override {
-        read_available();
-        keys_.clear();
-        tcflush(0, TCIFLUSH);
+        const long long give_up = now_ms() + 1000;
+        for (;;) {
+            read_available();
+            keys_.clear();
+            decoder_.clear();
+            pollfd p{0, POLLIN, 0};
+            if (now_ms() > give_up || poll(&p, 1, 30) <= 0) break;
+        }
     }
 
     void pause_ms(unsigned milliseconds) override {
@@ -290,8 +297,13 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
     install_handlers();
     static Terminal terminal;
     g_terminal = &terminal;
-    if (!isatty(0) || !isatty(1) || !terminal.start()) {
+    if (!isatty(0) || !isatty(1)) {
         std::fprintf(stderr, "This tutorial needs a terminal to run in.\n");
+        std::_Exit(1);
+    }
+    if (!terminal.start()) {
+        const char* type = std::getenv("TERM");
+        std::fprintf(stderr, "This tutorial cannot work with the terminal type \"%s\".\n", type ? type : "");
         std::_Exit(1);
     }
     std::atexit([] {

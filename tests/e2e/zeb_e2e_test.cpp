@@ -1,5 +1,8 @@
 // ZEB in a real terminal: menus, program starts, exits and the terminal left behind.
 #include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +141,42 @@ TEST(ZebTerminal, ALessonGetsItsNameAloneFromTheExactPath) {
     std::stringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "argc=1\nNOUN.EXE\nscreen=handed over\n");
+}
+
+TEST(ZebTerminal, AKeyTypedDuringTheTitleIsTheFirstKeyTheMenuReads) {
+    DriveTree drives;
+    TmuxTerminal term(zeb_in(drives));
+    ASSERT_TRUE(term.wait_for_text("***************"));
+    term.type("b");
+    ASSERT_TRUE(term.wait_for_text("RETURN TO MAIN MENU"));
+    EXPECT_TRUE(has_text(term.settled(), 1, 16, "                 1.  Noun", WHITE, BLUE));
+}
+
+TEST(ZebTerminal, ALostTerminalEndsTheProgram) {
+    DriveTree drives;
+    int pid = 0;
+    {
+        TmuxTerminal term(zeb_in(drives));
+        ASSERT_TRUE(term.wait_for(main_menu_shown));
+        pid = term.program_pid();
+        ASSERT_GT(pid, 0);
+    }  // the terminal closes under the program
+    bool gone = false;
+    for (int i = 0; i < 250 && !gone; ++i) {
+        gone = kill(pid, 0) != 0;
+        if (!gone) usleep(20000);
+    }
+    EXPECT_TRUE(gone);
+}
+
+TEST(ZebTerminal, WithoutATerminalItSaysSoAndEnds) {
+    DriveTree drives;
+    std::string cmd = zeb_in(drives) + " </dev/null >/dev/null 2>" + (drives.root() / "err").string();
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::ifstream in(drives.root() / "err");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "This tutorial needs a terminal to run in.");
 }
 
 TEST(ZebTerminal, ASmallTerminalShowsANoticeAndActsOnNoKey) {

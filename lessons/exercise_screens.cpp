@@ -1,0 +1,132 @@
+#include "lessons/exercise_screens.hpp"
+
+#include "screen/helpers.hpp"
+
+namespace zeb {
+
+void write_marked(Console& con, std::string_view text, Colour base, Colour mark) {
+    con.set_text_color(base);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        if (!end && text[i] != '{' && text[i] != '}') continue;
+        if (i > start) con.put_text("%s", text.substr(start, i - start));
+        if (!end) con.set_text_color(text[i] == '{' ? mark : base);
+        start = i + 1;
+    }
+}
+
+void paint_band(Console& con, const Band& band) {
+    con.set_text_color(band.colours.text);
+    con.set_text_background(band.colours.background);
+    con.go_to(1, band.first_row);
+    for (int i = 0; i < band.rows; ++i) blank_row(con);
+}
+
+void write_instructions(Console& con, const Instructions& text) {
+    con.go_to(text.heading.column, text.heading.row);
+    con.set_text_color(text.heading_colour);
+    con.put_text("%s", text.heading.text);
+    for (std::size_t i = 0; i < text.rows.size(); ++i) {
+        if (i > 0) con.go_to(1, text.heading.row + static_cast<int>(i));
+        write_marked(con, text.rows[i].text, YELLOW, text.rows[i].mark);
+    }
+}
+
+void write_prompt(Console& con, const Prompt& prompt) {
+    con.set_text_color(prompt.colours.text);
+    con.set_text_background(prompt.colours.background);
+    for (const PlacedText& piece : prompt.pieces) {
+        con.go_to(piece.column, piece.row);
+        con.put_text("%s", piece.text);
+    }
+}
+
+void show_instruction_screen(Console& con, const InstructionScreen& screen) {
+    con.set_text_background(BLUE);
+    fill_screen(con);
+    write_instructions(con, screen.text);
+    for (const Band& band : screen.bands) paint_band(con, band);
+    write_prompt(con, screen.prompt);
+    await_key(con, "N");
+}
+
+void show_paragraph_screen(Console& con, const ParagraphScreen& screen) {
+    con.set_text_color(screen.fill.text);
+    con.set_text_background(screen.fill.background);
+    fill_screen(con);
+    if (screen.instructions) write_instructions(con, *screen.instructions);
+    for (const Band& band : screen.bands) paint_band(con, band);
+    con.set_text_background(RED);
+    const Paragraph& p = screen.paragraph;
+    for (std::size_t i = 0; i < p.rows.size(); ++i) {
+        con.go_to(i == 0 ? p.column : 1, p.row + static_cast<int>(i));
+        write_marked(con, p.rows[i], WHITE, YELLOW);
+    }
+}
+
+std::string numbered(int k, int width, std::string_view text) {
+    std::string number = std::to_string(k);
+    if (static_cast<int>(number.size()) < width)
+        number.insert(0, static_cast<std::size_t>(width) - number.size(), ' ');
+    return number + ".  " + std::string(text);
+}
+
+void write_numbered(Console& con, std::span<const NumberedColumn> columns, int k,
+                    std::string_view text) {
+    for (const NumberedColumn& c : columns) {
+        if (k < c.first || k > c.last) continue;
+        con.go_to(c.column, c.row + (k - c.first));
+        con.put_text("%s", numbered(k, c.width, text));
+        return;
+    }
+}
+
+std::vector<std::string> read_answers(Console& con, std::span<const NumberedColumn> prompts,
+                                      int count,
+                                      const std::function<void(int k, const std::string&)>& take) {
+    con.set_text_color(YELLOW);
+    con.set_text_background(BLUE);
+    std::vector<std::string> slots;
+    for (int k = 1; k <= count; ++k) {
+        std::string line;
+        while (line.empty()) {
+            write_numbered(con, prompts, k, "");
+            line = con.input_line(20);
+        }
+        take(k, line);
+        slots.push_back(std::move(line));
+    }
+    return slots;
+}
+
+
+int await_key_rewriting(Console& con, const Prompt& prompt, std::string_view keys) {
+    for (;;) {
+        write_prompt(con, prompt);
+        const int key = read_plain_key(con);
+        for (char wanted : keys)
+            if (key != 0 && is_key(key, wanted)) return key;
+    }
+}
+
+void show_summary(Console& con, const Summary& summary, std::span<const std::string_view> correct,
+                  std::span<const std::string> answers) {
+    con.set_text_color(WHITE);
+    con.set_text_background(BLUE);
+    fill_screen(con);
+    for (const Band& band : summary.bands) paint_band(con, band);
+    con.set_text_color(WHITE);
+    con.set_text_background(BLUE);
+    for (std::size_t i = 0; i < summary.heading.size(); ++i) {
+        con.go_to(1, summary.heading_row + static_cast<int>(i));
+        con.put_text("%s", summary.heading[i]);
+    }
+    for (std::size_t i = 0; i < correct.size(); ++i)
+        write_numbered(con, summary.correct, static_cast<int>(i) + 1, correct[i]);
+    con.set_text_color(BLACK);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        write_numbered(con, summary.answers, static_cast<int>(i) + 1, answers[i]);
+}
+
+}  // namespace zeb

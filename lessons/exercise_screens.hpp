@@ -1,0 +1,132 @@
+#pragma once
+// The screen parts that the word-list and review exercises share: instruction
+// screens, the paragraph, numbered prompts and lists, and prompts that wait for a key.
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/colour.hpp"
+#include "screen/console.hpp"
+
+namespace zeb {
+
+struct Colours {
+    Colour text;
+    Colour background;
+};
+
+struct PlacedText {
+    int column;
+    int row;
+    std::string_view text;
+};
+
+// Whole rows painted in one background (blank_row from column 1).
+struct Band {
+    int first_row;
+    int rows;
+    Colours colours;
+};
+
+// A row of text in which the parts between braces stand out in `mark`:
+// "press {Enter.}  You will" writes "Enter." in the mark colour.
+struct MarkedRow {
+    std::string_view text;
+    Colour mark = RED;
+};
+
+// A heading followed on its own row by YELLOW instruction rows; the later rows
+// start at column 1 of the rows below.
+struct Instructions {
+    PlacedText heading;
+    Colour heading_colour;
+    std::vector<MarkedRow> rows;
+};
+
+// Texts written in one colour pair, such as a prompt that names its key.
+struct Prompt {
+    Colours colours;
+    std::vector<PlacedText> pieces;
+};
+
+// A screen of instructions that waits for N.
+struct InstructionScreen {
+    Instructions text;
+    std::vector<Band> bands;  // painted after the instructions
+    Prompt prompt;
+};
+
+// WHITE rows on RED from (column, row), the first at `column`, the others at
+// column 1; words between braces in YELLOW.
+struct Paragraph {
+    int column;
+    int row;
+    std::vector<std::string_view> rows;
+};
+
+// The screen on which the paragraph is read and the answers are typed.
+struct ParagraphScreen {
+    Colours fill;                              // the whole screen first
+    std::optional<Instructions> instructions;  // above the paragraph
+    std::vector<Band> bands;
+    Paragraph paragraph;
+};
+
+// Entries first..last, one a row down from (column, row), each numbered: the
+// number right-aligned in `width` columns, a point and two blanks.
+struct NumberedColumn {
+    int first;
+    int last;
+    int column;
+    int row;
+    int width;
+};
+
+// The three rows above the two lists of a summary.
+using SummaryHeading = std::array<std::string_view, 3>;
+
+// The correct answers in WHITE on the left and the student's in BLACK on the right.
+struct Summary {
+    std::vector<Band> bands;
+    int heading_row;
+    SummaryHeading heading;
+    std::vector<NumberedColumn> correct;
+    std::vector<NumberedColumn> answers;
+};
+
+// Writes `text` at the cursor in `base`, the braced parts in `mark`.
+void write_marked(Console& con, std::string_view text, Colour base, Colour mark);
+void paint_band(Console& con, const Band& band);
+void write_instructions(Console& con, const Instructions& text);
+void write_prompt(Console& con, const Prompt& prompt);
+
+// Paints the instruction screen and waits for N.
+void show_instruction_screen(Console& con, const InstructionScreen& screen);
+void show_paragraph_screen(Console& con, const ParagraphScreen& screen);
+
+// Number k as its column shows it, followed by `text`.
+std::string numbered(int k, int width, std::string_view text);
+// Writes the numbered text of entry k at its place in the columns.
+void write_numbered(Console& con, std::span<const NumberedColumn> columns, int k,
+                    std::string_view text);
+
+// Reads answers 1 to `count`, each after its prompt in YELLOW on BLUE, one line of
+// at most 19 characters echoed in the colours already on the screen. An empty line
+// is refused and its prompt written again. `take` sees each answer as it comes.
+std::vector<std::string> read_answers(Console& con, std::span<const NumberedColumn> prompts,
+                                      int count,
+                                      const std::function<void(int k, const std::string&)>& take);
+
+// Writes the prompt and waits for one of `keys`, writing the prompt again after
+// every other key.
+int await_key_rewriting(Console& con, const Prompt& prompt, std::string_view keys);
+
+// Paints the summary screen; leaves BLACK on BLUE in force.
+void show_summary(Console& con, const Summary& summary, std::span<const std::string_view> correct,
+                  std::span<const std::string> answers);
+
+}  // namespace zeb

@@ -1,0 +1,154 @@
+// The lesson programs in a real terminal: starting ZEB, ending, printing, installing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "tests/e2e/tmux_terminal.hpp"
+#include "tests/support/screen_assert.hpp"
+
+namespace zeb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool table_shown(const VideoMemory& v) {
+    return v.row_text(22).find("Type the letter of your choice.") != std::string::npos &&
+           (v.row_text(3) + v.row_text(4)).find("Table of Contents") != std::string::npos;
+}
+
+bool zeb_menu_shown(const VideoMemory& v) {
+    return v.row_text(23).find("Type the letter of your choice.") != std::string::npos &&
+           v.row_text(16).find("B.  Chapter 1") != std::string::npos;
+}
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(LessonTerminal, TheMainMenuEntryStartsZebWhichKeepsTheLessonsRow25) {
+    DriveTree drives;
+    TmuxTerminal term(drives.program('A', "NOUN.EXE").string());
+    ASSERT_TRUE(term.wait_for(table_shown));
+    VideoMemory table = term.settled();
+    EXPECT_TRUE(has_text(table, 24, 6, "A    Page 1   -  Nouns defined", RED, LIGHTGRAY));
+    term.type("j");
+    ASSERT_TRUE(term.wait_for(zeb_menu_shown));
+    VideoMemory menu = term.settled();
+    EXPECT_TRUE(is_blank(menu, 25, BLUE));
+    term.type("D");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+}
+
+TEST(LessonTerminal, WithoutZebTheLessonEndsAndLeavesTheReasonOnTheTerminal) {
+    DriveTree drives;
+    fs::remove(drives.program('A', "ZEB.EXE"));
+    for (const char* lesson : {"PRONOUN.EXE", "ADJECTIVE.EXE"}) {
+        TmuxTerminal term(drives.program('A', lesson).string());
+        ASSERT_TRUE(term.wait_for(table_shown)) << lesson;
+        term.type("i");  // MAIN MENU in these two lessons
+        ASSERT_EQ(term.wait_for_exit(), 0) << lesson;
+        EXPECT_EQ(term.stty_after(), term.stty_before());
+        const char* expected = std::string(lesson) == "PRONOUN.EXE" ? "ZEB: No such file or directory"
+                                                                     : "MENU: No such file or directory";
+        EXPECT_TRUE(term.wait_for_text(expected)) << lesson;
+        EXPECT_TRUE(term.wait_for_text("user shell screen")) << lesson;
+    }
+}
+
+// Types the ten sentences of the noun lesson's rewriting exercise and lists them.
+void rewrite_ten(TmuxTerminal& term) {
+    ASSERT_TRUE(term.wait_for(table_shown));
+    term.type("f");
+    ASSERT_TRUE(term.wait_for_text("Type N for NEXT screen."));
+    term.type("n");
+    for (int k = 1; k <= 10; ++k) {
+        if (k != 4) term.type("Sentence number " + std::to_string(k) + " by Anna Lee.");
+        term.key("Enter");
+    }
+    ASSERT_TRUE(term.wait_for_text("Type Z for a list of your sentence."));
+    term.type("z");
+    ASSERT_TRUE(term.wait_for_text("To return to INDEX, type I."));
+}
+
+TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
+    DriveTree drives;
+    fs::path spool = drives.root() / "spool";
+    fs::create_directories(spool);
+    {
+        std::ofstream lp(spool / "lp");
+        // Each printout becomes a file of its own; the spooler also talks, as real ones do.
+        lp << "#!/bin/sh\n/bin/cat > " << spool.string() << "/tmp.$$ && /bin/mv " << spool.string()
+           << "/tmp.$$ " << spool.string() << "/job.$$\necho request id is printer-1\necho warning >&2\n";
+    }
+    fs::permissions(spool / "lp", fs::perms::owner_all);
+    TmuxTerminal::Options options;
+    options.env = {"PATH=" + spool.string() + ":/usr/bin:/bin"};
+    TmuxTerminal term(drives.program('A', "NOUN.EXE").string(), options);
+    rewrite_ten(term);
+    VideoMemory listing = term.settled();
+    EXPECT_TRUE(has_text(listing, 4, 5, "1.  Sentence number 1 by Anna Lee.", WHITE, BLUE));
+    EXPECT_TRUE(has_text(listing, 3, 14, "10.  Sentence number 10 by Anna Lee.", WHITE, BLUE));
+    term.type("pP");
+    std::string expected = "  1.  Sentence number 1 by Anna Lee.";
+    for (int k = 2; k <= 10; ++k)
+        expected += "\r\n " + std::string(k < 10 ? " " : "") + std::to_string(k) + ".  " +
+                    (k == 4 ? std::string() : "Sentence number " + std::to_string(k) + " by Anna Lee.");
+    expected += "\r\n \r\n ";
+    std::vector<fs::path> jobs;
+    for (int i = 0; i < 250 && jobs.size() < 2; ++i) {
+        usleep(20000);
+        jobs.clear();
+        for (const auto& f : fs::directory_iterator(spool))
+            if (f.path().filename().string().rfind("job.", 0) == 0) jobs.push_back(f.path());
+    }
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const fs::path& job : jobs) EXPECT_EQ(read_all(job), expected) << job;
+    // Nothing the spooler printed reaches the screen.
+    EXPECT_TRUE(same_picture(term.settled(), listing));
+    term.type("n");
+    ASSERT_TRUE(term.wait_for_text("To continue, type N.  To return the INDEX, type I."));
+}
+
+TEST(LessonTerminal, WithoutASpoolerPrintingDoesNothingVisible) {
+    DriveTree drives;
+    TmuxTerminal::Options options;
+    options.env = {"PATH=" + (drives.root() / "empty").string()};
+    TmuxTerminal term(drives.program('A', "NOUN.EXE").string(), options);
+    rewrite_ten(term);
+    VideoMemory listing = term.settled();
+    term.type("p");
+    EXPECT_TRUE(same_picture(term.settled(), listing));
+    term.type("I");
+    ASSERT_TRUE(term.wait_for(table_shown));
+}
+
+TEST(LessonTerminal, AnInstalledZebRunsFromAnyFolder) {
+    fs::path prefix = fs::temp_directory_path() / ("zeb-install-" + std::to_string(getpid()));
+    fs::remove_all(prefix);
+    std::string cmd = "cmake --install " + std::string(ZEB_BUILD_DIR) + " --prefix " + prefix.string() + " >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(fs::is_symlink(prefix / "bin" / "zeb"));
+    TmuxTerminal::Options options;
+    options.cwd = "/";
+    TmuxTerminal term((prefix / "bin" / "zeb").string(), options);
+    ASSERT_TRUE(term.wait_for(zeb_menu_shown));
+    term.type("B3");
+    ASSERT_TRUE(term.wait_for(table_shown));
+    EXPECT_TRUE(find_text(term.screen(), "Page 16  -  Adjectives defined").has_value());
+    term.type("j");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    fs::remove_all(prefix);
+}
+
+}  // namespace
+}  // namespace zeb::test
