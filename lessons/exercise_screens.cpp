@@ -106,19 +106,13 @@ std::vector<std::string> read_answers(Console& con, std::span<const NumberedColu
     return slots;
 }
 
-namespace {
-bool same_key(int key, char wanted) {
-    auto upper = [](int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-    return upper(key) == upper(static_cast<unsigned char>(wanted));
-}
-}  // namespace
 
 int await_key_rewriting(Console& con, const Prompt& prompt, std::string_view keys) {
     for (;;) {
         write_prompt(con, prompt);
         const int key = read_plain_key(con);
         for (char wanted : keys)
-            if (key != 0 && same_key(key, wanted)) return key;
+            if (key != 0 && is_key(key, wanted)) return key;
     }
 }
 

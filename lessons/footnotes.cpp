@@ -1,6 +1,5 @@
 #include "lessons/footnotes.hpp"
 
-#include <cctype>
 #include <string>
 
 #include "screen/helpers.hpp"
@@ -112,7 +111,7 @@ void show_footnotes(Console& con) {
         const int key = await_key(con, letters);
         if (key == 'R' || key == 'r') return;
         for (const Footnote& note : kFootnotes)
-            if (note.letter == std::toupper(key)) show_note(con, note);
+            if (note.letter == key_upper(key)) show_note(con, note);
     }
 }
 

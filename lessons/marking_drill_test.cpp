@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/adjective/drill.hpp"
@@ -239,6 +241,28 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             for (const std::string& row : rows)
                 EXPECT_LE(drill.feedback_column - 1 + static_cast<int>(row.size()), 79) << row;
             EXPECT_LE(drill.feedback_column - 1 + static_cast<int>(item.praise.size()), 79);
+        }
+    }
+}
+
+// A wrong answer is told what the word really is: the closing ends by naming the
+// word's part of speech, so "is a noun." never stands where "is a proper noun." belongs.
+TEST(MarkingDrillContent, ExplanationsNameTheWordsPartOfSpeech) {
+    const std::string noun = "is a noun.", adjective = "is an adjective.", verb = "is a verb.",
+                      adverb = "is an adverb.", pronoun = "is a pronoun.",
+                      proper = "is a proper noun.", neither = "does not modify a noun or pronoun.";
+    const std::pair<const MarkingDrill*, std::array<std::string, 10>> lessons[] = {
+        {&noun::kDrill,
+         {noun, noun, adjective, noun, adjective, verb, noun, noun, adverb, noun}},
+        {&pronoun::kDrill,
+         {pronoun, pronoun, proper, pronoun, verb, verb, pronoun, pronoun, noun, pronoun}},
+        {&adjective::kDrill,
+         {adjective, adjective, neither, adjective, verb, verb, adjective, adjective, noun, adjective}},
+    };
+    for (const auto& [drill, parts] : lessons) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const DrillItem& item = drill->items[i];
+            EXPECT_EQ(item.closing, parts[i]) << drill->heading << " item " << i + 1 << " " << item.word;
         }
     }
 }

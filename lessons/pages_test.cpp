@@ -292,7 +292,7 @@ TEST(Page9, SecondScreenListsThePersonalPronounsOnRedBands) {
         {21, 12, "they, them, their, theirs, themselves", YELLOW, RED},
         {1, 15, "          NOTE:  ", RED, BLUE},
         {1, 17, "          possessive pronouns.  ", RED, BLUE},
-        {38, 18, "possessive", RED, BLUE},
+        {51, 18, "possessive", RED, BLUE},
         {21, 21, "my, mine, his, hers, its, your, yours, their, theirs", YELLOW, RED},
         {1, 24, "          Type N for NEXT screen, or type P for PREVIOUS screen.   ", GREEN, BLUE},
     });

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "lessons/grade.hpp"
+#include "lessons/matching.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -19,8 +20,6 @@ constexpr std::size_t kOfferWidth = 52;
 constexpr std::size_t kOfferMargin = 10;
 
 using Answers = std::array<std::string, std::tuple_size_v<SentencePickItems>>;
-
-int fold_upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
 // " 1" to "20": item numbers stand right-aligned in two columns.
 std::string number(int n) {
@@ -67,7 +66,7 @@ void leave_directions(Console& con, const SentencePick& pick) {
         show_directions(con, pick);
         if (!pick.review_lists) break;
         show_offer(con, pick);
-        if (fold_upper(await_key(con, "RC")) == 'C') break;
+        if (is_key(await_key(con, "RC"), 'C')) break;
         pick.review_lists(con);  // paints its own screens; the directions come back
     }
     if (const NextPrompt* stop = pick.next_prompt) {
@@ -143,7 +142,7 @@ void await_summary_key(Console& con, const SentencePick& pick, int row) {
         con.go_to(1, row);
         con.put_text("%sType Z for a summary of your work on %s", std::string(pick.grade_indent, ' '),
                      pick.title);
-        if (fold_upper(read_plain_key(con)) == 'Z') return;
+        if (is_key(read_plain_key(con), 'Z')) return;
     }
 }
 
@@ -172,12 +171,7 @@ void show_summary(Console& con, const SentencePick& pick, const Answers& typed) 
 
 bool answer_matches(std::string_view typed, std::string_view answer, CaseRule rule) {
     if (rule == CaseRule::Matters) return typed == answer;
-    if (typed.size() != answer.size()) return false;
-    for (std::size_t i = 0; i < typed.size(); ++i)
-        if (fold_upper(static_cast<unsigned char>(typed[i])) !=
-            fold_upper(static_cast<unsigned char>(answer[i])))
-            return false;
-    return true;
+    return equal_ignoring_case(typed, answer);
 }
 
 void run_sentence_pick(Console& con, const SentencePick& pick) {

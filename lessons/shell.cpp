@@ -11,11 +11,9 @@ namespace {
 constexpr std::string_view kMainMenuPath = "A:\\ZEB.EXE";
 constexpr std::string_view kMainMenuName = "ZEB.EXE";
 
-int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
 const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
     for (const ContentsEntry& e : lesson.entries)
-        if (e.letter == upper(letter)) return &e;
+        if (e.letter == key_upper(letter)) return &e;
     return nullptr;
 }
 
@@ -56,12 +54,12 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
         exit_to_dos(con);
     case EntryKind::KeyedPage:
         entry.keyed_action(con, last_key);
-        if (upper(last_key) == 'I') return nullptr;
+        if (is_key(last_key, 'I')) return nullptr;
         break;
     case EntryKind::Page:
         entry.action(con);
         if (entry.prompt == nullptr) return nullptr;
-        if (upper(show_prompt(con, *entry.prompt)) == 'I') return nullptr;
+        if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
         break;
     }
     return find_entry(lesson, entry.next);

@@ -131,6 +131,10 @@ TEST(ReadKey, TheScreenIsPresentedBeforeEveryWait) {
     EXPECT_TRUE(has_text(sys.display.last, 1, 1, "hello"));
     sys.con.pause_ms(100);
     EXPECT_EQ(sys.clock.pauses, std::vector<unsigned>{100});
+    // Discarding typed-ahead keys waits for typing to pause: the screen shows first.
+    sys.con.put_text(" world");
+    sys.con.flush_input();
+    EXPECT_TRUE(has_text(sys.display.last, 1, 1, "hello world"));
 }
 
 TEST(Flush, DiscardsKeysTypedAhead) {

@@ -15,10 +15,6 @@ void fill_screen(Console& con) {
     if (con.fill_form() == FillForm::Lesson) con.go_to(1, 1);
 }
 
-namespace {
-int fold(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-}  // namespace
-
 int read_plain_key(Console& con) {
     int key = con.read_key();
     if (key == 0) {
@@ -33,7 +29,7 @@ int await_key(Console& con, std::string_view accepted) {
         int key = read_plain_key(con);
         if (key == 0) continue;
         for (char a : accepted)
-            if (fold(key) == fold(static_cast<unsigned char>(a))) return key;
+            if (is_key(key, a)) return key;
     }
 }
 

@@ -13,6 +13,13 @@ void blank_row(Console& con);
 // at 1,1), 24 rows in the main menu (cursor left at 1,25, row 25 untouched).
 void fill_screen(Console& con);
 
+// The key with a-z made capital; every other key stays as it is.
+constexpr int key_upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+// True when `key` is `letter` typed in either case.
+constexpr bool is_key(int key, char letter) {
+    return key_upper(key) == key_upper(static_cast<unsigned char>(letter));
+}
+
 // Reads keys until one of `accepted` arrives and returns it as typed. A letter
 // matches in either case. Keys without a character never match.
 int await_key(Console& con, std::string_view accepted);

@@ -19,7 +19,7 @@ constexpr SentencePickItems kExercise3Items = {{
     {"He followed jairus home.", "Jairus"},
     {"He preached throughout israel.", "Israel"},
     {"He grew up in galilee.", "Galilee"},
-    {"They were all invited to cana.", "Cana"},
+    {"They were invited to a wedding in cana.", "Cana"},
     {"They sailed across to bethsaida.", "Bethsaida"},
     {"He made blind bartimaeus see again.", "Bartimaeus"},
     {"Everyone wanted to see jesus.", "Jesus"},

@@ -20,7 +20,7 @@ constexpr PageStep kWhatAPronounDoes[] = {
     text("         this sentence, which uses the boy's name four times:\n"),
     text("              Jeremy hoped Jeremy would win, so Jeremy trained until\n"),
     text("              Jeremy was strong.\n"),
-    text("         Now read it with a pronoun in place of the last three names:\n"),
+    text("         Now read it with pronouns in place of the last three names:\n"),
     text("              Jeremy hoped "), word(RED, "he"), text(" would win, so "), word(RED, "he"),
         text(" trained until "), word(RED, "he"), text(" was strong.\n\n"),
     text("                1b. "), word(YELLOW, "A "), word(RED, "pronoun "),
@@ -55,7 +55,7 @@ constexpr PageStep kPersonalPronouns[] = {
     text("          pronouns at the same time, but in our lists we call these words\n"),
     word(RED, "          possessive pronouns.  "),
         text("Each of them is also a personal pronoun.\n"),
-    text("          Personal pronouns that are "), word(RED, "possessive\n"),
+    text("          Here are the personal pronouns that are "), word(RED, "possessive\n"),
     band(RED, 20, 22),
     colour(YELLOW),
 };

@@ -1,4 +1,5 @@
 #include "lessons/pronoun/sentence_pick_items.hpp"
+#include "tests/support/sentence_words.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,39 +40,16 @@ constexpr std::string_view kOtherPronouns[] = {
     "anyone", "anybody", "anything", "nothing", "something", "everything", "ones", "oneself",
 };
 
-struct Exercise {
-    const char* name;
-    const SentencePickItems& items;
-};
+using test::lower;
+using test::NamedItems;
+using test::words_of;
 
-const std::array<Exercise, 4> kExercises = {{
+const std::array<NamedItems, 4> kExercises = {{
     {"Exercise 7", kExercise7Items},
     {"Extra Exercise 4", kExtraExercise4Items},
     {"Extra Exercise 5", kExtraExercise5Items},
     {"Extra Exercise 6", kExtraExercise6Items},
 }};
-
-// The sentence's words as typed; an apostrophe splits a word, so "it's" gives "it".
-std::vector<std::string> words_of(std::string_view sentence) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : sentence) {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool is_pronoun(const std::string& lowered) {
     auto in = [&](const auto& list) {
@@ -82,24 +60,11 @@ bool is_pronoun(const std::string& lowered) {
 
 template <typename Check>
 void for_each_item(Check check) {
-    for (const Exercise& exercise : kExercises) {
-        for (std::size_t i = 0; i < exercise.items.size(); ++i) {
-            SCOPED_TRACE(std::string(exercise.name) + " item " + std::to_string(i + 1) + ": " +
-                         std::string(exercise.items[i].sentence));
-            check(exercise.items[i]);
-        }
-    }
+    test::for_each_item(kExercises, check);
 }
 
 TEST(PronounSentences, FitBeforeTheAnswerFieldAsWholeSentences) {
-    for_each_item([](const SentencePickItem& item) {
-        const std::string_view s = item.sentence;
-        EXPECT_LE(s.size(), 53u);
-        ASSERT_FALSE(s.empty());
-        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(s.front())));
-        EXPECT_NE(std::string_view(".?!").find(s.back()), std::string_view::npos);
-        EXPECT_EQ(s.find("  "), std::string_view::npos);
-    });
+    for_each_item([](const SentencePickItem& item) { test::expect_sentence_form(item); });
 }
 
 TEST(PronounSentences, HoldTheAnswerOnceWithItsCapital) {

@@ -121,6 +121,7 @@ public:
     }
 
     int next_key() override {
+        drain();
         for (;;) {
             check_signals();
             if (!keys_.empty() && fits()) {
@@ -133,21 +134,19 @@ public:
         }
     }
 
-    // Discards what has been typed and not taken, including the rest of a paste
-    // that is still arriving: input is drained until it pauses.
+    // Discards what has been typed and not taken. The rest of a paste may still be
+    // arriving: that is drained at the next wait, once the screen is up to date,
+    // so that the student never waits for it.
     void discard_pending() override {
-        const long long give_up = now_ms() + 1000;
+        read_available();
+        keys_.clear();
         keys_kept_ = 0;
-        for (;;) {
-            read_available();
-            keys_.clear();
-            decoder_.clear();
-            pollfd p{0, POLLIN, 0};
-            if (now_ms() > give_up || poll(&p, 1, 30) <= 0) break;
-        }
+        decoder_.clear();
+        draining_ = true;
     }
 
     void pause_ms(unsigned milliseconds) override {
+        drain();
         long long end = now_ms() + milliseconds;
         for (;;) {
             check_signals();
@@ -173,6 +172,21 @@ public:
     }
 
 private:
+    // Drops input until typing pauses (or a second has passed).
+    void drain() {
+        if (!draining_) return;
+        draining_ = false;
+        const long long give_up = now_ms() + 1000;
+        for (;;) {
+            pollfd p{0, POLLIN, 0};
+            if (now_ms() > give_up || poll(&p, 1, 30) <= 0) break;
+            read_available();
+            keys_.clear();
+            keys_kept_ = 0;
+            decoder_.clear();
+        }
+    }
+
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
 
     void draw() {
@@ -303,6 +317,7 @@ private:
     KeyDecoder decoder_;
     std::deque<int> keys_;
     std::size_t keys_kept_ = 0;  // of keys_, typed before the terminal became too small
+    bool draining_ = false;
 };
 
 Terminal* g_terminal = nullptr;
@@ -314,8 +329,13 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
     install_handlers();
     static Terminal terminal;
     g_terminal = &terminal;
-    if (!isatty(0) || !isatty(1) || !terminal.start()) {
+    if (!isatty(0) || !isatty(1)) {
         std::fprintf(stderr, "This tutorial needs a terminal to run in.\n");
+        std::_Exit(1);
+    }
+    if (!terminal.start()) {
+        const char* type = std::getenv("TERM");
+        std::fprintf(stderr, "This tutorial cannot work with the terminal type \"%s\".\n", type ? type : "");
         std::_Exit(1);
     }
     std::atexit([] {

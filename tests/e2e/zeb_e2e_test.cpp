@@ -143,6 +143,15 @@ TEST(ZebTerminal, ALessonGetsItsNameAloneFromTheExactPath) {
     EXPECT_EQ(got.str(), "argc=1\nNOUN.EXE\nscreen=handed over\n");
 }
 
+TEST(ZebTerminal, AKeyTypedDuringTheTitleIsTheFirstKeyTheMenuReads) {
+    DriveTree drives;
+    TmuxTerminal term(zeb_in(drives));
+    ASSERT_TRUE(term.wait_for_text("***************"));
+    term.type("b");
+    ASSERT_TRUE(term.wait_for_text("RETURN TO MAIN MENU"));
+    EXPECT_TRUE(has_text(term.settled(), 1, 16, "                 1.  Noun", WHITE, BLUE));
+}
+
 TEST(ZebTerminal, ALostTerminalEndsTheProgram) {
     DriveTree drives;
     int pid = 0;
