@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "tests/e2e/tmux_terminal.hpp"
@@ -148,6 +149,31 @@ TEST(LessonTerminal, AnInstalledZebRunsFromAnyFolder) {
     term.type("j");
     ASSERT_EQ(term.wait_for_exit(), 0);
     fs::remove_all(prefix);
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// Half-way through typing an answer, the break key or a signal still leaves the
+// terminal as the student had it.
+TEST(LessonTerminal, BreakingOffInsideAnAnswerRestoresTheTerminal) {
+    for (const char* how : {"C-c", "TERM", "HUP"}) {
+        DriveTree drives;
+        TmuxTerminal term(drives.program('A', "NOUN.EXE").string());
+        ASSERT_TRUE(term.wait_for(table_shown)) << how;
+        term.type("c");  // Exercise 2: the answers are typed below the paragraph
+        ASSERT_TRUE(term.wait_for_text(" 1.")) << how;
+        term.type("Jes");
+        ASSERT_TRUE(term.wait_for_text("1.  Jes")) << how;
+        if (std::string(how) == "C-c") term.key("C-c");
+        else kill(term.program_pid(), std::string(how) == "TERM" ? SIGTERM : SIGHUP);
+        ASSERT_TRUE(term.wait_for_exit().has_value()) << how;
+        EXPECT_EQ(term.stty_after(), term.stty_before()) << how;
+        EXPECT_TRUE(term.wait_for_text("user shell screen")) << how;
+    }
 }
 
 }  // namespace
