@@ -34,8 +34,8 @@ const ReviewExercise kReviewB{
        "     in the {11.darkness, }and the darkness has never been able to",
        "     put {12.it }out.  Later a {13.man }came {14.who }was sent from God,",
        "     and {15.his }{16.name }was {17.John.  }His task was to be a",
-       "     {18.witness }for the light.  The light was not John {19.himself,}",
-       "     but he came so that people all over the {20.world }would",
+       "     {18.witness }for the light.  John {19.himself }was not the light;",
+       "     he came to speak about it, so that people all over the {20.world }would",
        "     believe."}}},
     // The answers start in columns 10, 29, 49 and 69.
     {{1, 5, 1, 15, 6}, {6, 10, 20, 15, 6}, {11, 15, 40, 15, 6}, {16, 20, 60, 15, 6}},

@@ -21,7 +21,8 @@ const WordListExercise kExercise6List{
           {"          change an answer after you press"},
           {"          {Enter.}"}}},
         {},
-        // The two texts are as wide as each other, so they form a RED box.
+        // The blanks after each text carry the RED on to the right, so that the
+        // two rows stand as a box.
         {{GREEN, RED},
          {{10, 22, "       When you are sure you understand the instructions,      "},
           {10, 23, "       N for NEXT screen.                                        "}}}},
@@ -37,7 +38,7 @@ const WordListExercise kExercise6List{
        "     city.  They worked from dawn to dusk, while he guarded his",
        "     builders with soldiers.  His enemies mocked the builders, but the",
        "     people answered, \"God is on our side.\"  He told the workers, \"I",
-       "     will not leave the work for a moment.\"  When the enemies planned",
+       "     will not leave the work for a moment.\"  When the builders feared",
        "     an attack, he did not give up.  Instead he gave them swords.  The",
        "     men kept building, and others stood guard.  The wall rose",
        "     quickly, and in fifty-two days it was finished.  They thanked God",
