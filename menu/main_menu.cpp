@@ -95,8 +95,6 @@ void chapter_menu(Console& con, int chapter, int list_row,
 
 }  // namespace
 
-std::span<const LaunchEntry> launch_table() { return kLaunchTable; }
-
 LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry) {
     fill_screen(con);
     if (entry.disk_prompt) {

@@ -1,7 +1,6 @@
 #include "screen/video.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zeb {
 
