@@ -31,6 +31,12 @@ int await_key(Console& con, std::string_view accepted);
 // BLUE screen, WHITE text, and the program ends with status 0.
 [[noreturn]] void exit_to_dos(Console& con);
 
+// Clears the screen in its background, writes `loading_text` in GREEN at 35,12 and
+// starts the main menu in place of this program. When that fails, the reason
+// stands at 35,17 under `failure_label` and the program returns to DOS.
+[[noreturn]] void start_main_menu(Console& con, std::string_view loading_text,
+                                  std::string_view failure_label);
+
 struct TitleStyle {
     Colour background;
     Colour cross;
