@@ -109,7 +109,7 @@ void show_footnotes(Console& con) {
     for (;;) {
         show_menu(con);
         const int key = await_key(con, letters);
-        if (key == 'R' || key == 'r') return;
+        if (is_key(key, 'R')) return;
         for (const Footnote& note : kFootnotes)
             if (note.letter == key_upper(key)) show_note(con, note);
     }

@@ -45,8 +45,6 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
     }
 }
 
-int capital(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
 }  // namespace
 
 void paint_screen(Console& con, std::span<const PageStep> steps) {
@@ -61,9 +59,9 @@ int show_screens(Console& con, std::span<const PageScreen> screens) {
         paint_screen(con, screen.steps);
         if (screen.keys.empty()) return 0;
         const int key = await_key(con, screen.keys);
-        if (capital(key) == 'P' && shown > 0) {
+        if (is_key(key, 'P') && shown > 0) {
             --shown;
-        } else if (capital(key) == 'N' && shown + 1 < screens.size()) {
+        } else if (is_key(key, 'N') && shown + 1 < screens.size()) {
             ++shown;
         } else {
             return key;

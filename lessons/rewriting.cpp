@@ -117,7 +117,7 @@ int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey&
     show_listing(con, exercise, answers);
     for (;;) {
         const int key = await_key(con, "NIP");
-        if (key == 'P' || key == 'p') {
+        if (is_key(key, 'P')) {
             print_sentences(con, answers);
             continue;
         }

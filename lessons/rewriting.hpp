@@ -3,17 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "lessons/exercise_screens.hpp"  // PlacedText
 #include "lessons/last_key.hpp"
 #include "screen/console.hpp"
 
 namespace zeb {
-
-// A text written at a fixed place.
-struct PlacedText {
-    int column;
-    int row;
-    std::string_view text;
-};
 
 // A text written over one of the listing screen's bands, in its own colours.
 struct BandText {

@@ -1,7 +1,6 @@
 #include "lessons/sentence_pick.hpp"
 
 #include <algorithm>
-
 #include <string>
 #include <tuple>
 

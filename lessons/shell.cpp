@@ -8,9 +8,6 @@ namespace zeb {
 
 namespace {
 
-constexpr std::string_view kMainMenuPath = "A:\\ZEB.EXE";
-constexpr std::string_view kMainMenuName = "ZEB.EXE";
-
 const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
     for (const ContentsEntry& e : lesson.entries)
         if (e.letter == key_upper(letter)) return &e;
@@ -20,18 +17,6 @@ const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
 std::string entry_row(const TableLook& look, const ContentsEntry& e) {
     if (look.letters_apart) return std::string(27, ' ') + std::string(e.text);
     return std::string(23, ' ') + e.letter + std::string(4, ' ') + std::string(e.text);
-}
-
-[[noreturn]] void start_main_menu(Console& con, const LessonContents& lesson) {
-    fill_screen(con);
-    con.go_to(35, 12);
-    con.set_text_color(GREEN);
-    con.put_text(lesson.loading_text);
-    con.run_program(kMainMenuPath, kMainMenuName);
-    // Only a failed start comes back; the final painting covers the report.
-    con.go_to(35, 17);
-    con.report_failure(lesson.failure_label);
-    exit_to_dos(con);
 }
 
 int show_prompt(Console& con, const ContinuePrompt& prompt) {
@@ -49,7 +34,7 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
                                const ContentsEntry& entry, LastKey& last_key) {
     switch (entry.kind) {
     case EntryKind::MainMenu:
-        start_main_menu(con, lesson);
+        start_main_menu(con, lesson.loading_text, lesson.failure_label);
     case EntryKind::Exit:
         exit_to_dos(con);
     case EntryKind::KeyedPage:

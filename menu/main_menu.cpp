@@ -95,8 +95,6 @@ void chapter_menu(Console& con, int chapter, int list_row,
 
 }  // namespace
 
-std::span<const LaunchEntry> launch_table() { return kLaunchTable; }
-
 LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry) {
     fill_screen(con);
     if (entry.disk_prompt) {
@@ -105,7 +103,7 @@ LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry) {
         con.go_to(15, 8);
         con.put_text("Or type M to go back to MAIN MENU.");
         int key = await_key(con, "MR");
-        if (key == 'M' || key == 'm') return LaunchOutcome::BackToMainMenu;
+        if (is_key(key, 'M')) return LaunchOutcome::BackToMainMenu;
     }
     con.go_to(entry.column, entry.row);
     con.put_text(entry.loading_text);
@@ -131,8 +129,8 @@ void main_menu(Console& con) {
     for (;;) {
         paint_main_menu(con);
         int key = await_key(con, "BCD");
-        if (key == 'B' || key == 'b') chapter_1_menu(con);
-        else if (key == 'C' || key == 'c') chapter_2_menu(con);
+        if (is_key(key, 'B')) chapter_1_menu(con);
+        else if (is_key(key, 'C')) chapter_2_menu(con);
         else exit_to_dos(con);
     }
 }

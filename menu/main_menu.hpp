@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 #include <string_view>
 
 #include "screen/console.hpp"
@@ -17,8 +16,6 @@ struct LaunchEntry {
     std::string_view name;
     std::string_view label;
 };
-
-std::span<const LaunchEntry> launch_table();
 
 // Paints the main menu and acts on its keys, for ever (D ends the program).
 [[noreturn]] void main_menu(Console& con);

@@ -1,8 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "screen/colour.hpp"
@@ -59,7 +57,6 @@ public:
     FillForm fill_form() const { return form_; }
     const VideoMemory& video() const { return video_; }
     VideoMemory& video() { return video_; }
-    Platform& platform() { return platform_; }
 
 private:
     static std::string to_value(int v) { return std::to_string(v); }

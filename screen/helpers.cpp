@@ -40,6 +40,18 @@ void exit_to_dos(Console& con) {
     con.exit(0);
 }
 
+void start_main_menu(Console& con, std::string_view loading_text, std::string_view failure_label) {
+    fill_screen(con);
+    con.go_to(35, 12);
+    con.set_text_color(GREEN);
+    con.put_text(loading_text);
+    con.run_program("A:\\ZEB.EXE", "ZEB.EXE");
+    // Only a failed start comes back; the final painting covers the report.
+    con.go_to(35, 17);
+    con.report_failure(failure_label);
+    exit_to_dos(con);
+}
+
 namespace {
 
 using Glyph = std::array<const char*, 7>;

@@ -20,12 +20,22 @@ constexpr bool is_key(int key, char letter) {
     return key_upper(key) == key_upper(static_cast<unsigned char>(letter));
 }
 
+// The next key with a character; a key without a character is read whole and
+// gives 0. For prompts that are written again after any other key.
+int read_plain_key(Console& con);
+
 // Reads keys until one of `accepted` arrives and returns it as typed. A letter
 // matches in either case. Keys without a character never match.
 int await_key(Console& con, std::string_view accepted);
 
 // BLUE screen, WHITE text, and the program ends with status 0.
 [[noreturn]] void exit_to_dos(Console& con);
+
+// Clears the screen in its background, writes `loading_text` in GREEN at 35,12 and
+// starts the main menu in place of this program. When that fails, the reason
+// stands at 35,17 under `failure_label` and the program returns to DOS.
+[[noreturn]] void start_main_menu(Console& con, std::string_view loading_text,
+                                  std::string_view failure_label);
 
 struct TitleStyle {
     Colour background;
@@ -40,10 +50,4 @@ inline constexpr TitleStyle kLessonTitle{BLUE, RED, WHITE, 5000};
 // The title screen: a cross and the words ORVANEL and MAROK in block letters.
 void show_title(Console& con, const TitleStyle& style);
 
-}  // namespace zeb
-
-namespace zeb {
-// The next key with a character; a key without a character is read whole and
-// gives 0. For prompts that are written again after any other key.
-int read_plain_key(Console& con);
 }  // namespace zeb

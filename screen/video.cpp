@@ -1,7 +1,6 @@
 #include "screen/video.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zeb {
 
@@ -64,11 +63,11 @@ std::string VideoMemory::serialize() const {
     return out;
 }
 
-bool VideoMemory::deserialize(const std::string& data) {
+bool VideoMemory::deserialize(std::string_view data) {
     const std::size_t body = kMagic.size() + cells_.size() * 4 + 4;
     if (data.size() != body + 8 || data.compare(0, kMagic.size(), kMagic) != 0) return false;
     unsigned sum = 0;
-    if (!get_hex(data, body, 8, sum) || sum != checksum(std::string_view(data).substr(0, body)))
+    if (!get_hex(data, body, 8, sum) || sum != checksum(data.substr(0, body)))
         return false;
     VideoMemory parsed;
     std::size_t pos = kMagic.size();

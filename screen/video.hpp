@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "screen/colour.hpp"
 
@@ -40,7 +40,7 @@ public:
     // A compact byte form for handing the screen to the next program.
     std::string serialize() const;
     // Restores a screen from serialize()'s form; false (and this unchanged) when damaged.
-    bool deserialize(const std::string& data);
+    bool deserialize(std::string_view data);
 
 private:
     static std::size_t index(int column, int row) {

@@ -27,14 +27,8 @@ void run_standin(Console& con, const MissingLesson& lesson) {
     con.go_to(11, 20);
     con.put_text("Type M for the MAIN MENU, or type D to return to DOS.  ");
     int key = await_key(con, "MD");
-    if (key == 'D' || key == 'd') exit_to_dos(con);
-    fill_screen(con);
-    con.go_to(35, 12);
-    con.put_text("Loading Main Menu...\n\n");
-    con.run_program("A:\\ZEB.EXE", "ZEB.EXE");
-    con.go_to(35, 17);
-    con.report_failure("ZEB");
-    exit_to_dos(con);
+    if (is_key(key, 'D')) exit_to_dos(con);
+    start_main_menu(con, "Loading Main Menu...\n\n", "ZEB");
 }
 
 }  // namespace zeb

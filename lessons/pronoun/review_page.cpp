@@ -2,6 +2,7 @@
 #include "lessons/entries.hpp"
 #include "lessons/noun/review_statements.hpp"
 #include "lessons/review_letters.hpp"
+#include "screen/helpers.hpp"
 
 namespace zeb::pronoun {
 
@@ -26,7 +27,7 @@ void pronoun_review_page(Console& con) {
     // R shows the lists and comes back to this page; only C leaves it.
     for (;;) {
         const int key = show_screens(con, kReviewPage);
-        if (key == 'C' || key == 'c') return;
+        if (is_key(key, 'C')) return;
         pronoun_lists(con);
     }
 }

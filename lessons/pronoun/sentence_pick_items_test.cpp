@@ -69,15 +69,10 @@ TEST(PronounSentences, FitBeforeTheAnswerFieldAsWholeSentences) {
 
 TEST(PronounSentences, HoldTheAnswerOnceWithItsCapital) {
     for_each_item([](const SentencePickItem& item) {
-        const std::vector<std::string> words = words_of(item.sentence);
-        const auto as_keyed = std::count(words.begin(), words.end(), std::string(item.answer));
-        const auto any_case = std::count_if(words.begin(), words.end(), [&](const std::string& w) {
-            return lower(w) == lower(item.answer);
-        });
-        EXPECT_EQ(as_keyed, 1);
-        EXPECT_EQ(any_case, 1);
+        test::expect_answer_once_as_keyed(item);
         // A capitalised key word opens its sentence ("I" may stand anywhere).
         if (item.answer != "I" && std::isupper(static_cast<unsigned char>(item.answer.front()))) {
+            const std::vector<std::string> words = words_of(item.sentence);
             ASSERT_FALSE(words.empty());
             EXPECT_EQ(words.front(), item.answer);
         }

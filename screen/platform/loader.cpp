@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace zeb {
 
@@ -79,9 +78,7 @@ void ExecLoader::exit(int status, const VideoMemory&) {
 
 VideoMemory take_handed_over_screen() {
     VideoMemory video;
-    if (const char* data = std::getenv(kScreenHandover)) {
-        if (std::strlen(data) < 20000) video.deserialize(data);
-    }
+    if (const char* data = std::getenv(kScreenHandover)) video.deserialize(data);
     unsetenv(kScreenHandover);
     return video;
 }

@@ -18,7 +18,6 @@ public:
     chtype attr(TextAttribute a) const;
     chtype blank_black() const;
     chtype notice() const;
-    Depth depth() const { return depth_; }
 
 private:
     short pair_for(int fg, int bg) const;

@@ -11,7 +11,10 @@
 
 namespace zeb {
 
-std::string SpoolerPrinter::find_spooler() {
+namespace {
+
+// Full path of an executable `lp` on PATH, or empty.
+std::string find_spooler() {
     const char* path = std::getenv("PATH");
     if (!path) return {};
     std::string dirs(path);
@@ -29,6 +32,8 @@ std::string SpoolerPrinter::find_spooler() {
     }
     return {};
 }
+
+}  // namespace
 
 bool SpoolerPrinter::open() {
     spooler_ = find_spooler();
@@ -56,11 +61,16 @@ void SpoolerPrinter::close() {
             sigprocmask(SIG_SETMASK, &none, nullptr);
             signal(SIGPIPE, SIG_DFL);
             setsid();
-            int null = ::open("/dev/null", O_WRONLY);
+            // Only the text and /dev/null reach the spooler: nothing of it may
+            // write on the screen, and no other descriptor of ours goes with it.
+            int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
             dup2(fds[0], 0);
             if (null >= 0) {
                 dup2(null, 1);
                 dup2(null, 2);
+            } else {
+                ::close(1);
+                ::close(2);
             }
             char arg0[] = "lp";
             char* argv[] = {arg0, nullptr};

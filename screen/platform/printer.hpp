@@ -14,9 +14,6 @@ public:
     void write(std::string_view bytes) override;
     void close() override;
 
-    // Full path of an executable `lp` on PATH, or empty.
-    static std::string find_spooler();
-
 private:
     std::string spooler_;
     std::string text_;

@@ -21,6 +21,7 @@
 #include "screen/platform/loader.hpp"
 #include "screen/platform/palette.hpp"
 #include "screen/platform/printer.hpp"
+#include "screen/keys.hpp"
 
 namespace zeb {
 
@@ -127,7 +128,6 @@ public:
             if (!keys_.empty() && fits()) {
                 int key = keys_.front();
                 keys_.pop_front();
-                if (key == 3) finish(0);  // Ctrl-C ends the program, as the break key did
                 return key;
             }
             wait_for_input(decoder_.waiting_on_escape() ? 30 : -1);
@@ -152,13 +152,14 @@ public:
             check_signals();
             long long left = end - now_ms();
             if (left <= 0) return;
-            // Keys typed meanwhile stay in the terminal for the next screen, but
-            // while the terminal is too small they are taken and dropped.
-            pollfd p[2] = {{g_wake[0], POLLIN, 0}, {fits() ? -1 : 0, POLLIN, 0}};
+            // Keys typed meanwhile are kept for the next screen (those typed while
+            // the terminal is too small are dropped); reading them now lets Ctrl-C
+            // end the program at once.
+            pollfd p[2] = {{g_wake[0], POLLIN, 0}, {0, POLLIN, 0}};
             int r = poll(p, 2, static_cast<int>(left));
             if (r > 0 && p[0].revents) drain_wake();
             if (r > 0 && p[1].revents) {
-                read_available();
+                if (!read_available() && !(p[1].revents & POLLIN)) lost_terminal();
                 drop_keys_typed_while_small();
             }
         }
@@ -266,9 +267,8 @@ private:
             decoder_.flush_escape(keys_);
             return;
         }
-        if (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-            if (!read_available() && !(p[0].revents & POLLIN)) lost_terminal();
-        }
+        // A hang-up with nothing left to read would wake every poll at once.
+        if (p[0].revents && !read_available() && !(p[0].revents & POLLIN)) lost_terminal();
         drop_keys_typed_while_small();
     }
 
@@ -278,15 +278,23 @@ private:
         if (!fits() && keys_.size() > keys_kept_) keys_.resize(keys_kept_);
     }
 
-    // Reads what the terminal has sent; false when it is gone.
+    // Reads what the terminal has sent; false when nothing came. Ctrl-C ends the
+    // program as soon as it arrives, ahead of any keys still waiting, as the break
+    // key did, even while the terminal is too small.
     bool read_available() {
         char buf[4096];
         int flags = fcntl(0, F_GETFL);
         fcntl(0, F_SETFL, flags | O_NONBLOCK);
         bool alive = true;
+        bool got = false;
         for (;;) {
             ssize_t n = ::read(0, buf, sizeof buf);
             if (n > 0) {
+                got = true;
+                if (std::memchr(buf, keys::CtrlC, static_cast<std::size_t>(n))) {
+                    fcntl(0, F_SETFL, flags);
+                    finish(0);
+                }
                 decoder_.feed(buf, static_cast<std::size_t>(n), keys_);
                 continue;
             }
@@ -297,7 +305,7 @@ private:
         }
         fcntl(0, F_SETFL, flags);
         if (!alive) lost_terminal();
-        return alive;
+        return got;
     }
 
     [[noreturn]] void lost_terminal() {

@@ -1,8 +1,5 @@
 // Stands in for a lesson: writes how it was started into the file named by
-// ARGV_PROBE_OUT, one argument a line, then its working folder.
-#include <unistd.h>
-
-#include <climits>
+// ARGV_PROBE_OUT, one argument a line, then whether a screen was handed over.
 #include <cstdio>
 #include <cstdlib>
 

@@ -195,5 +195,19 @@ TEST(ZebTerminal, ASmallTerminalShowsANoticeAndActsOnNoKey) {
     ASSERT_EQ(term.wait_for_exit(), 0);
 }
 
+// A terminal that cannot be made larger must not hold the student in the program.
+TEST(ZebTerminal, CtrlCEndsTheProgramWhileTheNoticeShows) {
+    DriveTree drives;
+    TmuxTerminal::Options small;
+    small.columns = 70;
+    small.rows = 20;
+    TmuxTerminal term(zeb_in(drives), small);
+    ASSERT_TRUE(term.wait_for_text("at least 80 columns by 25 rows"));
+    term.key("C-c");
+    ASSERT_TRUE(term.wait_for_exit().has_value());
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+    EXPECT_TRUE(term.wait_for_text("user shell screen"));
+}
+
 }  // namespace
 }  // namespace zeb::test

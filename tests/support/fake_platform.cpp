@@ -68,7 +68,6 @@ void FakeLoader::exit(int status, const VideoMemory& video) {
 
 bool FakePrinter::open() {
     if (!available) return false;
-    ++opens;
     is_open = true;
     printouts.emplace_back();
     return true;

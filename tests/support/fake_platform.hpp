@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -60,11 +59,7 @@ private:
 
 class FakeDisplay : public Display {
 public:
-    void present(const VideoMemory& video) override {
-        ++presents;
-        last = video;
-    }
-    int presents = 0;
+    void present(const VideoMemory& video) override { last = video; }
     VideoMemory last;
 };
 
@@ -103,18 +98,13 @@ public:
 
     bool available = true;
     std::vector<std::string> printouts;  // one per open/close, bytes as sent
-    int opens = 0;
     bool is_open = false;
 };
 
 class FakeClock : public Clock {
 public:
-    void pause_ms(unsigned milliseconds) override {
-        pauses.push_back(milliseconds);
-        now_ms += milliseconds;
-    }
+    void pause_ms(unsigned milliseconds) override { pauses.push_back(milliseconds); }
     std::vector<unsigned> pauses;
-    std::uint64_t now_ms = 0;
 };
 
 // A whole fake machine and a console on it. Starts on a fresh screen
