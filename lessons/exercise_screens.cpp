@@ -106,13 +106,12 @@ std::vector<std::string> read_answers(Console& con, std::span<const NumberedColu
     return slots;
 }
 
-
-int await_key_rewriting(Console& con, const Prompt& prompt, std::string_view keys) {
+int await_key_with_prompt(Console& con, const Prompt& prompt, std::string_view keys) {
     for (;;) {
         write_prompt(con, prompt);
         const int key = read_plain_key(con);
         for (char wanted : keys)
-            if (key != 0 && is_key(key, wanted)) return key;
+            if (is_key(key, wanted)) return key;
     }
 }
 

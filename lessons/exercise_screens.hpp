@@ -123,7 +123,7 @@ std::vector<std::string> read_answers(Console& con, std::span<const NumberedColu
 
 // Writes the prompt and waits for one of `keys`, writing the prompt again after
 // every other key.
-int await_key_rewriting(Console& con, const Prompt& prompt, std::string_view keys);
+int await_key_with_prompt(Console& con, const Prompt& prompt, std::string_view keys);
 
 // Paints the summary screen; leaves BLACK on BLUE in force.
 void show_summary(Console& con, const Summary& summary, std::span<const std::string_view> correct,

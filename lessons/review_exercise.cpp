@@ -38,7 +38,7 @@ void run_review_exercise(Console& con, const ReviewExercise& exercise) {
         });
 
     write_grade(con, exercise.grade, score);
-    await_key_rewriting(con, exercise.z_prompt, "Z");
+    await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, exercise.key, slots);
     write_prompt(con, exercise.i_prompt);
     await_key(con, "I");

@@ -40,7 +40,7 @@ void run_word_list_exercise(Console& con, const WordListExercise& exercise) {
                      [&](int, const std::string& answer) { score_answer(answer, matching, score); });
 
     write_grade(con, exercise.grade, score);
-    await_key_rewriting(con, exercise.z_prompt, "Z");
+    await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, exercise.display, slots);
     con.flush_input();
 }
