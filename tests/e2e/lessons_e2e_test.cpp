@@ -129,8 +129,8 @@ TEST(LessonTerminal, WithoutASpoolerPrintingDoesNothingVisible) {
     VideoMemory listing = term.settled();
     term.type("p");
     EXPECT_TRUE(same_picture(term.settled(), listing));
-    term.type("I");
-    ASSERT_TRUE(term.wait_for(table_shown));
+    term.type("N");  // on to the review page, as after a printout
+    ASSERT_TRUE(term.wait_for_text("To continue, type N.  To return the INDEX, type I."));
 }
 
 TEST(LessonTerminal, AnInstalledZebRunsFromAnyFolder) {
