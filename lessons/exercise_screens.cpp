@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -68,10 +69,7 @@ void show_paragraph_screen(Console& con, const ParagraphScreen& screen) {
 }
 
 std::string numbered(int k, int width, std::string_view text) {
-    std::string number = std::to_string(k);
-    if (static_cast<int>(number.size()) < width)
-        number.insert(0, static_cast<std::size_t>(width) - number.size(), ' ');
-    return number + ".  " + std::string(text);
+    return right_aligned(k, width) + ".  " + std::string(text);
 }
 
 void write_numbered(Console& con, std::span<const NumberedColumn> columns, int k,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -25,8 +26,7 @@ void put_feedback(Console& con, std::string_view text, int feedback_column) {
 // "     1.  dog" with the number ending in column 6 and the word from column 10,
 // padded with spaces up to the feedback column.
 void show_item(Console& con, int number, const DrillItem& item, int feedback_column) {
-    std::string label = std::to_string(number);
-    label = std::string(6 - label.size(), ' ') + label + ".  ";
+    const std::string label = right_aligned(number, 6) + ".  ";
     int width = static_cast<int>(label.size() + item.word.size());
     if (item.rest.empty()) {
         con.set_text_color(YELLOW);

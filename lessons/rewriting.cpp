@@ -1,5 +1,6 @@
 #include "lessons/rewriting.hpp"
 
+#include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -51,7 +52,7 @@ void show_instructions(Console& con, const RewritingExercise& ex) {
 
 // " 1." to "10.": the number with its point in three columns.
 std::string number_label(std::size_t k) {
-    return (k < 10 ? " " : "") + std::to_string(k) + ".";
+    return right_aligned(static_cast<int>(k), 2) + ".";
 }
 
 RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {

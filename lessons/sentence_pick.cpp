@@ -6,6 +6,7 @@
 
 #include "lessons/grade.hpp"
 #include "lessons/matching.hpp"
+#include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -21,11 +22,6 @@ constexpr std::size_t kOfferMargin = 10;
 using Answers = std::array<std::string, std::tuple_size_v<SentencePickItems>>;
 
 // " 1" to "20": item numbers stand right-aligned in two columns.
-std::string number(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? " " + s : s;
-}
-
 void put_pieces(Console& con, std::span<const TextPiece> pieces) {
     for (const TextPiece& piece : pieces) {
         con.set_text_color(piece.colour);
@@ -85,7 +81,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
     con.go_to(1, kFirstItemRow);
     const int count = static_cast<int>(pick.items.size());
     for (int k = 1; k <= count; ++k) {
-        con.put_text("%s.  ", number(k));
+        con.put_text("%s.  ", right_aligned(k, 2));
         if (k == count && !pick.last_item_pieces.empty()) {
             put_pieces(con, pick.last_item_pieces);
             con.set_text_color(YELLOW);
@@ -108,7 +104,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
 std::string read_answer(Console& con, const SentencePick& pick, int k) {
     for (;;) {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
-        con.put_text("%s. ", number(k));
+        con.put_text("%s. ", right_aligned(k, 2));
         // The echo starts at column 64 and must not run past column 80 into the
         // next sentence's row, so no more is kept than fits there.
         const std::size_t room = static_cast<std::size_t>(kColumns - (kFieldColumn + 4) + 1);
@@ -157,12 +153,12 @@ void show_summary(Console& con, const SentencePick& pick, const Answers& typed) 
     const int count = static_cast<int>(pick.items.size());
     for (int k = 1; k <= count; ++k) {
         con.go_to(pick.dot_column - 2, first_row + k - 1);
-        con.put_text("%s.  %s", number(k), pick.items[k - 1].answer);
+        con.put_text("%s.  %s", right_aligned(k, 2), pick.items[k - 1].answer);
     }
     con.set_text_color(BLACK);
     for (int k = 1; k <= count; ++k) {
         con.go_to(pick.student_column, first_row + k - 1);
-        con.put_text("%s.  %s", number(k), typed[k - 1]);
+        con.put_text("%s.  %s", right_aligned(k, 2), typed[k - 1]);
     }
 }
 
