@@ -7,21 +7,6 @@ namespace zeb {
 
 namespace {
 
-// Text in `colour`, with the parts between braces in RED.
-void put_marked(Console& con, std::string_view text, Colour colour) {
-    con.set_text_color(colour);
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t open = text.find('{', start);
-        con.put_text(text.substr(start, open - start));
-        if (open == std::string_view::npos) return;
-        const std::size_t close = text.find('}', open);
-        con.set_text_color(RED);
-        con.put_text(text.substr(open + 1, close - open - 1));
-        con.set_text_color(colour);
-        start = close == std::string_view::npos ? text.size() : close + 1;
-    }
-}
-
 void put_at(Console& con, const PlacedText& placed, Colour colour) {
     con.set_text_color(colour);
     con.go_to(placed.column, placed.row);
@@ -35,7 +20,7 @@ void show_instructions(Console& con, const RewritingExercise& ex) {
     put_at(con, ex.heading, MAGENTA);
     for (std::size_t i = 0; i < ex.instructions.size(); ++i) {
         if (i > 0) con.go_to(ex.instruction_column, ex.heading.row + static_cast<int>(i));
-        put_marked(con, ex.instructions[i], WHITE);
+        write_marked(con, ex.instructions[i], WHITE, RED);
     }
     con.put_text("\n\n\n");
     con.set_text_color(MAGENTA);
@@ -44,7 +29,7 @@ void show_instructions(Console& con, const RewritingExercise& ex) {
     con.put_text(ex.example);
     con.set_text_color(MAGENTA);
     con.put_text("     Example rewritten,\n");
-    put_marked(con, ex.rewritten, WHITE);
+    write_marked(con, ex.rewritten, WHITE, RED);
 
     put_at(con, ex.next_prompt, GREEN);
     await_key(con, "N");

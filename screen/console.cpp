@@ -35,7 +35,10 @@ void Console::put_formatted(std::string_view format, const std::vector<std::stri
         if (c == '%' && i + 1 < format.size() && (format[i + 1] == 'd' || format[i + 1] == 's')) {
             ++i;
             if (next_value < values.size())
-                for (char v : values[next_value]) put_char(v);
+                for (char v : values[next_value]) {
+                    if (v == '\n') new_line();
+                    else put_char(v);
+                }
             ++next_value;
         } else if (c == '\n') {
             new_line();

@@ -57,6 +57,10 @@ TEST(PutText, FormatsNumbersAndStringsAndWraps) {
     EXPECT_TRUE(test::cursor_at(sys.screen(), 8, 4));
     con.put_text("a\nb");
     EXPECT_TRUE(has_text(sys.screen(), 1, 5, "b"));
+    // A line end inside a string value ends the row too.
+    con.put_text("%s", std::string("c\nd"));
+    EXPECT_TRUE(has_text(sys.screen(), 2, 5, "c"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 6, "d"));
 }
 
 TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
