@@ -1,7 +1,8 @@
 // Runs the four programs on a pseudo-terminal of 80x25, the way a student's
 // terminal sees them, and prints how fast and how frugal they are: start to the
 // first title frame, key to the next screen fully written, bytes written per
-// screen, CPU while waiting for a key, and peak memory. Not a test: it prints
+// screen, the output of a whole student session beside the cells it changes,
+// CPU while waiting for a key, and peak memory. Not a test: it prints
 // figures beside their targets and always exits 0 unless a program could not
 // be driven at all.
 //
@@ -646,10 +647,24 @@ struct ProgramFigures {
     long peak_kb = -1;
 };
 
+// One student's whole run through the programs, one wait after each burst of keys.
+struct SessionFigures {
+    std::string route;
+    bool finished = false;        // every screen of the route came
+    int waits = 0;                // output bursts, each followed by a wait for a key
+    std::size_t bytes = 0;        // everything the programs wrote, repaints below excluded
+    long changed = 0;             // cells that looked different after each burst, summed
+    int line_waits = 0;           // of them, the echo of a typed answer line
+    std::size_t line_bytes = 0;
+    long line_changed = 0;
+    std::vector<std::pair<std::string, std::size_t>> repaints;  // full repaints on the way
+};
+
 struct Report {
     std::vector<ProgramFigures> programs;
     std::vector<KeyStep> keys;
     std::vector<ScreenBytes> screens;
+    std::optional<SessionFigures> session;
     std::vector<std::string> notes;
 };
 
@@ -784,6 +799,176 @@ void bench_lesson(const std::string& drive, const std::string& name, Report& rep
     report.programs.push_back(f);
 }
 
+// ---------------------------------------------------------------------------
+// A scripted student's session: the main menu, chapter 1, the noun lesson's
+// every entry in order along its chains, back to the main menu, and out.
+
+using Answers = std::vector<std::string>;
+
+const Answers kNounExercise2{"land", "John.", "Jesus", "disciples", "John", "James", "Peter",
+                             "Jesus", "Pharisees", "diseases", "people", "Jesus", "Israel",
+                             "fields", "roads", "women", "men", "Galilee", "sea", "Jesus "};
+const Answers kNounExercise3{"Jesus", "god", "Joseph", "mary", "Bethlehem", "john", "Peter",
+                             "lazarus", "Peter", "jairus", "Israel", "galilee", "Cana",
+                             "bethsaida", "Bartimaeus", "jesus", "Capernaum", "Jordan",
+                             "Nicodemus", "Christ"};
+const Answers kNounReview{"time", "God", "heavens", "earth", "God", "light", "light", "water",
+                          "earth", "GOD", "land", "water", "God", "animals", "birds", "adam",
+                          "existence", "God", "power", "faith", "word", "world", "goodness",
+                          "kindness", "God"};
+const Answers kNounExtra1{"people", "thunderstorms", "Lightning", "storm", "lightning", "soil",
+                          "Lightning", "lot", "nitrogen", "ground", "Nitrogen", "Lightning.",
+                          "grass ", "fire", "rain", "cloud", "thunder", "storms", "people", "soil"};
+const Answers kNounExtra2{"ATHLETE", "CONFIDENCE", "PEOPLE", "ANGER", "ATHLETE", "MIND",
+                          "COORDINATION", "STRENGTH", "POISE", "EXPERIENCE", "WILL", "THINGS",
+                          "QUALITIES", "CONFIDENCE", "ATHLETE", "ATHLETE", "EMOTION", "ANGER",
+                          "FEAR", "CONTEST"};
+const Answers kNounExtra3{"pizza", "house", "Arnold", "Mr. Dravik", "George Oltmar", "Monica",
+                          "Mary", "dream", "Harrisburg", "time", "school", "meeting", "horse",
+                          "June", "names", "splinter", "song", "Ted", "people", "Hershey Park"};
+
+const std::string kChapterOne = "B.  Chapter 1  -  Noun, Pronoun, and Adjective";
+
+class StudentRun {
+public:
+    StudentRun(Session& s, Report& report, SessionFigures& f) : s_(s), report_(report), f_(f) {}
+
+    bool ok() const { return ok_; }
+
+    // Types `keys` as one burst and waits until output goes quiet; when `text` is
+    // given, goes on waiting through further bursts (a title's pause) until it shows.
+    void key(std::string_view keys, const std::string& text = {}) {
+        if (!ok_) return;
+        const Burst b = s_.press(keys);
+        add(b);
+        if (b.seen && !keys.empty() && keys.back() == '\r') {
+            ++f_.line_waits;
+            f_.line_bytes += b.bytes;
+            f_.line_changed += b.changed;
+        }
+        for (int tries = 0; !text.empty() && !s_.screen().contains(text) && tries < 4; ++tries) {
+            Burst more = s_.collect(Clock::now(), 8000);
+            if (!more.seen) break;
+            add(more);
+        }
+        if (!text.empty() && !s_.screen().contains(text)) {
+            ok_ = false;
+            report_.notes.push_back("session: \"" + text + "\" did not come after typing \"" +
+                                    std::string(keys) + "\"");
+        }
+    }
+
+    // Each answer ended with Enter, one burst a line.
+    void lines(const Answers& answers) {
+        for (const auto& a : answers) key(a + "\r");
+    }
+
+    // Paints the screen whole; kept apart from the session's own output.
+    void repaint(const std::string& screen) {
+        if (!ok_) return;
+        Burst b = full_repaint(s_, report_, "session, " + screen);
+        if (b.seen) f_.repaints.emplace_back(screen, b.bytes);
+    }
+
+    void answers_then_z(const Answers& answers, const std::string& end) {
+        lines(answers);
+        if (ok_ && !s_.screen().contains("Type Z for a")) {
+            ok_ = false;
+            report_.notes.push_back("session: no grade after the answers");
+        }
+        key("z", end);
+    }
+
+private:
+    void add(const Burst& b) {
+        if (!b.seen) return;
+        ++f_.waits;
+        f_.bytes += b.bytes;
+        f_.changed += b.changed;
+    }
+
+    Session& s_;
+    Report& report_;
+    SessionFigures& f_;
+    bool ok_ = true;
+};
+
+void noun_lesson(StudentRun& r) {
+    r.key("a", "Type N for NEXT screen.");
+    r.repaint("noun page 1");
+    r.key("n", "I for INDEX.");
+    r.key("p", "Type N for NEXT screen.");
+    r.key("n", "I for INDEX.");
+
+    r.key("n", "As each ");  // exercise 1, the drill
+    for (char mark : std::string("++-+--++-+")) r.key(std::string(1, mark));
+    r.key("", "Type N for NEXT page;  I for Index.");
+
+    r.key("n", "There are twenty nouns");  // exercise 2
+    r.answers_then_z(kNounExercise2, "or I for INDEX.");
+    r.repaint("noun exercise 2 summary");
+    r.key("n", "To continue, type N for NEXT page; type I for INDEX.");
+
+    r.key("n", "type N for NEXT screen.");  // exercise 3
+    r.key("n", " 1. ");
+    r.answers_then_z(kNounExercise3, "or I for INDEX.");
+
+    r.key("n", "N for NEXT screen.");  // exercise 4, rewriting
+    r.key("n");
+    Answers sentences;
+    for (int k = 1; k <= 10; ++k)
+        sentences.push_back(k == 4 ? "" : "Anna Lee wrote this sentence " + std::to_string(k) + ".");
+    r.lines(sentences);
+    r.key("z", "To return to INDEX, type I.");
+    r.key("n", "To continue, type N.  To return the INDEX, type I.");
+
+    r.key("n", "type the letter N.");  // review exercise A
+    r.key("n");
+    r.answers_then_z(kNounReview, "Type I for INDEX.");
+    r.key("i", kMenuPrompt);
+
+    r.key("i", "The following is a list of footnotes.");
+    r.repaint("noun footnotes");
+    for (char letter : std::string("BcDeF")) {
+        r.key(std::string(1, letter), "Type R to RETURN.");
+        r.key("r", "The following is a list of footnotes.");
+    }
+    r.key("r", kMenuPrompt);
+
+    r.key("l", "N for NEXT screen.");  // the extra exercises
+    r.key("n");
+    r.answers_then_z(kNounExtra1, "Type N for NEXT page;  I for Index.");
+    r.key("n", "N for NEXT screen.");
+    r.key("n");
+    r.answers_then_z(kNounExtra2, "Type N for NEXT page;  I for Index.");
+    r.key("n", "type N for NEXT screen.");
+    r.key("n", " 1. ");
+    r.answers_then_z(kNounExtra3, "Type I for Index.");
+    r.key("i", kMenuPrompt);
+}
+
+void bench_session(const std::string& drive, Report& report) {
+    SessionFigures f;
+    f.route = "ZEB -> B 1 -> every NOUN entry -> J -> ZEB -> D";
+    Session s(drive + "/ZEB.EXE", "ZEB.EXE");
+    StudentRun r(s, report, f);
+    r.key("", kChapterOne);  // the title, then the main menu
+    r.repaint("main menu");
+    r.key("b", "RETURN TO MAIN MENU");
+    r.repaint("chapter 1 menu");
+    r.key("1", "Page 1   -  Nouns defined");  // NOUN replaces ZEB: its title, then its table
+    r.repaint("noun table of contents");
+    noun_lesson(r);
+    r.key("j", kChapterOne);
+    r.key("d");
+    if (r.ok()) {
+        if (!s.ended()) s.collect(Clock::now(), 2000);
+        if (!s.ended()) report.notes.push_back("session: ZEB did not end after D");
+    }
+    f.finished = r.ok() && s.ended();
+    report.session = f;
+}
+
 void print_report(const Report& r) {
     std::printf("Terminal bench: each program on an 80x25 pseudo-terminal, TERM=xterm-256color.\n");
     std::printf("A screen counts as fully written when output pauses for %d ms.\n\n", kQuietMs);
@@ -835,6 +1020,35 @@ void print_report(const Report& r) {
     }
     std::printf("  (full repaint: the same screen painted whole after a window-size signal)\n");
 
+    if (r.session) {
+        const SessionFigures& f = *r.session;
+        std::size_t repaint_sum = 0;
+        for (const auto& [screen, bytes] : f.repaints) repaint_sum += bytes;
+        const double mean = f.repaints.empty() ? 0 : static_cast<double>(repaint_sum) / static_cast<double>(f.repaints.size());
+        const double target = kBytesPerCellTarget * static_cast<double>(f.changed);
+        std::printf("\nA whole session, %s%s\n", f.route.c_str(), f.finished ? "" : " (not finished)");
+        std::printf("  (target: bytes within %.0f x the cells that change)\n", kBytesPerCellTarget);
+        std::printf("  %-44s %9d\n", "waits (bursts of output)", f.waits);
+        std::printf("  %-44s %9zu\n", "bytes written", f.bytes);
+        std::printf("  %-44s %9ld\n", "cells changed, summed over the waits", f.changed);
+        std::printf("  %-44s %9.0f   %s\n", "target (2 x cells changed)", target,
+                    verdict(static_cast<double>(f.bytes) <= target));
+        std::printf("  %-44s %9.0f\n", "full repaint at every wait (waits x mean)", mean * f.waits);
+        if (f.changed > 0 && mean > 0)
+            std::printf("  %-44s %9.2f\n  %-44s %8.1f%%\n", "bytes per changed cell",
+                        static_cast<double>(f.bytes) / static_cast<double>(f.changed),
+                        "bytes beside a full repaint at every wait",
+                        100.0 * static_cast<double>(f.bytes) / (mean * f.waits));
+        std::printf("  %-44s %5d waits %7zu bytes %6ld cells\n", "  of them, a typed answer line and Enter",
+                    f.line_waits, f.line_bytes, f.line_changed);
+        std::printf("  %-44s %5d waits %7zu bytes %6ld cells\n", "  the other keys", f.waits - f.line_waits,
+                    f.bytes - f.line_bytes, f.changed - f.line_changed);
+        std::printf("  (full repaint: mean of %zu window-size repaints on the way, not counted above:",
+                    f.repaints.size());
+        for (const auto& [screen, bytes] : f.repaints) std::printf("\n   %s %zu", screen.c_str(), bytes);
+        std::printf(")\n");
+    }
+
     std::printf("\nWaiting %d s for a key (target: no CPU, no output)\n", kIdleSeconds);
     std::printf("  %-12s %-18s %12s %9s %7s\n", "program", "at", "user+sys", "wake-ups", "bytes");
     for (const auto& p : r.programs) {
@@ -871,6 +1085,7 @@ int main(int argc, char** argv) {
     Report report;
     bench_zeb(drive, report);
     for (const char* lesson : {"NOUN", "PRONOUN", "ADJECTIVE"}) bench_lesson(drive, lesson, report);
+    bench_session(drive, report);
     print_report(report);
     return 0;
 }
