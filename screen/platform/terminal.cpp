@@ -115,9 +115,15 @@ public:
         reset_prog_mode();
     }
 
+    // With keys already waiting (a paste, fast typing) the program will not wait
+    // before its next change, so the drawing is left for the moment it does.
     void present(const VideoMemory& video) override {
         wanted_ = video;
         have_wanted_ = true;
+        if (!keys_.empty() && fits()) {
+            behind_ = true;
+            return;
+        }
         draw();
     }
 
@@ -130,6 +136,7 @@ public:
                 keys_.pop_front();
                 return key;
             }
+            catch_up();
             wait_for_input(decoder_.waiting_on_escape() ? 30 : -1);
         }
     }
@@ -146,6 +153,7 @@ public:
     }
 
     void pause_ms(unsigned milliseconds) override {
+        catch_up();
         drain();
         long long end = now_ms() + milliseconds;
         for (;;) {
@@ -177,6 +185,7 @@ private:
     void drain() {
         if (!draining_) return;
         draining_ = false;
+        catch_up();
         const long long give_up = now_ms() + 1000;
         for (;;) {
             pollfd p{0, POLLIN, 0};
@@ -188,9 +197,14 @@ private:
         }
     }
 
+    void catch_up() {
+        if (behind_) draw();
+    }
+
     bool fits() const { return LINES >= kRows && COLS >= kColumns; }
 
     void draw() {
+        behind_ = false;
         if (!active_) return;
         if (!fits()) {
             if (!showing_notice_) {
@@ -326,6 +340,7 @@ private:
     std::deque<int> keys_;
     std::size_t keys_kept_ = 0;  // of keys_, typed before the terminal became too small
     bool draining_ = false;
+    bool behind_ = false;  // the terminal has not been shown the latest screen yet
 };
 
 Terminal* g_terminal = nullptr;
