@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "screen/platform/palette.hpp"
+#include "screen/linux/palette.hpp"
 #include "tests/support/screen_assert.hpp"
 
 namespace zeb::test {

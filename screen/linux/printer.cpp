@@ -1,4 +1,4 @@
-#include "screen/platform/printer.hpp"
+#include "screen/linux/printer.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

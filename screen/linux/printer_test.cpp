@@ -1,4 +1,4 @@
-#include "screen/platform/printer.hpp"
+#include "screen/linux/printer.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

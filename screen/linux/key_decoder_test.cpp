@@ -1,4 +1,4 @@
-#include "screen/platform/key_decoder.hpp"
+#include "screen/linux/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 
