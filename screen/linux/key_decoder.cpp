@@ -87,6 +87,13 @@ Sequence ss3_key(std::string_view s) {
     return {3, letter_key(s[2])};
 }
 
+// A sequence that starts "ESC [" or "ESC O".
+Sequence key_sequence(std::string_view s) {
+    if (s[1] == 'O') return ss3_key(s);
+    if (s.size() > 2 && s[2] == '[') return console_function_key(s);
+    return csi_key(s);
+}
+
 }  // namespace
 
 void KeyDecoder::feed(const char* bytes, std::size_t n, std::deque<int>& out) {
@@ -123,7 +130,7 @@ std::size_t KeyDecoder::take_escape(std::size_t at, std::deque<int>& out, bool f
         out.push_back(keys::Escape);
         return 1;
     }
-    Sequence seq = kind == 'O' ? ss3_key(s) : s.size() > 2 && s[2] == '[' ? console_function_key(s) : csi_key(s);
+    const Sequence seq = key_sequence(s);
     if (seq.length == 0) return final ? s.size() : 0;  // a broken sequence makes no key
     if (seq.scan) out.push_back(keys::extended(seq.scan));
     return seq.length;
