@@ -1,5 +1,6 @@
 // Whole student sessions in a real terminal: every entry of each lesson run to its
-// end, a session across the programs, pasted and stray keys, a resize mid-answer.
+// end, sittings from the main menu through each lesson and back, pasted and stray
+// keys, a resize mid-answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
