@@ -131,24 +131,22 @@ TEST(InputLine, BackspaceAtColumn1OfAWrappedAnswer) {
         int column, row;  // where the answer starts
         int top_row;      // the row that holds its first characters once typed
     };
+    struct Step {
+        const char* keys;
+        const char* shown;           // from column 78 of the top row; the cell below stays blank
+        int cursor_column, below;    // where the cursor stands; below: 1 on the next row, 0 on the top row
+    };
     for (const Case& c : {Case{78, 5, 5}, Case{78, 25, 24} /* row 25 scrolls */}) {
-        {
+        for (const Step& step : {Step{"abcd\b", "abc", 1, 1}, Step{"abcd\b\b", "ab ", 80, 0},
+                                 Step{"abcd\b\b\bXY", "aXY", 1, 1}}) {
             FakeSystem sys;
             sys.con.go_to(c.column, c.row);
-            sys.keyboard.type("abcd\b");
+            sys.keyboard.type(step.keys);
             EXPECT_THROW(sys.con.input_line(20), test::ScriptExhausted);
-            EXPECT_TRUE(has_text(sys.screen(), 78, c.top_row, "abc")) << c.row;
-            EXPECT_TRUE(has_text(sys.screen(), 1, c.top_row + 1, " ")) << c.row;
-            EXPECT_TRUE(test::cursor_at(sys.screen(), 1, c.top_row + 1)) << c.row;
-        }
-        {
-            FakeSystem sys;
-            sys.con.go_to(c.column, c.row);
-            sys.keyboard.type("abcd\b\b\bXY");
-            EXPECT_THROW(sys.con.input_line(20), test::ScriptExhausted);
-            EXPECT_TRUE(has_text(sys.screen(), 78, c.top_row, "aXY")) << c.row;
-            EXPECT_TRUE(has_text(sys.screen(), 1, c.top_row + 1, " ")) << c.row;
-            EXPECT_TRUE(test::cursor_at(sys.screen(), 1, c.top_row + 1)) << c.row;
+            EXPECT_TRUE(has_text(sys.screen(), 78, c.top_row, step.shown)) << c.row << " " << step.keys;
+            EXPECT_TRUE(has_text(sys.screen(), 1, c.top_row + 1, " ")) << c.row << " " << step.keys;
+            EXPECT_TRUE(test::cursor_at(sys.screen(), step.cursor_column, c.top_row + step.below))
+                << c.row << " " << step.keys;
         }
     }
 }
