@@ -1,4 +1,4 @@
-#include "screen/platform/terminal.hpp"
+#include "screen/linux/lifetime.hpp"
 #include "standin/standin.hpp"
 
 // Each build of the stand-in knows the lesson it stands for.

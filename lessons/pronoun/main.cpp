@@ -1,5 +1,5 @@
 #include "lessons/contents.hpp"
-#include "screen/platform/terminal.hpp"
+#include "screen/linux/lifetime.hpp"
 
 int main() {
     zeb::run_on_terminal(zeb::FillForm::Lesson,
