@@ -13,7 +13,7 @@ void write_marked(Console& con, std::string_view text, Colour base, Colour mark)
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
         if (!end && text[i] != '{' && text[i] != '}') continue;
-        if (i > start) con.put_text("%s", text.substr(start, i - start));
+        if (i > start) con.write_text(text.substr(start, i - start));
         if (!end) con.set_text_color(text[i] == '{' ? mark : base);
         start = i + 1;
     }
@@ -29,7 +29,7 @@ void paint_band(Console& con, const Band& band) {
 void write_instructions(Console& con, const Instructions& text) {
     con.go_to(text.heading.column, text.heading.row);
     con.set_text_color(text.heading_colour);
-    con.put_text("%s", text.heading.text);
+    con.write_text(text.heading.text);
     for (std::size_t i = 0; i < text.rows.size(); ++i) {
         if (i > 0) con.go_to(1, text.heading.row + static_cast<int>(i));
         write_marked(con, text.rows[i].text, YELLOW, text.rows[i].mark);
@@ -41,7 +41,7 @@ void write_prompt(Console& con, const Prompt& prompt) {
     con.set_text_background(prompt.colours.background);
     for (const PlacedText& piece : prompt.pieces) {
         con.go_to(piece.column, piece.row);
-        con.put_text("%s", piece.text);
+        con.write_text(piece.text);
     }
 }
 
@@ -77,7 +77,7 @@ void write_numbered(Console& con, std::span<const NumberedColumn> columns, int k
     for (const NumberedColumn& c : columns) {
         if (k < c.first || k > c.last) continue;
         con.go_to(c.column, c.row + (k - c.first));
-        con.put_text("%s", numbered(k, c.width, text));
+        con.write_text(numbered(k, c.width, text));
         return;
     }
 }
@@ -123,7 +123,7 @@ void show_summary(Console& con, const Summary& summary, std::span<const std::str
     con.set_text_background(BLUE);
     for (std::size_t i = 0; i < summary.heading.size(); ++i) {
         con.go_to(1, summary.heading_row + static_cast<int>(i));
-        con.put_text("%s", summary.heading[i]);
+        con.write_text(summary.heading[i]);
     }
     for (std::size_t i = 0; i < correct.size(); ++i)
         write_numbered(con, summary.correct, static_cast<int>(i) + 1, correct[i]);

@@ -76,14 +76,14 @@ void show_menu(Console& con) {
     con.put_text("          of the one you want to read:\n\n");
     con.go_to(1, 10);
     const std::string indent(29, ' ');
-    for (const Footnote& note : kFootnotes) con.put_text(indent + std::string(note.menu_text));
-    con.put_text(indent + std::string(kReturnLine));
+    for (const Footnote& note : kFootnotes) con.write_text(indent + std::string(note.menu_text));
+    con.write_text(indent + std::string(kReturnLine));
 
     con.set_text_color(YELLOW);
     int row = 10;
     for (const Footnote& note : kFootnotes) {
         con.go_to(27, row++);
-        con.put_text(std::string(1, note.letter));
+        con.write_text(std::string(1, note.letter));
     }
     con.go_to(27, row);
     con.put_text("R");
@@ -94,11 +94,11 @@ void show_menu(Console& con) {
 void show_note(Console& con, const Footnote& note) {
     paint_red_screen(con);
     con.go_to(1, 6);
-    con.put_text(note.lines);
+    con.write_text(note.lines);
     con.set_text_color(LIGHTBLUE);
     con.go_to(1, 22);
-    con.put_text(std::string(static_cast<std::size_t>(note.prompt_indent), ' ') +
-                 "Type R to RETURN.      ");
+    con.write_text(std::string(static_cast<std::size_t>(note.prompt_indent), ' ') +
+                   "Type R to RETURN.      ");
     await_key(con, "R");
 }
 

@@ -26,11 +26,11 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
             con.set_text_background(step.a);
             break;
         case PageStep::Kind::Text:
-            con.put_text(step.text);
+            con.write_text(step.text);
             break;
         case PageStep::Kind::Word:
             con.set_text_color(step.a);
-            con.put_text(step.text);
+            con.write_text(step.text);
             con.set_text_color(base);
             break;
         case PageStep::Kind::Band:

@@ -10,7 +10,7 @@ namespace {
 void put_at(Console& con, const PlacedText& placed, Colour colour) {
     con.set_text_color(colour);
     con.go_to(placed.column, placed.row);
-    con.put_text(placed.text);
+    con.write_text(placed.text);
 }
 
 void show_instructions(Console& con, const RewritingExercise& ex) {
@@ -24,9 +24,9 @@ void show_instructions(Console& con, const RewritingExercise& ex) {
     }
     con.put_text("\n\n\n");
     con.set_text_color(MAGENTA);
-    con.put_text(ex.example_label);
+    con.write_text(ex.example_label);
     con.set_text_color(ex.example_colour);
-    con.put_text(ex.example);
+    con.write_text(ex.example);
     con.set_text_color(MAGENTA);
     con.put_text("     Example rewritten,\n");
     write_marked(con, ex.rewritten, WHITE, RED);
@@ -54,7 +54,7 @@ RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
             con.put_text("%s  ", label);
         } else {
             // The padding paints the answer's cells WHITE, so that it echoes in WHITE.
-            con.put_text(label + std::string(66 - label.size(), ' '));
+            con.write_text(label + std::string(66 - label.size(), ' '));
             con.go_to(6, 2 * static_cast<int>(k) + 1);
         }
         answers[k - 1] = con.input_line(kAnswerCapacity);
@@ -71,7 +71,7 @@ void paint_band(Console& con, int first_row, int rows, Colour background, const 
     con.set_text_color(text.colour);
     con.set_text_background(text.background);
     con.go_to(text.column, text.row);
-    con.put_text(text.text);
+    con.write_text(text.text);
 }
 
 void show_listing(Console& con, const RewritingExercise& ex, const RewrittenSentences& a) {

@@ -25,7 +25,7 @@ using Answers = std::array<std::string, std::tuple_size_v<SentencePickItems>>;
 void put_pieces(Console& con, std::span<const TextPiece> pieces) {
     for (const TextPiece& piece : pieces) {
         con.set_text_color(piece.colour);
-        con.put_text(piece.text);  // as a format, so that its "\n" ends the row
+        con.write_text(piece.text);  // as a format, so that its "\n" ends the row
     }
 }
 
@@ -45,15 +45,15 @@ void show_offer(Console& con, const SentencePick& pick) {
     con.set_text_color(BLACK);
     const std::string blank(kOfferWidth, ' ');
     con.go_to(kOfferColumn, kOfferTop);
-    con.put_text("%s", blank);
+    con.write_text(blank);
     for (std::size_t i = 0; i < pick.offer_lines.size(); ++i) {
         std::string line = std::string(kOfferMargin, ' ') + std::string(pick.offer_lines[i]);
         line.resize(kOfferWidth, ' ');
         con.go_to(kOfferColumn, kOfferTop + 1 + static_cast<int>(i));
-        con.put_text("%s", line);
+        con.write_text(line);
     }
     con.go_to(kOfferColumn, kOfferTop + 5);
-    con.put_text("%s", blank);
+    con.write_text(blank);
 }
 
 void leave_directions(Console& con, const SentencePick& pick) {
@@ -69,7 +69,7 @@ void leave_directions(Console& con, const SentencePick& pick) {
         for (int i = 0; i < stop->blank_rows; ++i) blank_row(con);
         con.go_to(stop->column, stop->row);
         con.set_text_color(GREEN);
-        con.put_text("%s", stop->text);
+        con.write_text(stop->text);
         await_key(con, "N");
     }
 }
@@ -86,7 +86,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
             put_pieces(con, pick.last_item_pieces);
             con.set_text_color(YELLOW);
         } else {
-            con.put_text("%s", pick.items[k - 1].sentence);
+            con.write_text(pick.items[k - 1].sentence);
         }
         if (k < count) con.put_text("\n");
     }
@@ -96,7 +96,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
     const std::string field(pick.field_width, ' ');
     for (int k = 1; k <= count; ++k) {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
-        con.put_text("%s", field);
+        con.write_text(field);
     }
 }
 
@@ -146,7 +146,7 @@ void show_summary(Console& con, const SentencePick& pick, const Answers& typed) 
     con.set_text_color(WHITE);
     fill_screen(con);
     con.go_to(1, pick.summary_top);
-    con.put_text(pick.summary_heading);
+    con.write_text(pick.summary_heading);
     // Three heading rows and an empty one; each list row is placed on its own so
     // that nothing scrolls when the last one is row 25.
     const int first_row = pick.summary_top + 4;

@@ -24,7 +24,7 @@ int show_prompt(Console& con, const ContinuePrompt& prompt) {
     for (const PromptPiece& piece : prompt.pieces) {
         if (piece.text.empty()) continue;
         con.go_to(piece.column, piece.row);
-        con.put_text(piece.text);
+        con.write_text(piece.text);
     }
     return await_key(con, prompt.keys);
 }
@@ -58,14 +58,14 @@ int show_contents(Console& con, const LessonContents& lesson) {
     con.set_text_color(BLACK);
     fill_screen(con);
     con.go_to(look.title_column, look.title_row);
-    con.put_text(look.title);
+    con.write_text(look.title);
 
     con.set_text_color(look.entry_colour);
     con.go_to(1, look.first_row);
     std::string letters;
     for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
         const ContentsEntry& e = lesson.entries[i];
-        con.put_text(entry_row(look, e));
+        con.write_text(entry_row(look, e));
         if (i + 1 < lesson.entries.size()) con.put_text("\n");
         letters += e.letter;
     }
@@ -73,7 +73,7 @@ int show_contents(Console& con, const LessonContents& lesson) {
         con.set_text_color(WHITE);
         for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
             con.go_to(22, look.first_row + static_cast<int>(i));
-            con.put_text(std::string(1, lesson.entries[i].letter));
+            con.write_text(std::string(1, lesson.entries[i].letter));
         }
     }
 

@@ -123,7 +123,7 @@ void fake_screen(Console& con, char letter) {
     runs.push_back({letter, con.video()});
     con.set_text_background(CYAN);
     fill_screen(con);
-    con.put_text(std::string(1, letter));
+    con.write_text(std::string(1, letter));
     // As the exercises leave it.
     con.set_text_background(BLUE);
     con.set_text_color(BLACK);

@@ -20,10 +20,10 @@ void write_grade(Console& con, const WordListGrade& grade, int score) {
     const GradeRung rung = grade_rung(score, grade.advice);
     const std::string indent(static_cast<std::size_t>(grade.indent), ' ');
     con.go_to(1, rung.two_rows() ? grade.two_row_first : kOneRowRung);
-    con.put_text("%s", indent + rung.first);
+    con.write_text(indent + rung.first);
     if (rung.two_rows()) {
         con.go_to(1, grade.two_row_first + 1);
-        con.put_text("%s", indent + rung.second);
+        con.write_text(indent + rung.second);
     }
 }
 

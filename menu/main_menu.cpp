@@ -35,7 +35,7 @@ void paint_main_menu(Console& con) {
     con.set_text_color(YELLOW);
     fill_screen(con);
     con.go_to(1, 4);
-    for (const char* row : kMenuLetters) con.put_text(row);
+    for (const char* row : kMenuLetters) con.write_text(row);
     con.set_text_background(CYAN);
     con.set_text_color(BLUE);
     con.go_to(1, 14);
@@ -68,7 +68,7 @@ void chapter_menu(Console& con, int chapter, int list_row,
     con.go_to(1, 13);
     for (int i = 0; i < 12; ++i) blank_row(con);
     con.go_to(1, list_row);
-    for (const char* line : lessons) con.put_text(line);
+    for (const char* line : lessons) con.write_text(line);
     con.put_text("                 9.  RETURN TO MAIN MENU\n");
     con.put_text("                 0.  Exit  -  Return to DOS\n\n\n");
     con.set_text_color(GREEN);
@@ -106,7 +106,7 @@ LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry) {
         if (is_key(key, 'M')) return LaunchOutcome::BackToMainMenu;
     }
     con.go_to(entry.column, entry.row);
-    con.put_text(entry.loading_text);
+    con.write_text(entry.loading_text);
     con.run_program(entry.path, entry.name);
     con.report_failure(entry.label);
     return LaunchOutcome::Failed;

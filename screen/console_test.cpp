@@ -73,7 +73,7 @@ TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
     con.put_text("X");  // column 1 of row 25 is now RED
     con.set_text_background(BLUE);
     con.go_to(2, 25);
-    con.put_text(std::string(79, '-'));
+    con.write_text(std::string(79, '-'));
     EXPECT_TRUE(has_text(sys.screen(), 1, 24, "X-"));
     EXPECT_TRUE(test::is_blank(sys.screen(), 25, RED));
     EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 25));
