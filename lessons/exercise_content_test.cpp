@@ -193,7 +193,7 @@ TEST(ReviewContent, RowsFitTheirPlaces) {
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
         // The instructions end with a blank row above the RED band.
         EXPECT_EQ(e.instructions.text.heading.row + static_cast<int>(e.instructions.text.rows.size()) + 1,
-                  e.instructions.bands.front().first_row);
+                  e.instructions.bands.front().rows.first);
     }
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "lessons/adjective/drill.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 #include "lessons/pronoun/drill.hpp"
 #include "screen/helpers.hpp"

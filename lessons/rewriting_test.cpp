@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "lessons/adjective/rewriting.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/rewriting.hpp"
 #include "lessons/pronoun/rewriting.hpp"
 #include "tests/support/fake_platform.hpp"

@@ -132,9 +132,12 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         if (p.review_lists) {
             for (std::string_view line : p.offer_lines) EXPECT_LE(line.size(), 42u) << line;
         }
-        const std::size_t z_prompt = p.grade_indent + std::string_view("Type Z for a summary of your work on ").size() + p.title.size();
-        EXPECT_LE(z_prompt, 80u);
-        EXPECT_LE(p.grade_indent + p.go_back.size(), 80u);
+        // The Z prompt names this exercise and stands in the grade's indent.
+        const PlacedText& z = p.z_prompt;
+        EXPECT_EQ(z.text, std::string(static_cast<std::size_t>(p.grade.indent), ' ') +
+                              "Type Z for a summary of your work on " + std::string(p.title));
+        EXPECT_LE(z.column - 1 + z.text.size(), 80u);
+        EXPECT_LE(p.grade.indent + p.grade.go_back.size(), 80u);
     }
 }
 

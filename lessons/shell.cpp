@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_screens.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -21,11 +22,8 @@ std::string entry_row(const TableLook& look, const ContentsEntry& e) {
 
 int show_prompt(Console& con, const ContinuePrompt& prompt) {
     con.set_text_color(GREEN);
-    for (const PromptPiece& piece : prompt.pieces) {
-        if (piece.text.empty()) continue;
-        con.go_to(piece.column, piece.row);
-        con.write_text(piece.text);
-    }
+    for (const PlacedText& piece : prompt.pieces)
+        if (!piece.text.empty()) write_placed(con, piece);
     return await_key(con, prompt.keys);
 }
 
@@ -43,6 +41,7 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
         break;
     case EntryKind::Page:
         entry.action(con);
+        if (entry.then) entry.then(con);
         if (entry.prompt == nullptr) return nullptr;
         if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
         break;

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "lessons/contents.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -156,6 +158,7 @@ struct FakedLesson {
         for (ContentsEntry& e : entries) {
             const auto i = static_cast<std::size_t>(e.letter - 'A');
             if (e.action) e.action = kFakes.first[i];
+            if (e.then) e.then = kFakes.first[i];  // shows as the entry's letter again
             if (e.keyed_action) e.keyed_action = kFakes.second[i];
         }
         contents.entries = entries;
@@ -208,8 +211,9 @@ const std::vector<ChainCase> kChains = {
     {"NounExtras", &kNounContents, "LNnN", "LMN", {kNounExtra, kNounExtra}, &kNounLast},
     {"NounPromptToIndex", &kNounContents, "Bi", "B", {}, nullptr},
     {"NounKeyedToIndex", &kNounContents, "fi", "F", {}, nullptr},
-    {"PronounPages", &kPronounContents, "anNNNN", "ABCDEF",
-     {kNone, kDrill, kSummary, kSentenceSummary, kNone}, nullptr},
+    // Page 14 is followed by Review Exercise B with nothing between.
+    {"PronounPages", &kPronounContents, "anNNNN", "ABCDEFF",
+     {kNone, kDrill, kSummary, kSentenceSummary, kNone, kNone}, nullptr},
     {"PronounReviewAlone", &kPronounContents, "G", "G", {}, nullptr},
     {"PronounExtras", &kPronounContents, "KNNnN", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePages", &kAdjectiveContents, "ANNNNNN", "ABCDEFG",

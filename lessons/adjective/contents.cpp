@@ -1,14 +1,18 @@
-#include "lessons/contents.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+
+#include "lessons/footnotes.hpp"
+#include "lessons/shell.hpp"
 
 namespace zeb {
 
 namespace {
 
 constexpr ContinuePrompt kAdjectivesPrompt{
-    {{{1, 22, "          Type N for NEXT page;  I for Index.  "}}}, "NI"};
+    .pieces = {{{.column = 1, .row = 22, .text = "          Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
 constexpr ContinuePrompt kSpeechReviewPrompt{
-    {{{1, 24, "          Type N for NEXT page;  I for Index.  "}}}, "NI"};
+    .pieces = {{{.column = 1, .row = 24, .text = "          Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
     page('A', "Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, 'B'),
@@ -30,10 +34,17 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kAdjectiveContents{
-    {RED, 28, 4, "Table of Contents  ", 6, YELLOW, true, 22},
-    kEntries,
-    "Loading Main Menu . . .  .\n\n",
-    "MENU",
+    .look = {.background = RED,
+             .title_column = 28,
+             .title_row = 4,
+             .title = "Table of Contents  ",
+             .first_row = 6,
+             .entry_colour = YELLOW,
+             .letters_apart = true,
+             .prompt_column = 22},
+    .entries = kEntries,
+    .loading_text = "Loading Main Menu . . .  .\n\n",
+    .failure_label = "MENU",
 };
 
 }  // namespace zeb

@@ -1,18 +1,25 @@
-#include "lessons/contents.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/noun/entries.hpp"
+
+#include "lessons/footnotes.hpp"
+#include "lessons/shell.hpp"
 
 namespace zeb {
 
 namespace {
 
 constexpr ContinuePrompt kProperNounsPrompt{
-    {{{6, 24, "To continue, type N for NEXT page; type I for INDEX.  "}}}, "NI"};
+    .pieces = {{{.column = 6, .row = 24, .text = "To continue, type N for NEXT page; type I for INDEX.  "}}},
+    .keys = "NI"};
 // Inside the bottom band of the review page.
 constexpr ContinuePrompt kNounReviewPrompt{
-    {{{10, 23, "To continue, type N.  To return the INDEX, type I."}}}, "NI"};
+    .pieces = {{{.column = 10, .row = 23, .text = "To continue, type N.  To return the INDEX, type I."}}},
+    .keys = "NI"};
 constexpr ContinuePrompt kExtraPrompt{
-    {{{1, 25, "         Type N for NEXT page;  I for Index.  "}}}, "NI"};
-constexpr ContinuePrompt kLastExtraPrompt{{{{1, 25, "         Type I for Index.  "}}}, "I"};
+    .pieces = {{{.column = 1, .row = 25, .text = "         Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
+constexpr ContinuePrompt kLastExtraPrompt{
+    .pieces = {{{.column = 1, .row = 25, .text = "         Type I for Index.  "}}},
+    .keys = "I"};
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page('A', "Page 1   -  Nouns defined", noun::nouns_defined_page, 'B'),
@@ -34,11 +41,18 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kNounContents{
-    // The title's line ends bring the cursor to row 6, where the entries begin.
-    {LIGHTGRAY, 29, 3, "Table of Contents  \n\n\n", 6, RED, false, 24},
-    kEntries,
-    "Loading Main Menu...\n\n",
-    "ZEB",
+    .look = {.background = LIGHTGRAY,
+             .title_column = 29,
+             .title_row = 3,
+             // The title's line ends bring the cursor to row 6, where the entries begin.
+             .title = "Table of Contents  \n\n\n",
+             .first_row = 6,
+             .entry_colour = RED,
+             .letters_apart = false,
+             .prompt_column = 24},
+    .entries = kEntries,
+    .loading_text = "Loading Main Menu...\n\n",
+    .failure_label = "ZEB",
 };
 
 }  // namespace zeb
