@@ -45,8 +45,8 @@ struct TitleStyle {
     std::uint16_t pause_ms;
 };
 
-inline constexpr TitleStyle kMenuTitle{RED, GREEN, YELLOW, 6000};
-inline constexpr TitleStyle kLessonTitle{BLUE, RED, WHITE, 5000};
+inline constexpr TitleStyle kMenuTitle{.background = RED, .cross = GREEN, .words = YELLOW, .pause_ms = 6000};
+inline constexpr TitleStyle kLessonTitle{.background = BLUE, .cross = RED, .words = WHITE, .pause_ms = 5000};
 
 // The title screen: a cross and the words ORVANEL and MAROK in block letters.
 void show_title(Console& con, const TitleStyle& style);
