@@ -192,6 +192,7 @@ TEST(ReviewContent, RowsFitTheirPlaces) {
         EXPECT_EQ(e.page.paragraph.row + static_cast<int>(e.page.paragraph.rows.size()) - 1, c.last_row);
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
         // The instructions end with a blank row above the RED band.
+        ASSERT_FALSE(e.instructions.bands.empty());
         EXPECT_EQ(e.instructions.text.heading.row + static_cast<int>(e.instructions.text.rows.size()) + 1,
                   e.instructions.bands.front().rows.first);
     }

@@ -19,6 +19,7 @@
 #include "screen/keys.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
+#include "screen/ascii.hpp"
 
 namespace zeb {
 namespace {
@@ -224,7 +225,7 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             EXPECT_LT(shown, static_cast<std::size_t>(drill.feedback_column));
             // The word in RED: capitalised, or in double quotes.
             std::string capital(item.word);
-            capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+            capital[0] = static_cast<char>(ascii_upper(capital[0]));
             const std::string quoted = "\"" + std::string(item.word) + "\" ";
             EXPECT_TRUE(item.red_word == capital + " " || item.red_word == quoted) << item.red_word;
             // Rows end before column 80, so that the line end after them starts just one row.

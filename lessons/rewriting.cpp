@@ -7,16 +7,11 @@ namespace zeb {
 
 namespace {
 
-void put_at(Console& con, const PlacedText& placed, Colour colour) {
-    con.set_text_color(colour);
-    write_placed(con, placed);
-}
-
 void show_instructions(Console& con, const RewritingExercise& ex) {
     con.set_text_background(BLUE);
     con.set_text_color(MAGENTA);
     fill_screen(con);
-    put_at(con, ex.heading, MAGENTA);
+    write_placed(con, ex.heading);
     for (std::size_t i = 0; i < ex.instructions.size(); ++i) {
         if (i > 0) con.go_to(ex.instruction_column, ex.heading.row + static_cast<int>(i));
         write_marked(con, ex.instructions[i], WHITE, RED);
@@ -30,7 +25,8 @@ void show_instructions(Console& con, const RewritingExercise& ex) {
     con.put_text("     Example rewritten,\n");
     write_marked(con, ex.rewritten, WHITE, RED);
 
-    put_at(con, ex.next_prompt, GREEN);
+    con.set_text_color(GREEN);
+    write_placed(con, ex.next_prompt);
     await_key(con, "N");
 }
 
@@ -58,7 +54,8 @@ RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
         }
         answers[k - 1] = con.input_line(kAnswerCapacity);
     }
-    put_at(con, ex.list_prompt, GREEN);
+    con.set_text_color(GREEN);
+    write_placed(con, ex.list_prompt);
     await_key(con, "Z");
     return answers;
 }

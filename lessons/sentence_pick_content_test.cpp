@@ -10,6 +10,7 @@
 #include "lessons/adjective/sentence_picks.hpp"
 #include "lessons/noun/sentence_picks.hpp"
 #include "lessons/pronoun/sentence_picks.hpp"
+#include "tests/support/sentence_words.hpp"
 
 namespace zeb {
 namespace {
@@ -33,11 +34,7 @@ const std::vector<Record> kRecords = {
     {"adjective Extra Exercise 9", &adjective::kExtraExercise9, 4},
 };
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using test::lower;
 
 bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 

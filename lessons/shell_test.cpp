@@ -236,6 +236,7 @@ TEST_P(Chain, NFollowsTheChainWithNoTableBetween) {
     std::string ran;
     for (const PageRun& r : runs) ran += r.letter;
     EXPECT_EQ(ran, c.ran);
+    ASSERT_FALSE(runs.empty());
     EXPECT_TRUE(test::find_text(runs.front().seen, "Table of Contents"));
     for (std::size_t i = 1; i < runs.size() && i <= c.between.size(); ++i) {
         const VideoMemory& seen = runs[i].seen;
