@@ -61,7 +61,7 @@ struct ContentsEntry {
 };
 
 // Entries read like the table they draw.
-constexpr ContentsEntry page(char letter, std::string_view text, void (*action)(Console&),
+constexpr ContentsEntry page_entry(char letter, std::string_view text, void (*action)(Console&),
                              const ContinuePrompt& prompt, char next = 0) {
     return {.letter = letter, .text = text, .action = action, .prompt = &prompt, .next = next};
 }

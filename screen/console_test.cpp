@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -61,6 +63,22 @@ TEST(PutText, FormatsNumbersAndStringsAndWraps) {
     con.put_text("%s", std::string("c\nd"));
     EXPECT_TRUE(has_text(sys.screen(), 2, 5, "c"));
     EXPECT_TRUE(has_text(sys.screen(), 1, 6, "d"));
+}
+
+// Only a literal is a format, so a text read from a record can never be one.
+static_assert(!std::is_constructible_v<Format<0>, std::string_view>);
+static_assert(!std::is_constructible_v<Format<0>, const std::string&>);
+static_assert(!std::is_constructible_v<Format<1>, const char*>);
+
+TEST(PutText, TextAndValuesAreWrittenAsTheyStand) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.write_text("Save 50%done, %s and %d\n100%");
+    EXPECT_TRUE(has_text(sys.screen(), 1, 1, "Save 50%done, %s and %d"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 2, "100%"));
+    con.put_text("%s of %d%", std::string("%d"), 5);
+    EXPECT_TRUE(has_text(sys.screen(), 5, 2, "%d of 5%"));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 13, 2));
 }
 
 TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
