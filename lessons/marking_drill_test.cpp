@@ -88,6 +88,38 @@ TEST(MarkingDrill, GradesByTheNumberRight) {
     }
 }
 
+// Every right answer is praised on its own row from the feedback column, in WHITE,
+// with the lesson's own words for that item.
+TEST(MarkingDrill, EachRightAnswerGetsItsPraise) {
+    constexpr std::array<std::string_view, 10> kLaterLessons = {
+        "Correct!", "Correct!", "Correct!", "Yes, you are correct!", "Correct!",
+        "Correct again!", "Right!", "Right again!", "Yes, you are right!", "Yes!  You are right."};
+    std::array<std::string_view, 10> noun = kLaterLessons;
+    noun[3] = "Praise the Lord!  Yes, we can have Jesus, can't we!";
+    struct Case {
+        const char* what;
+        const MarkingDrill& drill;
+        std::array<std::string_view, 10> praise;
+    } cases[] = {
+        {"noun", noun::kDrill, noun},
+        {"pronoun", pronoun::kDrill, kLaterLessons},
+        {"adjective", adjective::kDrill, kLaterLessons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystem sys;
+        sys.keyboard.type(kExpectedKeys);
+        run_on_blue(sys, c.drill);
+        const VideoMemory& s = sys.screen();
+        for (int k = 1; k <= 10; ++k) {
+            const int row = 4 + k;
+            const std::string_view praise = c.praise[static_cast<std::size_t>(k - 1)];
+            EXPECT_TRUE(has_text(s, c.drill.feedback_column, row, praise, WHITE, BLUE)) << dump(s);
+            EXPECT_EQ(trimmed_row(s, row).size(), c.drill.feedback_column - 1 + praise.size()) << row;
+        }
+    }
+}
+
 TEST(MarkingDrill, ShowsTheHeadingInstructionAndItems) {
     FakeSystem sys;
     sys.keyboard.type("+-");
