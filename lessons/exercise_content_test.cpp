@@ -140,17 +140,23 @@ struct ReviewCase {
     const ReviewExercise& exercise;
     int first_row, last_row;
     std::vector<std::string> targets;  // B and C: the numbered words in order
+    std::vector<std::string> keys;     // B and C: what each of them is
 };
 
 std::vector<ReviewCase> reviews() {
     return {
-    {"A", noun::kReviewA, 2, 8, {}},
+    {"A", noun::kReviewA, 2, 8, {}, {}},
     {"B", pronoun::kReviewB, 2, 12,
      {"beginning", "Word", "God", "He", "him", "things", "him", "life", "light", "men", "darkness",
-      "it", "man", "who", "his", "name", "John", "witness", "himself", "world"}},
+      "it", "man", "who", "his", "name", "John", "witness", "himself", "world"},
+     {"noun", "noun", "noun", "pronoun", "pronoun", "noun", "pronoun", "noun", "noun", "noun",
+      "noun", "pronoun", "noun", "pronoun", "pronoun", "noun", "noun", "noun", "pronoun", "noun"}},
     {"C", adjective::kReviewC, 2, 8,
      {"strong", "Lord", "his", "mighty", "power", "full", "armor", "God", "you", "stand", "schemes",
-      "our", "struggle", "flesh", "blood", "rulers", "dark", "spiritual", "evil", "heavenly"}},
+      "our", "struggle", "flesh", "blood", "rulers", "dark", "spiritual", "evil", "heavenly"},
+     {"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun", "noun", "pronoun",
+      "noun", "noun", "pronoun", "noun", "noun", "noun", "noun", "adjective", "adjective", "noun",
+      "adjective"}},
     };
 }
 
@@ -179,8 +185,8 @@ TEST(ReviewContent, ParagraphsHoldTheirAnswers) {
             for (char tail : runs[k].substr(std::min(head.size(), runs[k].size())))
                 EXPECT_TRUE(!is_letter(tail) && !(tail >= '0' && tail <= '9')) << runs[k];
         }
-        for (std::string_view key : e.key)
-            EXPECT_TRUE(key == "noun" || key == "pronoun" || key == "adjective") << key;
+        // Each numbered word is what its key says it is.
+        EXPECT_EQ(strings(e.key), c.keys);
     }
 }
 
@@ -192,8 +198,9 @@ TEST(ReviewContent, RowsFitTheirPlaces) {
         EXPECT_EQ(e.page.paragraph.row + static_cast<int>(e.page.paragraph.rows.size()) - 1, c.last_row);
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
         // The instructions end with a blank row above the RED band.
+        ASSERT_FALSE(e.instructions.bands.empty());
         EXPECT_EQ(e.instructions.text.heading.row + static_cast<int>(e.instructions.text.rows.size()) + 1,
-                  e.instructions.bands.front().first_row);
+                  e.instructions.bands.front().rows.first);
     }
 }
 

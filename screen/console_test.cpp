@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -63,6 +65,22 @@ TEST(PutText, FormatsNumbersAndStringsAndWraps) {
     EXPECT_TRUE(has_text(sys.screen(), 1, 6, "d"));
 }
 
+// Only a literal is a format, so a text read from a record can never be one.
+static_assert(!std::is_constructible_v<Format<0>, std::string_view>);
+static_assert(!std::is_constructible_v<Format<0>, const std::string&>);
+static_assert(!std::is_constructible_v<Format<1>, const char*>);
+
+TEST(PutText, TextAndValuesAreWrittenAsTheyStand) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.write_text("Save 50%done, %s and %d\n100%");
+    EXPECT_TRUE(has_text(sys.screen(), 1, 1, "Save 50%done, %s and %d"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 2, "100%"));
+    con.put_text("%s of %d%", std::string("%d"), 5);
+    EXPECT_TRUE(has_text(sys.screen(), 5, 2, "%d of 5%"));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 13, 2));
+}
+
 TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
     FakeSystem sys;
     Console& con = sys.con;
@@ -73,7 +91,7 @@ TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
     con.put_text("X");  // column 1 of row 25 is now RED
     con.set_text_background(BLUE);
     con.go_to(2, 25);
-    con.put_text(std::string(79, '-'));
+    con.write_text(std::string(79, '-'));
     EXPECT_TRUE(has_text(sys.screen(), 1, 24, "X-"));
     EXPECT_TRUE(test::is_blank(sys.screen(), 25, RED));
     EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 25));
@@ -116,7 +134,7 @@ TEST(InputLine, BackspaceBlanksItsCellInTheCellsColours) {
     con.set_text_background(BLUE);
     con.set_text_color(YELLOW);
     con.go_to(1, 10);
-    con.put_text(std::string(20, ' '));
+    con.write_text(std::string(20, ' '));
     con.go_to(5, 10);
     sys.keyboard.type("abc\b");
     EXPECT_THROW(con.input_line(20), test::ScriptExhausted);

@@ -1,4 +1,5 @@
-#include "lessons/contents.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/shell.hpp"
 #include "screen/linux/lifetime.hpp"
 
 int main() {

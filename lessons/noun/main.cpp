@@ -1,4 +1,5 @@
-#include "lessons/contents.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/shell.hpp"
 #include "screen/linux/lifetime.hpp"
 
 int main() {

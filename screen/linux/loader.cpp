@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "screen/ascii.hpp"
+
 namespace zeb {
 
 std::string drives_root() {
@@ -23,8 +25,7 @@ std::string drives_root() {
 
 std::optional<std::string> host_path(std::string_view drives, std::string_view dos_path) {
     if (dos_path.size() < 4 || dos_path[1] != ':' || dos_path[2] != '\\') return std::nullopt;
-    char drive = dos_path[0];
-    if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');
+    const char drive = static_cast<char>(ascii_upper(dos_path[0]));
     if (drive < 'A' || drive > 'Z') return std::nullopt;
     std::string rest(dos_path.substr(3));
     // Only a plain file name on the drive: nothing that could lead out of it.

@@ -2,7 +2,7 @@
 // What the noun lesson taught, restated on the review page of every lesson.
 #include "lessons/page.hpp"
 
-namespace zeb::noun {
+namespace zeb {
 
 inline constexpr PageStep kNounIsAName[] = {
     page::text("         A "), page::word(WHITE, "noun "), page::text("is a name for something.\n\n"),
@@ -31,4 +31,4 @@ inline constexpr PageStep kNounReview[] = {
     page::include(kProperNounIsSpecific),
 };
 
-}  // namespace zeb::noun
+}  // namespace zeb
