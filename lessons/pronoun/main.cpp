@@ -1,7 +1,7 @@
 #include "lessons/contents.hpp"
-#include "screen/platform/terminal.hpp"
+#include "screen/platform/command_line.hpp"
 
-int main() {
-    zeb::run_on_terminal(zeb::FillForm::Lesson,
-                         [](zeb::Console& con) { zeb::run_lesson(con, zeb::kPronounContents); });
+int main(int argc, char** argv) {
+    return zeb::run_command(argc, argv, zeb::FillForm::Lesson,
+        [](zeb::Console& con) { zeb::run_lesson(con, zeb::kPronounContents); });
 }
