@@ -127,7 +127,6 @@ std::string Console::input_line(std::size_t capacity) {
 }
 
 void Console::flush_input() {
-    pending_scan_ = -1;
     // Draining waits for typing to pause, so the screen written so far shows first.
     present();
     platform_.keyboard.discard_pending();

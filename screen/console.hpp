@@ -60,9 +60,6 @@ public:
 
 private:
     static std::string to_value(int v) { return std::to_string(v); }
-    static std::string to_value(long v) { return std::to_string(v); }
-    static std::string to_value(unsigned v) { return std::to_string(v); }
-    static std::string to_value(std::size_t v) { return std::to_string(v); }
     static std::string to_value(std::string_view v) { return std::string(v); }
     static std::string to_value(const std::string& v) { return v; }
     static std::string to_value(const char* v) { return v; }

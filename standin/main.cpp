@@ -1,4 +1,4 @@
-#include "screen/platform/command_line.hpp"
+#include "screen/linux/command_line.hpp"
 #include "standin/standin.hpp"
 
 // Each build of the stand-in knows the lesson it stands for.

@@ -1,5 +1,5 @@
 #include "lessons/contents.hpp"
-#include "screen/platform/command_line.hpp"
+#include "screen/linux/command_line.hpp"
 
 int main(int argc, char** argv) {
     return zeb::run_command(argc, argv, zeb::FillForm::Lesson,

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "screen/keys.hpp"
-#include "screen/platform/key_decoder.hpp"
+#include "screen/linux/key_decoder.hpp"
 
 namespace {
 

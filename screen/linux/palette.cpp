@@ -1,4 +1,4 @@
-#include "screen/platform/palette.hpp"
+#include "screen/linux/palette.hpp"
 
 namespace zeb {
 

@@ -1,11 +1,11 @@
-#include "screen/platform/command_line.hpp"
+#include "screen/linux/command_line.hpp"
 
 #include <iostream>
 #include <string>
 #include <string_view>
 
-#include "screen/platform/loader.hpp"
-#include "screen/platform/terminal.hpp"
+#include "screen/linux/loader.hpp"
+#include "screen/linux/lifetime.hpp"
 
 namespace zeb {
 

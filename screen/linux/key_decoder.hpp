@@ -17,16 +17,15 @@ public:
     // No more bytes came after the Escape: it was the Esc key (and what followed it).
     void flush_escape(std::deque<int>& out);
     // Forgets bytes of a key not yet complete.
-    void clear() {
-        pending_.clear();
-        utf8_skip_ = 0;
-    }
+    void clear() { pending_.clear(); }
 
 private:
     void decode(std::deque<int>& out, bool final);
+    std::size_t take_escape(std::size_t at, std::deque<int>& out, bool final);
+    void take_byte(unsigned char c, std::deque<int>& out);
+
     std::string pending_;
     bool last_was_cr_ = false;
-    int utf8_skip_ = 0;
 };
 
 }  // namespace zeb

@@ -1,4 +1,4 @@
-#include "screen/platform/key_decoder.hpp"
+#include "screen/linux/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,50 @@ TEST(KeyDecoder, TerminalSequencesBecomeScanCodes) {
              {"\x1bx", {Escape, 'x'}},
          }) {
         EXPECT_EQ(decode(c.bytes), c.keys) << c.bytes.substr(1);
+    }
+}
+
+// Every key sequence the decoder knows, one at a time and each followed by a
+// character, so that a sequence that takes too many or too few bytes shows too.
+TEST(KeyDecoder, EveryKeySequence) {
+    struct Case {
+        const char* bytes;
+        int scan;
+    };
+    for (const Case& c : std::vector<Case>{
+             // ESC [ n ~
+             {"\x1b[1~", scan::Home}, {"\x1b[2~", scan::Insert}, {"\x1b[3~", scan::Delete},
+             {"\x1b[4~", scan::End}, {"\x1b[5~", scan::PgUp}, {"\x1b[6~", scan::PgDn},
+             {"\x1b[7~", scan::Home}, {"\x1b[8~", scan::End},
+             {"\x1b[11~", scan::F1}, {"\x1b[12~", scan::F2}, {"\x1b[13~", scan::F3},
+             {"\x1b[14~", scan::F4}, {"\x1b[15~", scan::F5}, {"\x1b[17~", scan::F6},
+             {"\x1b[18~", scan::F7}, {"\x1b[19~", scan::F8}, {"\x1b[20~", scan::F9},
+             {"\x1b[21~", scan::F10}, {"\x1b[23~", scan::F11}, {"\x1b[24~", scan::F12},
+             {"\x1b[3;5~", scan::Delete},  // with a modifier
+             // ESC [ letter, with or without modifiers
+             {"\x1b[A", scan::Up}, {"\x1b[B", scan::Down}, {"\x1b[C", scan::Right},
+             {"\x1b[D", scan::Left}, {"\x1b[H", scan::Home}, {"\x1b[F", scan::End},
+             {"\x1b[P", scan::F1}, {"\x1b[Q", scan::F2}, {"\x1b[R", scan::F3}, {"\x1b[S", scan::F4},
+             {"\x1b[1;2B", scan::Down}, {"\x1b[1;5D", scan::Left},
+             // ESC O letter
+             {"\x1bOA", scan::Up}, {"\x1bOB", scan::Down}, {"\x1bOC", scan::Right},
+             {"\x1bOD", scan::Left}, {"\x1bOH", scan::Home}, {"\x1bOF", scan::End},
+             {"\x1bOP", scan::F1}, {"\x1bOQ", scan::F2}, {"\x1bOR", scan::F3}, {"\x1bOS", scan::F4},
+             // ESC [ [ letter (the Linux console)
+             {"\x1b[[A", scan::F1}, {"\x1b[[B", scan::F2}, {"\x1b[[C", scan::F3},
+             {"\x1b[[D", scan::F4}, {"\x1b[[E", scan::F5},
+         }) {
+        EXPECT_EQ(decode(std::string(c.bytes) + "q"), (std::vector<int>{extended(c.scan), 'q'})) << c.bytes + 1;
+    }
+}
+
+// Sequences of the same shapes that stand for no PC key make no key at all.
+TEST(KeyDecoder, SequencesOfNoKey) {
+    for (const char* bytes : {"\x1b[0~", "\x1b[9~", "\x1b[10~", "\x1b[16~", "\x1b[22~", "\x1b[25~",
+                              "\x1b[26~", "\x1b[29~", "\x1b[34~", "\x1b[200~", "\x1b[201~", "\x1b[~",
+                              "\x1b[E", "\x1b[G", "\x1b[Z", "\x1b[2J", "\x1b[?1049h", "\x1bOE", "\x1bOx",
+                              "\x1bO~", "\x1b[[F", "\x1b[[Z"}) {
+        EXPECT_EQ(decode(std::string(bytes) + "q"), (std::vector<int>{'q'})) << bytes + 1;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "screen/platform/command_line.hpp"
+#include "screen/linux/command_line.hpp"
 
 #include <gtest/gtest.h>
 

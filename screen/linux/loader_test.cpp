@@ -1,4 +1,4 @@
-#include "screen/platform/loader.hpp"
+#include "screen/linux/loader.hpp"
 
 #include <gtest/gtest.h>
 
