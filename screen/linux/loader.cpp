@@ -11,19 +11,22 @@
 namespace zeb {
 
 std::string drives_root() {
+    // Without our own file's place there are no drives: never the current folder,
+    // which could hold anything.
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
+    if (n <= 0) return {};
     std::string exe(buf, static_cast<std::size_t>(n));
     auto slash = exe.rfind('/');
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos) return {};
     std::string folder = exe.substr(0, slash);  // the drive folder
     slash = folder.rfind('/');
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos) return {};
     return slash == 0 ? "/" : folder.substr(0, slash);
 }
 
 std::optional<std::string> host_path(std::string_view drives, std::string_view dos_path) {
+    if (drives.empty()) return std::nullopt;
     if (dos_path.size() < 4 || dos_path[1] != ':' || dos_path[2] != '\\') return std::nullopt;
     const char drive = static_cast<char>(ascii_upper(dos_path[0]));
     if (drive < 'A' || drive > 'Z') return std::nullopt;

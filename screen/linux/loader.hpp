@@ -12,11 +12,12 @@ namespace zeb {
 inline constexpr const char* kScreenHandover = "ZEB_SCREEN";
 
 // The folder that holds the drive folders: the parent of the folder of the
-// running program's own file.
+// running program's own file; empty when that file cannot be found.
 std::string drives_root();
 
 // "A:\NOUN.EXE" -> "<drives>/A/NOUN.EXE". Nothing for a path that is not a plain
-// drive path (no drive letter, or a name that would leave the drive folder).
+// drive path (no drive letter, or a name that would leave the drive folder), and
+// nothing when there are no drives.
 std::optional<std::string> host_path(std::string_view drives, std::string_view dos_path);
 
 // The reason's text for a failed start.

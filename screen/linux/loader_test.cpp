@@ -15,6 +15,8 @@ TEST(HostPath, DosPathsMapIntoTheDriveFolders) {
     for (const char* bad : {"", "A:", "A:\\", "NOUN.EXE", "A:NOUN.EXE", "1:\\X", "A:\\..", "A:\\sub\\X",
                             "A:\\../../bin/sh", "A:\\x/y"})
         EXPECT_FALSE(host_path("/d", bad).has_value()) << bad;
+    // Drives that could not be found are not the current folder, nor the root.
+    EXPECT_FALSE(host_path("", "A:\\NOUN.EXE").has_value());
 }
 
 TEST(HostPath, ReasonsForFailedStarts) {
