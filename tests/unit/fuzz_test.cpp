@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/adverb/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/shell.hpp"
@@ -50,6 +51,8 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
+    {"Adverb", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdverbContents); }, "JjKk",
+     "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
