@@ -189,8 +189,10 @@ TEST(AdverbDrill, PhrasesAndExplanationsFitAndNameTheirWord) {
     int rows = 0;
     for (const DrillItem& item : kDrill.items) {
         pattern += item.expected;
-        // The number, the phrase and one blank end before the feedback column.
-        EXPECT_LT(9 + item.word.size() + 1 + item.rest.size(), static_cast<std::size_t>(kDrill.feedback_column))
+        // The phrase ends in column 9 + its length; two blanks at least stand before the
+        // feedback column.
+        EXPECT_LE(9 + item.word.size() + 1 + item.rest.size(),
+                  static_cast<std::size_t>(kDrill.feedback_column - 3))
             << item.word;
         std::string red = std::string(item.word) + " ";
         red[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(red[0])));

@@ -52,7 +52,7 @@ const MarkingDrill kDrill{
          .reason = "No, it modifies \"ready.\"  ",
          .red_word = "Not ", .closing = "is an adverb."},
     }},
-    .feedback_column = 28,
+    .feedback_column = 29,
     .study_again = "     You need to study again from page 31.",
 };
 

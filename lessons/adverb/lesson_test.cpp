@@ -113,17 +113,19 @@ struct Step {
     int column, row;
     std::string text;
     int fg, bg;
+    bool ends_row = false;  // nothing stands after the text on its row
 };
 
 const std::vector<std::string> kWordListAnswers = {
     "highly", "secretly", "together", "cleverly", "faithfully", "daily", "always",
     "Soon", "QUICKLY", "very", "reluctantly", "hardly", "early", "anxiously",
     "loudly", "calmly", "not", "immediately", "gladly", "completely"};
-// Exercise 19 with items 3 and 13 wrong: the -ly adjective and the adjective named.
+// Exercise 19 with seven wrong: the four -ly adjectives taken for adverbs (3, 7, 13,
+// 19) and three words that the adverbs modify (2, 10, 16).
 const std::vector<std::string> kPickAnswers = {
-    "gently", "hard", "friendly", "beautifully", "too", "faithfully", "softly", "not",
-    "outside", "fast", "very", "never", "ugly", "well", "soon", "almost", "often", "here",
-    "suddenly", "late"};
+    "gently", "worked", "friendly", "beautifully", "too", "faithfully", "lonely", "not",
+    "outside", "run", "very", "never", "ugly", "well", "soon", "empty", "often", "here",
+    "lovely", "late"};
 // Review E with the first eleven right and the last nine wrong.
 const std::vector<std::string> kReviewAnswers = {
     "noun", "verb", "adjective", "adverb", "Adverb", "adjective", "noun", "adverb", "verb",
@@ -140,13 +142,14 @@ const std::vector<Step> kChain = {
     {"", 1, 24, "     Type N for NEXT page;  I for Index.  ", GREEN, BLUE},
     // Page 33: twenty right, in any case.
     {"NN" + lines(kWordListAnswers), 1, 23, "       That is excellent work.  You got all 20 correct.", BLACK, RED},
-    {"Z", 59, 19, "type N for NEXT page", GREEN, BLUE},
+    {"Z", 59, 19, "type N for NEXT page", GREEN, BLUE, true},
     // Page 34.
     {"N", 10, 3, "The -ly Ending", WHITE, BLUE},
     {"N", 17, 9, "not, very, too, so,", YELLOW, RED},
-    // Page 35: eighteen right.
-    {"NN" + lines(kPickAnswers), 1, 23, "       Very good work!  You got 18 correct and only missed 2.", BLACK, BLUE},
-    {"Z", 59, 19, "type N for NEXT ", GREEN, BLUE},
+    // Page 35: thirteen right, on the two rows above the Z prompt.
+    {"NN" + lines(kPickAnswers), 1, 22, "       You are getting some of these.  You missed 7,", BLACK, BLUE},
+    {"", 1, 23, "       but you got 13 correct.", BLACK, BLUE, true},
+    {"Z", 59, 19, "type N for NEXT", GREEN, BLUE, true},
     // Page 36.
     {"NN" + lines({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), 6, 24,
      "Type Z for a list of your sentences. ", GREEN, BLUE},
@@ -163,16 +166,19 @@ TEST(AdverbLesson, NLeadsFromPage31ToTheReviewExerciseAndBackToTheTable) {
     for (const Step& step : kChain) {
         keys += step.keys;
         SCOPED_TRACE(keys);
-        EXPECT_TRUE(has_text(after(keys), step.column, step.row, step.text, step.fg, step.bg));
+        const VideoMemory s = after(keys);
+        EXPECT_TRUE(has_text(s, step.column, step.row, step.text, step.fg, step.bg));
+        if (step.ends_row)
+            EXPECT_EQ(test::trimmed_row(s, step.row).size(), step.column - 1 + step.text.size());
     }
 }
 
 TEST(AdverbLesson, DrillWithEveryAnswerWrongStaysOnTheScreen) {
     const VideoMemory s = after("B--+-++--+-");
     EXPECT_TRUE(has_text(s, 1, 2, "     Exercise 17  ", MAGENTA, BLUE));  // nothing scrolled
-    EXPECT_TRUE(has_text(s, 28, 5, "No, it tells how someone prayed, so it modifies", BLACK, BLUE));
-    EXPECT_TRUE(has_text(s, 28, 6, "the verb \"prayed.\"  ", BLACK, BLUE));
-    EXPECT_TRUE(has_text(s, 48, 6, "Quietly ", RED, BLUE));
+    EXPECT_TRUE(has_text(s, 29, 5, "No, it tells how someone prayed, so it modifies", BLACK, BLUE));
+    EXPECT_TRUE(has_text(s, 29, 6, "the verb \"prayed.\"  ", BLACK, BLUE));
+    EXPECT_TRUE(has_text(s, 49, 6, "Quietly ", RED, BLUE));
     EXPECT_TRUE(has_text(s, 1, 22, "     You need to study again from page 31.", LIGHTBLUE, BLUE));
     EXPECT_TRUE(has_text(s, 1, 23, "     Your number correct is 0.  Your number wrong is 10.", BLACK, BLUE));
 }
@@ -183,8 +189,11 @@ TEST(AdverbLesson, ExtraExerciseEndsOnIAlone) {
         "finally", "not", "daily", "politely", "high", "boldly", "everywhere", "rather",
         "immediately", "rapidly", "early", "loudly", "again"};
     const std::string keys = "LN" + lines(answers);
-    EXPECT_TRUE(has_text(after(keys), 1, 23, "       That is excellent work.  You got all 20 correct.",
+    const VideoMemory graded = after(keys);
+    EXPECT_TRUE(has_text(graded, 1, 23, "       That is excellent work.  You got all 20 correct.",
                          BLACK, BLUE));
+    EXPECT_TRUE(has_text(graded, 1, 25, "       Type Z for a summary of your work on Extra Exercise 11.",
+                         GREEN, BLUE));
     const VideoMemory s = after(keys + "ZN");  // N does nothing here
     EXPECT_TRUE(has_text(s, 59, 19, "type I for INDEX.", GREEN, BLUE));
     EXPECT_TRUE(has_text(after(keys + "ZNI"), 28, 4, "Table of Contents  ", BLACK, RED));
