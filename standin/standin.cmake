@@ -2,7 +2,7 @@
 add_library(standin STATIC ${CMAKE_SOURCE_DIR}/standin/standin.cpp)
 target_link_libraries(standin PUBLIC screen_kit)
 add_custom_target(standins)
-foreach(lesson "VERB.EXE|A|Verb|verb" "ADVERB.EXE|B|Adverb|adverb" "PREPOSIT.EXE|B|Preposition|preposition"
+foreach(lesson "ADVERB.EXE|B|Adverb|adverb" "PREPOSIT.EXE|B|Preposition|preposition"
              "CONJUNCT.EXE|B|Conjunction|conjunction" "INTERJEC.EXE|B|Interjection|interjection")
   string(REPLACE "|" ";" parts ${lesson})
   list(GET parts 0 file)

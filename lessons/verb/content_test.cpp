@@ -1,0 +1,254 @@
+// The verb lesson's exercise content: each item must have one defensible answer.
+// A sentence or paragraph that held a second verb (a helping verb, a linking verb
+// or any verb the lesson uses elsewhere) would give the careful student a second
+// answer, and a word-list paragraph must hold its twenty verbs and no others.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lessons/verb/records.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/screen_assert.hpp"
+#include "tests/support/sentence_words.hpp"
+
+namespace zeb::verb {
+namespace {
+
+using test::lower;
+using test::words_of;
+
+constexpr std::string_view kHelpingVerbs[] = {
+    "am",  "is",   "are",  "was",   "were",  "be",     "being", "been",
+    "has", "have", "had",  "do",    "does",  "did",    "can",   "could",
+    "may", "might", "must", "shall", "should", "will", "would",
+};
+
+// The verbs taught as linking verbs, in the forms a sentence may use.
+constexpr std::string_view kLinkingVerbs[] = {
+    "become", "becomes", "became", "seem",   "seems",   "seemed",  "appear",  "appears",
+    "appeared", "look",  "looks",  "looked", "feel",    "feels",   "felt",    "taste",
+    "tastes", "tasted",  "smell",  "smells", "smelled", "sound",   "sounds",  "sounded",
+    "grow",   "grows",   "grew",   "remain", "remains", "remained", "stay",   "stays",
+    "stayed",
+};
+
+bool is_helping(std::string_view word) {
+    return std::find(std::begin(kHelpingVerbs), std::end(kHelpingVerbs), lower(word)) !=
+           std::end(kHelpingVerbs);
+}
+
+// Every word that stands as a verb somewhere in the lesson's exercises.
+std::set<std::string> lesson_verbs() {
+    std::set<std::string> verbs;
+    for (std::string_view v : kHelpingVerbs) verbs.insert(std::string(v));
+    for (std::string_view v : kLinkingVerbs) verbs.insert(std::string(v));
+    for (const auto* items : {&kExercise15Items, &kExtraExercise10Items})
+        for (const SentencePickItem& item : *items) verbs.insert(lower(item.answer));
+    for (std::string_view v : kExercise14List.display) verbs.insert(lower(v));
+    // The dull verbs of the rewriting exercise.
+    for (std::string_view v : {"went", "said", "moved", "got", "looked", "put", "ate", "hit",
+                               "made"})
+        verbs.insert(std::string(v));
+    return verbs;
+}
+
+// Nouns that only look like -ing forms of a verb.
+const std::set<std::string> kIngNouns = {"morning", "evening", "ceiling", "sling"};
+
+// The words of `text` that could be taken for a verb, besides those at `allowed`.
+std::vector<std::string> other_verbs(const std::vector<std::string>& words,
+                                     const std::set<std::size_t>& allowed) {
+    static const std::set<std::string> verbs = lesson_verbs();
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (allowed.count(i) != 0) continue;
+        const std::string w = lower(words[i]);
+        const bool ing = w.size() > 4 && w.ends_with("ing") && kIngNouns.count(w) == 0;
+        const bool infinitive = i > 0 && lower(words[i - 1]) == "to" && verbs.count(w) != 0;
+        if (verbs.count(w) != 0 || ing || infinitive) found.push_back(words[i]);
+    }
+    return found;
+}
+
+struct Exercise {
+    const char* name;
+    const SentencePick& pick;
+    bool verb_phrases;  // some answers are the last word of a verb phrase
+};
+
+const Exercise kExercises[] = {
+    {"Exercise 15", kExercise15, false},
+    {"Extra Exercise 10", kExtraExercise10, true},
+};
+
+template <typename Check>
+void for_each_item(Check check) {
+    for (const Exercise& e : kExercises)
+        for (std::size_t i = 0; i < e.pick.items.size(); ++i) {
+            const SentencePickItem& item = e.pick.items[i];
+            SCOPED_TRACE(std::string(e.name) + " item " + std::to_string(i + 1) + ": " +
+                         std::string(item.sentence));
+            check(e, item);
+        }
+}
+
+TEST(VerbSentences, FitBeforeTheAnswerFieldAndHoldTheAnswerOnce) {
+    for_each_item([](const Exercise& e, const SentencePickItem& item) {
+        test::expect_sentence_form(item);
+        test::expect_answer_once_as_keyed(item);
+        EXPECT_LE(item.answer.size(), static_cast<std::size_t>(e.pick.field_width - 4));
+    });
+}
+
+// The answer is the only verb; in a verb phrase only its helping verbs may stand
+// before it, with "not" or "never" between them.
+TEST(VerbSentences, HoldNoOtherVerbThanTheAnswerAndItsHelpingVerbs) {
+    int phrases = 0;
+    for_each_item([&phrases](const Exercise& e, const SentencePickItem& item) {
+        const std::vector<std::string> words = words_of(item.sentence);
+        const auto at = static_cast<std::size_t>(
+            std::find(words.begin(), words.end(), std::string(item.answer)) - words.begin());
+        ASSERT_LT(at, words.size());
+        std::set<std::size_t> allowed{at};
+        bool helped = false;
+        for (std::size_t i = at; i-- > 0;) {
+            const std::string w = lower(words[i]);
+            if (is_helping(w)) {
+                allowed.insert(i);
+                helped = true;
+            } else if (w != "not" && w != "never") {
+                break;
+            }
+        }
+        if (helped) {
+            ++phrases;
+            EXPECT_TRUE(e.verb_phrases) << "a helping verb in an exercise of one-word verbs";
+        }
+        if (!e.verb_phrases) {
+            EXPECT_FALSE(item.answer.ends_with("ing"));
+        }
+        EXPECT_EQ(other_verbs(words, allowed), std::vector<std::string>{});
+    });
+    // Extra Exercise 10 practises verb phrases, but not in every sentence.
+    EXPECT_EQ(phrases, 12);
+}
+
+// ---- The word list
+
+std::vector<std::string> paragraph_words(const Paragraph& p) {
+    std::vector<std::string> words;
+    for (std::string_view row : p.rows) {
+        const std::vector<std::string> w = words_of(row);
+        words.insert(words.end(), w.begin(), w.end());
+    }
+    return words;
+}
+
+TEST(VerbWordList, ParagraphHoldsItsTwentyActionVerbsInOrderAndNoOtherVerb) {
+    const WordListExercise& e = kExercise14List;
+    ASSERT_EQ(e.display.size(), 20u);
+    ASSERT_EQ(e.matching.size(), 20u);
+    const std::vector<std::string> words = paragraph_words(e.page.paragraph);
+    std::vector<std::string> targets;
+    std::set<std::size_t> at;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (const MatchEntry& m : e.matching)
+            if (equal_ignoring_case(words[i], m.word)) {
+                targets.push_back(words[i]);
+                at.insert(i);
+            }
+    EXPECT_EQ(targets, std::vector<std::string>(e.display.begin(), e.display.end()));
+    for (std::size_t k = 0; k < 20; ++k) {
+        EXPECT_EQ(e.matching[k].word, e.display[k]);
+        EXPECT_EQ(e.matching[k].allowed, 1);
+    }
+    // Not yet taught when the student meets this paragraph: no helping or linking verb.
+    EXPECT_EQ(other_verbs(words, at), std::vector<std::string>{});
+}
+
+TEST(VerbWordList, RowsFitTheScreen) {
+    const WordListExercise& e = kExercise14List;
+    EXPECT_EQ(e.page.paragraph.row, 1);
+    EXPECT_EQ(e.page.paragraph.rows.size(), 12u);
+    for (std::string_view row : e.page.paragraph.rows) EXPECT_LE(row.size(), 80u) << row;
+    ASSERT_TRUE(e.instructions.has_value());
+    for (const MarkedRow& row : e.instructions->text.rows) {
+        std::string plain(row.text);
+        std::erase_if(plain, [](char c) { return c == '{' || c == '}'; });
+        EXPECT_LE(plain.size(), 80u) << row.text;
+    }
+}
+
+// ---- Review exercise D
+
+TEST(VerbReview, TwentyNumberedWordsEachKeyedWithAPartOfSpeechTaughtSoFar) {
+    const ReviewExercise& e = kReviewD;
+    const std::vector<std::string> targets = {
+        "walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
+        "felt", "sorry", "cleaned", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"};
+    std::vector<std::string> runs;
+    for (std::string_view row : e.page.paragraph.rows) {
+        for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1))
+            runs.emplace_back(row.substr(open + 1, row.find('}', open) - open - 1));
+        std::string plain(row);
+        std::erase_if(plain, [](char c) { return c == '{' || c == '}'; });
+        EXPECT_LE(plain.size(), 80u) << row;
+    }
+    ASSERT_EQ(runs.size(), 20u);
+    ASSERT_EQ(e.key.size(), 20u);
+    int verbs = 0;
+    for (std::size_t k = 0; k < 20; ++k) {
+        const std::string head = std::to_string(k + 1) + "." + targets[k];
+        EXPECT_EQ(runs[k].substr(0, head.size()), head);
+        EXPECT_EQ(std::count_if(runs[k].begin() + std::min(head.size(), runs[k].size()),
+                                runs[k].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }),
+                  0)
+            << runs[k];
+        const std::string_view key = e.key[k];
+        EXPECT_TRUE(key == "noun" || key == "pronoun" || key == "adjective" || key == "verb")
+            << key;
+        if (key == "verb") ++verbs;
+    }
+    EXPECT_EQ(verbs, 7);
+}
+
+// ---- The drill, as the student sees it with every answer wrong
+
+TEST(VerbDrill, EveryExplanationFitsItsRowsAndNothingScrolls) {
+    const MarkingDrill& d = kDrill;
+    std::string pattern;
+    std::string wrong;
+    for (const DrillItem& item : d.items) {
+        pattern += item.expected;
+        wrong += item.expected == '+' ? '-' : '+';
+        // The closing names what the word is; only the "+" words are verbs.
+        EXPECT_EQ(item.closing == "is a verb.", item.expected == '+') << item.word;
+        std::string red(item.word);
+        red[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(red[0])));
+        EXPECT_EQ(item.red_word, red + " ");
+    }
+    EXPECT_EQ(pattern, "++-+--++-+");
+
+    test::FakeSystem sys;
+    sys.con.set_text_background(BLUE);
+    sys.keyboard.type(wrong);
+    run_marking_drill(sys.con, d);
+    const VideoMemory& s = sys.screen();
+    // Three explanations take two rows: items on rows 5-17, the counts on row 21.
+    EXPECT_TRUE(test::has_text(s, 1, 2, "     Exercise 13  ", MAGENTA, BLUE));
+    EXPECT_TRUE(test::has_text(s, 1, 20, "     You need to study again from page 23.", LIGHTBLUE,
+                               BLUE));
+    EXPECT_TRUE(test::has_text(s, 1, 21, "     Your number correct is 0.  Your number wrong is 10.",
+                               BLACK, BLUE));
+    // A row that ran past column 80 would go on in column 1 of the row below.
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(s.at(1, row).ch, ' ') << "row " << row << "\n" << test::dump(s);
+}
+
+}  // namespace
+}  // namespace zeb::verb

@@ -1,0 +1,6 @@
+#pragma once
+#include "lessons/shell.hpp"
+
+namespace zeb {
+extern const LessonContents kVerbContents;
+}  // namespace zeb

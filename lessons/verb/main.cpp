@@ -1,0 +1,7 @@
+#include "lessons/verb/contents.hpp"
+#include "screen/platform/terminal.hpp"
+
+int main() {
+    zeb::run_on_terminal(zeb::FillForm::Lesson,
+                         [](zeb::Console& con) { zeb::run_lesson(con, zeb::kVerbContents); });
+}
