@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <set>
 #include <string>
@@ -60,6 +61,9 @@ std::set<std::string> lesson_verbs() {
 // Nouns that only look like -ing forms of a verb.
 const std::set<std::string> kIngNouns = {"morning", "evening", "ceiling", "sling"};
 
+const std::set<std::string> kAfterTo = {"the", "a", "an", "his", "her", "their", "our",
+                                        "my", "its", "him", "them", "us", "me"};
+
 // The words of `text` that could be taken for a verb, besides those at `allowed`.
 std::vector<std::string> other_verbs(const std::vector<std::string>& words,
                                      const std::set<std::size_t>& allowed) {
@@ -69,7 +73,11 @@ std::vector<std::string> other_verbs(const std::vector<std::string>& words,
         if (allowed.count(i) != 0) continue;
         const std::string w = lower(words[i]);
         const bool ing = w.size() > 4 && w.ends_with("ing") && kIngNouns.count(w) == 0;
-        const bool infinitive = i > 0 && lower(words[i - 1]) == "to" && verbs.count(w) != 0;
+        // After "to" only a word that starts a noun's phrase may stand; anything
+        // else could be an infinitive.
+        const bool infinitive = i > 0 && lower(words[i - 1]) == "to" &&
+                                kAfterTo.count(words[i]) == 0 &&
+                                !std::isupper(static_cast<unsigned char>(words[i][0]));
         if (verbs.count(w) != 0 || ing || infinitive) found.push_back(words[i]);
     }
     return found;

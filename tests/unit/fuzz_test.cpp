@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "lessons/contents.hpp"
+#include "lessons/verb/contents.hpp"
 #include "lessons/shell.hpp"
 #include "menu/main_menu.hpp"
 #include "screen/keys.hpp"
@@ -48,6 +49,8 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
+    {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
+     "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
@@ -63,6 +66,7 @@ constexpr std::string_view kWords[] = {
     "dog",  "tree", "house", "he",   "She",     "they", "them", "it",   "we",  "you",
     "his",  "her",  "good",  "new",  "Easter",  "boy",  "John", "the",  "a",   "an",
     "girl", "God",  "ran",   "Z",    "N",       "I",    "quickly", "Christian", "who", "my",
+    "verb", "was",
 };
 
 class FuzzKeyboard : public Keyboard {
