@@ -13,25 +13,25 @@ const MarkingDrill kDrill{
         {"pray", "", '+', "Correct!",
          "No, we pray when we talk to God.  ", "Pray ", "is a verb."},
         {"write", "", '+', "Correct!",
-         "No, it names an action you do with a pen.  ", "Write ", "is a verb."},
+         "No, it shows an action you do with a pen.  ", "Write ", "is a verb."},
         {"happy", "", '-', "Correct!",
          "No, it tells what someone is like.  ", "Happy ", "is an adjective."},
         {"forgive", "", '+', "Yes!  Jesus taught us to forgive one another.",
-         "No, it names something you do for someone who has\n"
+         "No, it tells what you do for someone who has\n"
          "wronged you.  ", "Forgive ", "is a verb."},
         {"teacher", "", '-', "Correct!",
          "No, a teacher is a person.  ", "Teacher ", "is a noun."},
         {"they", "", '-', "Correct again!",
          "No, it takes the place of a noun.  ", "They ", "is a pronoun."},
         {"believe", "", '+', "Right!",
-         "No, it names an action that takes place in the mind and\n"
-         "heart.  ", "Believe ", "is a verb."},
+         "No, it shows an action that takes place in the mind\n"
+         "and heart.  ", "Believe ", "is a verb."},
         {"arrive", "", '+', "Right again!",
-         "No, it names an action: coming to a place.  ", "Arrive ", "is a verb."},
+         "No, it shows an action: coming to a place.  ", "Arrive ", "is a verb."},
         {"gently", "", '-', "Yes, you are right!",
          "No, it tells how something is done.  ", "Gently ", "is an adverb."},
         {"obey", "", '+', "Yes!  You are right.",
-         "No, it names something you do when you follow a rule\n"
+         "No, it tells what you do when you follow a rule\n"
          "or a command.  ", "Obey ", "is a verb."},
     }},
     .feedback_column = 19,
