@@ -155,7 +155,7 @@ TEST(Page23, ActionVerbsSeenAndUnseenThenTheTestOfTime) {
 TEST(Page26, LinkingVerbsThenHelpingVerbsOnARedBand) {
     const VideoMemory one = screen_after(kPage26, {});
     expect_shown(one, {
-        {21, 5, "linking verbs.", RED, BLUE},
+        {48, 5, "linking verbs.", RED, BLUE},
         {22, 8, "was", GREEN, BLUE},
         {67, 14, "be:", RED, BLUE},
         {1, 16, "               am     is     are     was     were     be     being     been",
