@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/page_test_support.hpp"
 
 namespace zeb {

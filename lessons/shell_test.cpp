@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "lessons/contents.hpp"
-#include "lessons/verb/contents.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -129,7 +131,7 @@ void fake_screen(Console& con, char letter) {
     runs.push_back({letter, con.video()});
     con.set_text_background(CYAN);
     fill_screen(con);
-    con.put_text(std::string(1, letter));
+    con.write_text(std::string(1, letter));
     // As the exercises leave it.
     con.set_text_background(BLUE);
     con.set_text_color(BLACK);
@@ -162,6 +164,7 @@ struct FakedLesson {
         for (ContentsEntry& e : entries) {
             const auto i = static_cast<std::size_t>(e.letter - 'A');
             if (e.action) e.action = kFakes.first[i];
+            if (e.then) e.then = kFakes.first[i];  // shows as the entry's letter again
             if (e.keyed_action) e.keyed_action = kFakes.second[i];
         }
         contents.entries = entries;
@@ -214,8 +217,9 @@ const std::vector<ChainCase> kChains = {
     {"NounExtras", &kNounContents, "LNnN", "LMN", {kNounExtra, kNounExtra}, &kNounLast},
     {"NounPromptToIndex", &kNounContents, "Bi", "B", {}, nullptr},
     {"NounKeyedToIndex", &kNounContents, "fi", "F", {}, nullptr},
-    {"PronounPages", &kPronounContents, "anNNNN", "ABCDEF",
-     {kNone, kDrill, kSummary, kSentenceSummary, kNone}, nullptr},
+    // Page 14 is followed by Review Exercise B with nothing between.
+    {"PronounPages", &kPronounContents, "anNNNN", "ABCDEFF",
+     {kNone, kDrill, kSummary, kSentenceSummary, kNone, kNone}, nullptr},
     {"PronounReviewAlone", &kPronounContents, "G", "G", {}, nullptr},
     {"PronounExtras", &kPronounContents, "KNNnN", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePages", &kAdjectiveContents, "ANNNNNN", "ABCDEFG",
@@ -244,6 +248,7 @@ TEST_P(Chain, NFollowsTheChainWithNoTableBetween) {
     std::string ran;
     for (const PageRun& r : runs) ran += r.letter;
     EXPECT_EQ(ran, c.ran);
+    ASSERT_FALSE(runs.empty());
     EXPECT_TRUE(test::find_text(runs.front().seen, "Table of Contents"));
     for (std::size_t i = 1; i < runs.size() && i <= c.between.size(); ++i) {
         const VideoMemory& seen = runs[i].seen;

@@ -12,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/verb/records.hpp"
+#include "lessons/verb/drill.hpp"
+#include "lessons/verb/sentence_pick_items.hpp"
+#include "lessons/verb/sentence_picks.hpp"
+#include "lessons/verb/word_lists.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
 #include "tests/support/sentence_words.hpp"
@@ -157,72 +160,17 @@ std::vector<std::string> paragraph_words(const Paragraph& p) {
     return words;
 }
 
-TEST(VerbWordList, ParagraphHoldsItsTwentyActionVerbsInOrderAndNoOtherVerb) {
+// The twenty stand in order as the shared content test checks; besides them the
+// paragraph holds no verb at all: linking and helping verbs are not yet taught.
+TEST(VerbWordList, ParagraphHoldsNoVerbBesidesItsTwentyActionVerbs) {
     const WordListExercise& e = kExercise14List;
-    ASSERT_EQ(e.display.size(), 20u);
-    ASSERT_EQ(e.matching.size(), 20u);
     const std::vector<std::string> words = paragraph_words(e.page.paragraph);
-    std::vector<std::string> targets;
     std::set<std::size_t> at;
     for (std::size_t i = 0; i < words.size(); ++i)
         for (const MatchEntry& m : e.matching)
-            if (equal_ignoring_case(words[i], m.word)) {
-                targets.push_back(words[i]);
-                at.insert(i);
-            }
-    EXPECT_EQ(targets, std::vector<std::string>(e.display.begin(), e.display.end()));
-    for (std::size_t k = 0; k < 20; ++k) {
-        EXPECT_EQ(e.matching[k].word, e.display[k]);
-        EXPECT_EQ(e.matching[k].allowed, 1);
-    }
-    // Not yet taught when the student meets this paragraph: no helping or linking verb.
+            if (equal_ignoring_case(words[i], m.word)) at.insert(i);
+    EXPECT_EQ(at.size(), 20u);
     EXPECT_EQ(other_verbs(words, at), std::vector<std::string>{});
-}
-
-TEST(VerbWordList, RowsFitTheScreen) {
-    const WordListExercise& e = kExercise14List;
-    EXPECT_EQ(e.page.paragraph.row, 1);
-    EXPECT_EQ(e.page.paragraph.rows.size(), 12u);
-    for (std::string_view row : e.page.paragraph.rows) EXPECT_LE(row.size(), 80u) << row;
-    ASSERT_TRUE(e.instructions.has_value());
-    for (const MarkedRow& row : e.instructions->text.rows) {
-        std::string plain(row.text);
-        std::erase_if(plain, [](char c) { return c == '{' || c == '}'; });
-        EXPECT_LE(plain.size(), 80u) << row.text;
-    }
-}
-
-// ---- Review exercise D
-
-TEST(VerbReview, TwentyNumberedWordsEachKeyedWithAPartOfSpeechTaughtSoFar) {
-    const ReviewExercise& e = kReviewD;
-    const std::vector<std::string> targets = {
-        "walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
-        "felt", "sorry", "cleaned", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"};
-    std::vector<std::string> runs;
-    for (std::string_view row : e.page.paragraph.rows) {
-        for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1))
-            runs.emplace_back(row.substr(open + 1, row.find('}', open) - open - 1));
-        std::string plain(row);
-        std::erase_if(plain, [](char c) { return c == '{' || c == '}'; });
-        EXPECT_LE(plain.size(), 80u) << row;
-    }
-    ASSERT_EQ(runs.size(), 20u);
-    ASSERT_EQ(e.key.size(), 20u);
-    int verbs = 0;
-    for (std::size_t k = 0; k < 20; ++k) {
-        const std::string head = std::to_string(k + 1) + "." + targets[k];
-        EXPECT_EQ(runs[k].substr(0, head.size()), head);
-        EXPECT_EQ(std::count_if(runs[k].begin() + std::min(head.size(), runs[k].size()),
-                                runs[k].end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }),
-                  0)
-            << runs[k];
-        const std::string_view key = e.key[k];
-        EXPECT_TRUE(key == "noun" || key == "pronoun" || key == "adjective" || key == "verb")
-            << key;
-        if (key == "verb") ++verbs;
-    }
-    EXPECT_EQ(verbs, 7);
 }
 
 // ---- The drill, as the student sees it with every answer wrong

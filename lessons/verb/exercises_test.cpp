@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "lessons/exercise_test_support.hpp"
-#include "lessons/verb/records.hpp"
+#include "lessons/verb/drill.hpp"
+#include "lessons/verb/review_exercise.hpp"
+#include "lessons/verb/sentence_pick_items.hpp"
+#include "lessons/verb/sentence_picks.hpp"
+#include "lessons/verb/word_lists.hpp"
 #include "tests/support/screen_assert.hpp"
 
 namespace zeb::verb {

@@ -1,6 +1,6 @@
 // Page 23 (verbs defined) and page 26 (linking and helping verbs).
 #include "lessons/page.hpp"
-#include "lessons/verb/verb.hpp"
+#include "lessons/verb/entries.hpp"
 
 namespace zeb::verb {
 
@@ -9,8 +9,8 @@ namespace {
 using namespace page;
 
 constexpr PageStep kWhatAVerbDoes[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("                      Chapter 2  -  The Parts of Speech \n\n"),
     text("                               Part A  -  Verb \n\n"),
     text("         The fourth of the eight parts of speech is the verb.\n"),
@@ -28,13 +28,13 @@ constexpr PageStep kWhatAVerbDoes[] = {
     text("         it simply is warm.  Every complete sentence has at least one verb.\n\n"),
     text("              2a. "), word(YELLOW, "A "), word(RED, "verb "),
         word(YELLOW, "is a word that shows action or a state of being."),
-    at(23, 24), background(RED), colour(GREEN),
+    at({.column = 23, .row = 24}), background(RED), colour(GREEN),
     text("    Type N for NEXT screen.    "),
 };
 
 constexpr PageStep kActionVerbs[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          Most verbs are "), word(RED, "action verbs."),
         text("  An action verb tells what someone\n"),
     text("          or something does.  Many actions can be seen or heard:\n\n"),
@@ -55,13 +55,13 @@ constexpr PageStep kActionVerbs[] = {
         text(" in Jesus, no one could see that action, but it was real.\n"),
     text("          "), word(GREEN, "Healed,"), text(" "), word(GREEN, "saw"), text(" and "),
         word(GREEN, "believed"), text(" are all action verbs.\n"),
-    at(1, 24), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
 
 constexpr PageStep kFindingTheVerb[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          How can you find the verb in a sentence?  First find the noun or\n"),
     text("          pronoun that the sentence is about.  Then ask, \"What does it do?\"\n"),
     text("          The word that tells the action is the verb.  If nothing is done,\n"),
@@ -78,7 +78,7 @@ constexpr PageStep kFindingTheVerb[] = {
     text("          the last sentence is two words, "), word(GREEN, "will count."),
         text("  You will learn about\n"),
     text("          verbs of more than one word on page 26.\n"),
-    at(1, 24), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("     Type N for NEXT page;   P for PREVIOUS screen;"), text("   I for INDEX."),
 };
 
@@ -89,8 +89,8 @@ constexpr PageScreen kVerbsDefined[] = {
 };
 
 constexpr PageStep kLinkingVerbs[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          Some verbs show no action.  They show a state of being: with the\n"),
     text("          words after them, they tell what someone or something is, or what\n"),
     text("          it is like.  Most of these verbs are "), word(RED, "linking verbs."),
@@ -110,13 +110,13 @@ constexpr PageStep kLinkingVerbs[] = {
     text("          A form of \"be\" does not always link.  In \"Moses was in the desert,\"\n"),
     text("          no word after \"was\" names Moses or describes him; \"in the desert\"\n"),
     text("          tells where he was.  \"Was\" is still a verb: it shows a state of being.\n"),
-    at(23, 24), background(RED), colour(GREEN),
+    at({.column = 23, .row = 24}), background(RED), colour(GREEN),
     text("    Type N for NEXT screen.    "),
 };
 
 constexpr PageStep kLinkingOrAction[] = {
-    fill(BLUE, WHITE),
-    at(1, 2),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 2}),
     text("          Some other verbs can be linking verbs too:\n\n"),
     colour(YELLOW),
     text("               become     seem     appear     look     feel     taste\n"),
@@ -142,13 +142,13 @@ constexpr PageStep kLinkingOrAction[] = {
     text("               ["), word(RED, "Grew"),
         text(" is a linking verb in the first sentence, an action verb\n"),
     text("               in the second.]"),
-    at(1, 24), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
 
 constexpr PageStep kHelpingVerbs[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          A verb can be more than one word.  Look at this sentence:\n\n"),
     text("               Noah "), word(GREEN, "has built"), text(" a boat.\n\n"),
     text("          The verb is "), word(GREEN, "has built."),
@@ -160,24 +160,24 @@ constexpr PageStep kHelpingVerbs[] = {
     text("          helping verb is "), word(RED, "has"), text(" and the main verb is "),
         word(RED, "built."), text("\n\n"),
     text("          These are the common helping verbs:\n"),
-    band(RED, 14, 19),
-    at(1, 15), colour(YELLOW),
+    band(RED, {.first = 14, .last = 19}),
+    at({.column = 1, .row = 15}), colour(YELLOW),
     text("                    am, is, are, was, were, be, being, been,\n"),
     text("                    has, have, had,   do, does, did,\n"),
     text("                    can, could,   may, might, must,\n"),
     text("                    shall, should,   will, would\n"),
-    background(BLUE), colour(WHITE), at(1, 21),
+    background(BLUE), colour(WHITE), at({.column = 1, .row = 21}),
     text("          A verb phrase may have one, two or even three helping verbs:\n"),
     text("          Eli "), word(GREEN, "will go."), text("   Eli "),
         word(GREEN, "has been working."), text("   Eli "),
         word(GREEN, "might have been sleeping."),
-    at(1, 24), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
 
 constexpr PageStep kThreeThingsToWatch[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          Watch for three things when you look for a verb phrase.\n\n"),
     text("          1.  A word such as "), word(GREEN, "not"), text(" or "), word(GREEN, "never"),
         text(" may stand between the helping\n"),
@@ -201,7 +201,7 @@ constexpr PageStep kThreeThingsToWatch[] = {
     text("          The main verb of a verb phrase may be an action verb or a linking\n"),
     text("          verb:  The lamb "), word(GREEN, "has eaten"), text(" the grass.  The sky "),
         word(GREEN, "has become"), text(" dark.\n"),
-    at(1, 24), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("     Type N for NEXT page;   P for PREVIOUS screen;"), text("   I for INDEX."),
 };
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/page_test_support.hpp"
-#include "lessons/verb/verb.hpp"
+#include "lessons/verb/entries.hpp"
 
 namespace zeb::verb {
 namespace {

@@ -1,6 +1,7 @@
 // Page 29: the review of verbs, after the parts of speech that came before.
+#include "lessons/verb/entries.hpp"
 #include "lessons/review_letters.hpp"
-#include "lessons/verb/verb.hpp"
+#include "lessons/review_statements.hpp"
 
 namespace zeb::verb {
 
@@ -11,7 +12,7 @@ using namespace page;
 // Row 24 stays empty for the lesson's continue prompt.
 constexpr PageStep kReviewOfVerbs[] = {
     include(kReviewHeading),
-    text("         A "), word(WHITE, "noun "), text("is a name for something.\n\n"),
+    include(kNounIsAName),
     text("         A "), word(WHITE, "pronoun "), text("is a substitute for a noun.\n\n"),
     text("         An "), word(WHITE, "adjective "), text("modifies a noun or a pronoun.\n\n"),
     text("         A "), word(WHITE, "verb "), text("shows action or a state of being.\n\n"),

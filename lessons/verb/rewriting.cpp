@@ -1,12 +1,12 @@
 // Exercise 16, page 28: a vivid verb in place of each dull one. Each sentence
 // has one verb, so the student knows which word to change.
-#include "lessons/verb/records.hpp"
-#include "lessons/verb/verb.hpp"
+#include "lessons/verb/entries.hpp"
+#include "lessons/verb/rewriting.hpp"
 
 namespace zeb::verb {
 
 const RewritingExercise kRewriting{
-    .heading = {5, 5, " Exercise 16.  "},
+    .heading = {.column = 5, .row = 5, .text = " Exercise 16.  "},
     .instructions = {
         "Type each sentence on the next screen again.",
         "This time, put a vivid verb in place of the dull verb in each",
@@ -20,7 +20,7 @@ const RewritingExercise kRewriting{
     .example = "     The dog ate its dinner.\n\n",
     .example_colour = YELLOW,
     .rewritten = "     The dog {gobbled }its dinner.\n",
-    .next_prompt = {5, 24, "     If you understand what to do, type N for NEXT screen.  "},
+    .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
     .sentences = {
         "The children went across the field.",
         "The old man said a few words to us.",
@@ -34,12 +34,16 @@ const RewritingExercise kRewriting{
         "The crowd said words of praise to Jesus.",
     },
     .answer_place = AnswerPlace::fixed_rows,
-    .list_prompt = {6, 24, "Type Z for a list of your sentence. "},
-    .printer_rows = {1, 17, GREEN, RED,
-                     "     For a printout of your answers, turn your printer on and\n"
-                     "     type the letter P for PRINTER.\n\n"},
-    .continue_row = {1, 21, GREEN, MAGENTA, "     To continue without printing, type N. \n\n"},
-    .index_row = {6, 24, GREEN, RED, "To return to INDEX, type I.  "},
+    .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentence. "},
+    .printer_rows = {.colours = {.text = GREEN, .background = RED},
+                     .pieces = {{.column = 1, .row = 17,
+                                 .text = "     For a printout of your answers, turn your printer on and\n"
+                                         "     type the letter P for PRINTER.\n\n"}}},
+    .continue_row = {.colours = {.text = GREEN, .background = MAGENTA},
+                     .pieces = {{.column = 1, .row = 21,
+                                 .text = "     To continue without printing, type N. \n\n"}}},
+    .index_row = {.colours = {.text = GREEN, .background = RED},
+                  .pieces = {{.column = 6, .row = 24, .text = "To return to INDEX, type I.  "}}},
 };
 
 int rewriting_exercise(Console& con, LastKey& last_key) {

@@ -1,6 +1,8 @@
 // Exercise 15 (page 27) and Extra Exercise 10 (page A-10): the verb of each sentence.
-#include "lessons/verb/records.hpp"
-#include "lessons/verb/verb.hpp"
+#include "lessons/verb/sentence_picks.hpp"
+
+#include "lessons/verb/entries.hpp"
+#include "lessons/verb/sentence_pick_items.hpp"
 
 namespace zeb::verb {
 namespace {
@@ -31,50 +33,64 @@ constexpr TextPiece kExtraDirections[] = {
 };
 
 constexpr NextPrompt kNextScreen{
-    BLUE, 0, 1, 24, "     When you understand the directions, type N for NEXT screen.  "};
+    .background = BLUE,
+    .blank_rows = 0,
+    .text = {.column = 1, .row = 24,
+             .text = "     When you understand the directions, type N for NEXT screen.  "}};
 
-constexpr std::string_view kGoBack = "You should go back to page twenty-three and study verbs again.";
-
-constexpr std::string_view kSummaryHeading =
-    "          The correct answers are in white on the left.  Your\n"
-    "          answers are in black on the right. Compare the two\n"
-    "          lists carefully to see what you missed.\n";
-
-// The exercise and the extra exercise differ in what the table below spells out.
-constexpr SentencePick pick(std::string_view title, int title_colour,
-                            std::span<const TextPiece> directions, const SentencePickItems& items,
-                            GradePlacement placement, int summary_top) {
-    return SentencePick{
-        .title = title,
-        .title_colour = title_colour,
-        .directions_row = 8,
-        .directions_indent = 5,
-        .directions = directions,
-        .lead_in = nullptr,
-        .review_lists = nullptr,
-        .offer_lines = {},
-        .next_prompt = &kNextScreen,
-        .items = items,
-        .last_item_pieces = {},
-        .case_rule = CaseRule::Ignored,
-        .answer_limit = 19,
-        .field_width = 18,
-        .grade_placement = placement,
-        .grade_indent = 7,
-        .go_back = kGoBack,
-        .summary_heading = kSummaryHeading,
-        .summary_top = summary_top,
-        .dot_column = 13,
-        .student_column = 31,
-    };
+// Exercise 15 ends its grade on row 23, above the Z prompt on row 24; the extra
+// exercise starts it on row 23, above the Z prompt on row 25.
+GradeLines grade(int two_row_first) {
+    return {.ladder = kTwentyAnswers,
+            .go_back = "You should go back to page twenty-three and study verbs again.",
+            .background = BLUE,
+            .indent = 7,
+            .row = 23,
+            .some_row = two_row_first,
+            .lowest_row = two_row_first};
 }
+
+// The correct answers' points stand in column 13, the student's answers start in
+// column 31.
+constexpr SummaryHeading kSummaryHeading{
+    "          The correct answers are in white on the left.  Your",
+    "          answers are in black on the right. Compare the two",
+    "          lists carefully to see what you missed."};
 
 }  // namespace
 
-const SentencePick kExercise15 = pick("Exercise 15.", MAGENTA, kExercise15Directions,
-                                      kExercise15Items, GradePlacement::Upper, 2);
-const SentencePick kExtraExercise10 = pick("Extra Exercise 10.", BLACK, kExtraDirections,
-                                           kExtraExercise10Items, GradePlacement::Lower, 1);
+const SentencePick kExercise15{
+    .title = "Exercise 15.",
+    .title_colour = MAGENTA,
+    .directions_row = 8,
+    .directions_indent = 5,
+    .directions = kExercise15Directions,
+    .next_prompt = &kNextScreen,
+    .items = kExercise15Items,
+    .case_rule = CaseRule::Ignored,
+    .answer_limit = 19,
+    .field_width = 18,
+    .grade = grade(22),
+    .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for a summary of your work on Exercise 15."},
+    .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+};
+
+const SentencePick kExtraExercise10{
+    .title = "Extra Exercise 10.",
+    .title_colour = BLACK,
+    .directions_row = 8,
+    .directions_indent = 5,
+    .directions = kExtraDirections,
+    .next_prompt = &kNextScreen,
+    .items = kExtraExercise10Items,
+    .case_rule = CaseRule::Ignored,
+    .answer_limit = 19,
+    .field_width = 18,
+    .grade = grade(23),
+    .z_prompt = {.column = 1, .row = 25,
+                 .text = "       Type Z for a summary of your work on Extra Exercise 10."},
+    .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+};
 
 void exercise_15(Console& con) { run_sentence_pick(con, kExercise15); }
 void extra_exercise_10(Console& con) { run_sentence_pick(con, kExtraExercise10); }

@@ -19,8 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/contents.hpp"
-#include "lessons/verb/contents.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "lessons/shell.hpp"
 #include "menu/main_menu.hpp"
 #include "screen/keys.hpp"
