@@ -21,7 +21,7 @@ const MarkingDrill kDrill{
         {"funny", "", '-', "Correct!",
          "No, it tells what a joke is like.  ", "Funny ", "is an adjective."},
         {"invite", "", '-', "Correct again!",
-         "No, it is not a person, place or thing.  It is an action,\n"
+         "No, it is not a person, place or thing.  It shows an action,\n"
          "something you do.  ", "Invite ", "is a verb."},
         {"car", "", '+', "Right!",
          "No, a car is a thing you can ride in.  ", "Car ", "is a noun."},

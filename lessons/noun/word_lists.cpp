@@ -62,7 +62,7 @@ const WordListExercise kExercise2List{
      {{8, 7, {WHITE, RED}}, {15, 9, {YELLOW, BLUE}}},
      {1,
       9,
-      {"     When Jesus lived on the earth, he often walked beside the sea of",
+      {"     When Jesus lived on the earth, he often walked beside the sea in",
        "   Galilee.  Many men and women followed him along the roads and through the",
        "   fields of Israel.  Jesus healed many people of their diseases.  The",
        "   Pharisees questioned him, but Jesus called Peter, James and John to",

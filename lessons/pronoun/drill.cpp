@@ -19,9 +19,9 @@ const MarkingDrill kDrill{
          "No, this word takes the place of the name of a thing or an\n"
          "animal.  ", "It ", "is a pronoun."},
         {"run", "", '-', "Correct!",
-         "No, it is an action, something you do.  ", "Run ", "is a verb."},
+         "No, it shows an action, something you do.  ", "Run ", "is a verb."},
         {"laugh", "", '-', "Correct again!",
-         "No, it names an action, something you do.  ", "Laugh ", "is a verb."},
+         "No, it shows an action, something you do.  ", "Laugh ", "is a verb."},
         {"they", "", '+', "Right!",
          "No, this word takes the place of the names of two or more\n"
          "people or things.  ", "They ", "is a pronoun."},

@@ -83,7 +83,7 @@ const SentencePickItems kExtraExercise6Items = {{
     {"It rolled under the couch and out of sight.", "It"},
     {"Everybody enjoyed the hayride on Friday night.", "Everybody"},
     {"Nobody knew the answer to the riddle.", "Nobody"},
-    {"Whose jacket is hanging on the fence?", "Whose"},
+    {"Whose is the jacket hanging on the fence?", "Whose"},
     {"Yesterday I saw a deer at the edge of the woods.", "I"},
     {"To whom did Dad give the spare key?", "whom"},
     {"Ava ate two slices of pizza and wanted more.", "more"},
