@@ -11,6 +11,7 @@
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -61,6 +62,11 @@ const std::vector<TableCase> kTables = {
       "Page 21  -  Review parts of speech", "Page 22  -  Review Exercise C", "FOOTNOTES",
       "MAIN MENU", "EXIT     -  Return to DOS", "Page A-7 -  Extra Exercise #7",
       "Page A-8 -  Extra Exercise #8", "Page A-9 -  Extra Exercise #9"}},
+    {"Verb", &kVerbContents, RED, 28, 4, 6, true, 22,
+     {"Page 23  -  Verbs defined", "Page 24  -  Exercise #13", "Page 25  -  Exercise #14",
+      "Page 26  -  Linking and helping verbs", "Page 27  -  Exercise #15",
+      "Page 28  -  Exercise #16", "Page 29  -  Review of verbs", "Page 30  -  Review Exercise D",
+      "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS", "Page A-10 - Extra Exercise #10"}},
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -220,6 +226,12 @@ const std::vector<ChainCase> kChains = {
      {kAdjectives, kDrill, kSummary, kSentenceSummary, kNone, kSpeechReview}, nullptr},
     {"AdjectiveExtras", &kAdjectiveContents, "kNnn", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePromptToIndex", &kAdjectiveContents, "FI", "F", {}, nullptr},
+    // A, D and F end on their own prompts; G is followed by the review's prompt on row 24.
+    {"VerbPages", &kVerbContents, "ANNnNnNN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"VerbExtra", &kVerbContents, "lN", "L", {}, &kLastSummary},
+    {"VerbKeyedToIndex", &kVerbContents, "Di", "D", {}, nullptr},
+    {"VerbReviewToIndex", &kVerbContents, "gI", "G", {}, nullptr},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
@@ -276,6 +288,7 @@ const std::vector<LeaveCase> kLeaves = {
     {"Noun", &kNounContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
     {"Pronoun", &kPronounContents, 'i', "Loading Main Menu. . .", "ZEB", 'J'},
     {"Adjective", &kAdjectiveContents, 'I', "Loading Main Menu . . .  .", "MENU", 'j'},
+    {"Verb", &kVerbContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }

@@ -22,6 +22,7 @@
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "lessons/shell.hpp"
 #include "menu/main_menu.hpp"
 #include "screen/keys.hpp"
@@ -50,6 +51,8 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
+    {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
+     "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
@@ -65,6 +68,7 @@ constexpr std::string_view kWords[] = {
     "dog",  "tree", "house", "he",   "She",     "they", "them", "it",   "we",  "you",
     "his",  "her",  "good",  "new",  "Easter",  "boy",  "John", "the",  "a",   "an",
     "girl", "God",  "ran",   "Z",    "N",       "I",    "quickly", "Christian", "who", "my",
+    "verb", "was",
 };
 
 class FuzzKeyboard : public Keyboard {
