@@ -34,7 +34,7 @@ const RewritingExercise kRewriting{
         "The crowd said words of praise to Jesus.",
     },
     .answer_place = AnswerPlace::fixed_rows,
-    .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentence. "},
+    .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentences. "},
     .printer_rows = {.colours = {.text = GREEN, .background = RED},
                      .pieces = {{.column = 1, .row = 17,
                                  .text = "     For a printout of your answers, turn your printer on and\n"
