@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/conjunction/records.hpp"
+#include "lessons/conjunction/drill.hpp"
+#include "lessons/conjunction/review_exercise.hpp"
+#include "lessons/conjunction/sentence_pick_items.hpp"
+#include "lessons/conjunction/word_lists.hpp"
 #include "lessons/chapter2_test_support.hpp"
 #include "tests/support/sentence_words.hpp"
 

@@ -1,6 +1,6 @@
 // Exercise 25, page 48: is each word, or pair of words, a conjunction?
 #include "lessons/conjunction/entries.hpp"
-#include "lessons/conjunction/records.hpp"
+#include "lessons/conjunction/drill.hpp"
 
 namespace zeb::conjunction {
 

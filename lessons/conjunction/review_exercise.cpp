@@ -1,6 +1,6 @@
 // Review Exercise G, page 54: the part of speech of each numbered yellow word.
 #include "lessons/conjunction/entries.hpp"
-#include "lessons/conjunction/records.hpp"
+#include "lessons/conjunction/review_exercise.hpp"
 
 namespace zeb::conjunction {
 

@@ -1,6 +1,6 @@
 // Exercise 28, page 52: two sentences joined into one with a conjunction.
 #include "lessons/conjunction/entries.hpp"
-#include "lessons/conjunction/records.hpp"
+#include "lessons/conjunction/rewriting.hpp"
 
 namespace zeb::conjunction {
 

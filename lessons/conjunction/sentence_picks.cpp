@@ -1,6 +1,7 @@
 // Exercise 27 (page 51) and Extra Exercise 13 (page A-13): one conjunction from each sentence.
 #include "lessons/conjunction/entries.hpp"
-#include "lessons/conjunction/records.hpp"
+#include "lessons/conjunction/sentence_picks.hpp"
+#include "lessons/conjunction/sentence_pick_items.hpp"
 
 namespace zeb::conjunction {
 namespace {

@@ -1,6 +1,6 @@
 // Exercise 26, page 49: the twenty coordinating conjunctions of a paragraph.
 #include "lessons/conjunction/entries.hpp"
-#include "lessons/conjunction/records.hpp"
+#include "lessons/conjunction/word_lists.hpp"
 
 namespace zeb::conjunction {
 

@@ -8,7 +8,10 @@
 #include <string_view>
 
 #include "lessons/chapter2_test_support.hpp"
-#include "lessons/interjection/records.hpp"
+#include "lessons/interjection/drill.hpp"
+#include "lessons/interjection/review_exercise.hpp"
+#include "lessons/interjection/rewriting.hpp"
+#include "lessons/interjection/sentence_pick_items.hpp"
 #include "tests/support/sentence_words.hpp"
 
 namespace zeb::interjection {

@@ -1,6 +1,6 @@
 // Exercise 29, page 56: is each word an interjection?
 #include "lessons/interjection/entries.hpp"
-#include "lessons/interjection/records.hpp"
+#include "lessons/interjection/drill.hpp"
 
 namespace zeb::interjection {
 

@@ -1,6 +1,6 @@
 // Review Exercise H, page 61: the part of speech of each numbered yellow word.
 #include "lessons/interjection/entries.hpp"
-#include "lessons/interjection/records.hpp"
+#include "lessons/interjection/review_exercise.hpp"
 
 namespace zeb::interjection {
 

@@ -1,6 +1,6 @@
 // Exercise 31, page 59: an interjection in each blank.
 #include "lessons/interjection/entries.hpp"
-#include "lessons/interjection/records.hpp"
+#include "lessons/interjection/rewriting.hpp"
 
 namespace zeb::interjection {
 

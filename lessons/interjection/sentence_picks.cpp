@@ -1,6 +1,7 @@
 // Exercise 30 (page 58) and Extra Exercise 14 (page A-14): one interjection from each sentence.
 #include "lessons/interjection/entries.hpp"
-#include "lessons/interjection/records.hpp"
+#include "lessons/interjection/sentence_picks.hpp"
+#include "lessons/interjection/sentence_pick_items.hpp"
 
 namespace zeb::interjection {
 namespace {
