@@ -13,13 +13,13 @@ constexpr ContinuePrompt kReviewPagePrompt{
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page('A', "Page 47  -  Conjunctions defined", conjunction::conjunctions_defined_page, 'B'),
-    page('B', "Page 48  -  Exercise #25", conjunction::exercise_25, kDrillPrompt, 'C'),
-    page('C', "Page 49  -  Exercise #26", conjunction::exercise_26, kSummaryPrompt, 'D'),
+    page_entry('B', "Page 48  -  Exercise #25", conjunction::exercise_25, kDrillPrompt, 'C'),
+    page_entry('C', "Page 49  -  Exercise #26", conjunction::exercise_26, kSummaryPrompt, 'D'),
     keyed_page('D', "Page 50  -  Subordinating conjunctions",
                conjunction::subordinating_conjunctions_page, 'E'),
-    page('E', "Page 51  -  Exercise #27", conjunction::exercise_27, kSentenceSummaryPrompt, 'F'),
+    page_entry('E', "Page 51  -  Exercise #27", conjunction::exercise_27, kSentenceSummaryPrompt, 'F'),
     keyed_page('F', "Page 52  -  Exercise #28", conjunction::rewriting_exercise, 'G'),
-    page('G', "Page 53  -  Review of conjunctions", conjunction::conjunction_review_page,
+    page_entry('G', "Page 53  -  Review of conjunctions", conjunction::conjunction_review_page,
          kReviewPagePrompt, 'H'),
     page_then_table('H', "Page 54  -  Review Exercise G", conjunction::review_exercise_g),
     page_then_table('I', "FOOTNOTES", show_footnotes),
@@ -27,7 +27,7 @@ constexpr ContentsEntry kEntries[] = {
     exit_entry('K', "EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank on each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page('L', "Page A-13 - Extra Exercise #13", conjunction::extra_exercise_13, kLastSummaryPrompt),
+    page_entry('L', "Page A-13 - Extra Exercise #13", conjunction::extra_exercise_13, kLastSummaryPrompt),
 };
 
 }  // namespace

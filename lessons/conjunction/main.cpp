@@ -1,8 +1,8 @@
 #include "lessons/conjunction/entries.hpp"
 #include "lessons/shell.hpp"
-#include "screen/platform/terminal.hpp"
+#include "screen/linux/command_line.hpp"
 
-int main() {
-    zeb::run_on_terminal(zeb::FillForm::Lesson,
-                         [](zeb::Console& con) { zeb::run_lesson(con, zeb::kConjunctionContents); });
+int main(int argc, char** argv) {
+    return zeb::run_command(argc, argv, zeb::FillForm::Lesson,
+        [](zeb::Console& con) { zeb::run_lesson(con, zeb::kConjunctionContents); });
 }
