@@ -130,3 +130,27 @@ inline void expect_review_answers_stay_whole(const ReviewExercise& e) {
 }
 
 }  // namespace zeb::test
+
+namespace zeb::test {
+
+// One twenty-answer exercise run to its Z prompt: N past its directions, then the
+// first `score` answers right and the others wrong.
+struct GradeCase {
+    const char* name;
+    void (*run)(Console&);
+    std::vector<std::string_view> right;  // the twenty right answers in order
+    int score;
+    std::vector<std::pair<int, std::string>> rows;  // what the grade and Z prompt read
+};
+
+inline void expect_grade(const GradeCase& c) {
+    SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.score) + " right");
+    FakeSystem sys;
+    sys.con.set_text_background(BLUE);
+    sys.keyboard.type("n");
+    for (int k = 0; k < 20; ++k) sys.keyboard.line(k < c.score ? c.right[k] : "x");
+    EXPECT_THROW(c.run(sys.con), ScriptExhausted);
+    for (const auto& [row, text] : c.rows) EXPECT_EQ(trimmed_row(sys.screen(), row), text) << dump(sys.screen());
+}
+
+}  // namespace zeb::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lessons/conjunction/drill.hpp"
+#include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/review_exercise.hpp"
 #include "lessons/conjunction/sentence_pick_items.hpp"
 #include "lessons/conjunction/word_lists.hpp"
@@ -107,6 +108,37 @@ TEST(ConjunctionReview, ParagraphMarksItsTwentyWordsAndEachKeyIsAPartOfSpeech) {
 
 TEST(ConjunctionReview, LongNamesStayWholeWhileTheyAreTyped) {
     test::expect_review_answers_stay_whole(kReviewG);
+}
+
+std::vector<std::string_view> answers_of(const SentencePickItems& items) {
+    std::vector<std::string_view> answers;
+    for (const SentencePickItem& item : items) answers.push_back(item.answer);
+    return answers;
+}
+
+// Every answer right, and the lowest rung with the way back to page 47, each where
+// the exercise puts it, above its Z prompt.
+TEST(ConjunctionGrades, AllRightAndElevenRightAboveTheZPrompt) {
+    const std::string back = "       You should go back to page forty-seven and study conjunctions again.";
+    const std::string excellent = "       That is excellent work.  You got all 20 correct.";
+    const std::string lowest = "       You got 11 correct.  However, you missed 9.";
+    const auto list = kExercise26List.display;
+    const test::GradeCase cases[] = {
+        {"Exercise 26", exercise_26, list, 20,
+         {{23, excellent}, {24, "       Type Z for a summary of your work on Exercise 26."}}},
+        {"Exercise 26", exercise_26, list, 11, {{22, lowest}, {23, back}}},
+        {"Exercise 27", exercise_27, answers_of(kExercise27Items), 20,
+         {{23, excellent}, {24, "       Type Z for a summary of your work on Exercise 27."}}},
+        {"Exercise 27", exercise_27, answers_of(kExercise27Items), 11, {{22, lowest}, {23, back}}},
+        {"Extra Exercise 13", extra_exercise_13, answers_of(kExtraExercise13Items), 11,
+         {{23, lowest}, {24, back},
+          {25, "       Type Z for a summary of your work on Extra Exercise 13."}}},
+        {"Review G", review_exercise_g, kReviewG.key, 20,
+         {{21, excellent},
+          {23, "       Type Z for a summary of your work on the review exercise."}}},
+        {"Review G", review_exercise_g, kReviewG.key, 11, {{21, lowest}, {22, back}}},
+    };
+    for (const test::GradeCase& c : cases) test::expect_grade(c);
 }
 
 }  // namespace

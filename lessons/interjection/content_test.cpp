@@ -9,6 +9,7 @@
 
 #include "lessons/chapter2_test_support.hpp"
 #include "lessons/interjection/drill.hpp"
+#include "lessons/interjection/entries.hpp"
 #include "lessons/interjection/review_exercise.hpp"
 #include "lessons/interjection/rewriting.hpp"
 #include "lessons/interjection/sentence_pick_items.hpp"
@@ -94,6 +95,33 @@ TEST(InterjectionReview, ParagraphMarksItsTwentyWordsAndEachKeyIsAPartOfSpeech) 
 
 TEST(InterjectionReview, LongNamesStayWholeWhileTheyAreTyped) {
     test::expect_review_answers_stay_whole(kReviewH);
+}
+
+std::vector<std::string_view> answers_of(const SentencePickItems& items) {
+    std::vector<std::string_view> answers;
+    for (const SentencePickItem& item : items) answers.push_back(item.answer);
+    return answers;
+}
+
+// Every answer right, and the lowest rung with the way back to page 55, each where
+// the exercise puts it, above its Z prompt.
+TEST(InterjectionGrades, AllRightAndElevenRightAboveTheZPrompt) {
+    const std::string back = "       You should go back to page fifty-five and study interjections again.";
+    const std::string excellent = "       That is excellent work.  You got all 20 correct.";
+    const std::string lowest = "       You got 11 correct.  However, you missed 9.";
+    const test::GradeCase cases[] = {
+        {"Exercise 30", exercise_30, answers_of(kExercise30Items), 20,
+         {{23, excellent}, {24, "       Type Z for a summary of your work on Exercise 30."}}},
+        {"Exercise 30", exercise_30, answers_of(kExercise30Items), 11, {{22, lowest}, {23, back}}},
+        {"Extra Exercise 14", extra_exercise_14, answers_of(kExtraExercise14Items), 11,
+         {{23, lowest}, {24, back},
+          {25, "       Type Z for a summary of your work on Extra Exercise 14."}}},
+        {"Review H", review_exercise_h, kReviewH.key, 20,
+         {{21, excellent},
+          {23, "       Type Z for a summary of your work on the review exercise."}}},
+        {"Review H", review_exercise_h, kReviewH.key, 11, {{21, lowest}, {22, back}}},
+    };
+    for (const test::GradeCase& c : cases) test::expect_grade(c);
 }
 
 }  // namespace
