@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/conjunction/entries.hpp"
+#include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/verb/entries.hpp"
@@ -53,6 +55,10 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
      "Table of Contents"},
+    {"Conjunction", FillForm::Lesson, [](Console& con) { run_lesson(con, kConjunctionContents); },
+     "JjKk", "Table of Contents"},
+    {"Interjection", FillForm::Lesson, [](Console& con) { run_lesson(con, kInterjectionContents); },
+     "IiJj", "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
@@ -69,6 +75,7 @@ constexpr std::string_view kWords[] = {
     "his",  "her",  "good",  "new",  "Easter",  "boy",  "John", "the",  "a",   "an",
     "girl", "God",  "ran",   "Z",    "N",       "I",    "quickly", "Christian", "who", "my",
     "verb", "was",
+    "and",  "because", "Wow", "interjection", "conjunction",
 };
 
 class FuzzKeyboard : public Keyboard {
