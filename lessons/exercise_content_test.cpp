@@ -10,6 +10,8 @@
 #include "lessons/noun/word_lists.hpp"
 #include "lessons/pronoun/review_exercise.hpp"
 #include "lessons/pronoun/word_lists.hpp"
+#include "lessons/verb/review_exercise.hpp"
+#include "lessons/verb/word_lists.hpp"
 
 namespace zeb {
 namespace {
@@ -103,6 +105,7 @@ const WordListCase kWordLists[] = {
     {"noun extra 2", noun::kExtraExercise2List, 5, 11},
     {"pronoun exercise 6", pronoun::kExercise6List, 1, 12},
     {"adjective exercise 10", adjective::kExercise10List, 1, 12},
+    {"verb exercise 14", verb::kExercise14List, 1, 12},
 };
 
 TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
@@ -157,6 +160,12 @@ std::vector<ReviewCase> reviews() {
      {"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun", "noun", "pronoun",
       "noun", "noun", "pronoun", "noun", "noun", "noun", "noun", "adjective", "adjective", "noun",
       "adjective"}},
+    {"D", verb::kReviewD, 2, 7,
+     {"walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
+      "felt", "sorry", "cleaned", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"},
+     {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
+      "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
+      "adjective", "noun"}},
     };
 }
 

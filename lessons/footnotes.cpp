@@ -14,7 +14,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                   going to the beginning of the next\n"
          "                   line the \"Carriage Return\" key.  Others\n"
          "                   call it the \"Enter\" key.  Both names\n"
-         "                   mean the same key.  In this tutorial\n"
+         "                   stand for the same key.  In this tutorial\n"
          "                   it is called the \"Enter\" key.",
      .prompt_indent = 19},
     {.letter = 'C',

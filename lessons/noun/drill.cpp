@@ -28,7 +28,7 @@ const MarkingDrill kDrill{
          .reason = "No, it tells what a joke is like.  ",
          .red_word = "Funny ", .closing = "is an adjective."},
         {.word = "invite", .expected = '-', .praise = "Correct again!",
-         .reason = "No, it is not a person, place or thing.  It is an action,\n"
+         .reason = "No, it is not a person, place or thing.  It shows an action,\n"
                  "something you do.  ",
          .red_word = "Invite ", .closing = "is a verb."},
         {.word = "car", .expected = '+', .praise = "Right!",

@@ -76,7 +76,7 @@ constexpr PageStep kProperNouns[] = {
     text("               town                   Millbrook\n"),
     text("               computer               Velmar 300\n"),
     text("               religion               Christianity\n"),
-    text("               denomination           Lutheran\n"),
+    text("               denomination           Lutheran Church\n"),
     text("               river                  Susquehanna\n\n"),
 };
 

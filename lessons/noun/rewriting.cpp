@@ -28,7 +28,7 @@ const RewritingExercise kRewriting{
         "The boy visited his aunt on a holiday.",
         "We crossed the river to climb the mountain.",
         "The doctor works at the hospital downtown.",
-        "My friend moved to another country last month.",
+        "My cousin moved to a town in another state.",
         "The pilot flew her plane over the lake.",
         "A man from the school spoke at our church.",
     },

@@ -88,7 +88,7 @@ const WordListExercise kExercise2List{
         .paragraph = {
             .column = 1,
             .row = 9,
-            .rows = {"     When Jesus lived on the earth, he often walked beside the sea of",
+            .rows = {"     When Jesus lived on the earth, he often walked beside the sea in",
                      "   Galilee.  Many men and women followed him along the roads and through the",
                      "   fields of Israel.  Jesus healed many people of their diseases.  The",
                      "   Pharisees questioned him, but Jesus called Peter, James and John to",

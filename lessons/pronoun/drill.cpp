@@ -25,10 +25,10 @@ const MarkingDrill kDrill{
                  "animal.  ",
          .red_word = "It ", .closing = "is a pronoun."},
         {.word = "run", .expected = '-', .praise = "Correct!",
-         .reason = "No, it is an action, something you do.  ",
+         .reason = "No, it shows an action, something you do.  ",
          .red_word = "Run ", .closing = "is a verb."},
         {.word = "laugh", .expected = '-', .praise = "Correct again!",
-         .reason = "No, it names an action, something you do.  ",
+         .reason = "No, it shows an action, something you do.  ",
          .red_word = "Laugh ", .closing = "is a verb."},
         {.word = "they", .expected = '+', .praise = "Right!",
          .reason = "No, this word takes the place of the names of two or more\n"

@@ -83,7 +83,7 @@ const SentencePickItems kExtraExercise6Items = {{
     {.sentence = "It rolled under the couch and out of sight.", .answer = "It"},
     {.sentence = "Everybody enjoyed the hayride on Friday night.", .answer = "Everybody"},
     {.sentence = "Nobody knew the answer to the riddle.", .answer = "Nobody"},
-    {.sentence = "Whose jacket is hanging on the fence?", .answer = "Whose"},
+    {.sentence = "Whose is the jacket hanging on the fence?", .answer = "Whose"},
     {.sentence = "Yesterday I saw a deer at the edge of the woods.", .answer = "I"},
     {.sentence = "To whom did Dad give the spare key?", .answer = "whom"},
     {.sentence = "Ava ate two slices of pizza and wanted more.", .answer = "more"},
