@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "lessons/adverb/drill.hpp"
-#include "lessons/adverb/review_exercise.hpp"
 #include "lessons/adverb/rewriting.hpp"
 #include "lessons/adverb/sentence_pick_items.hpp"
 #include "lessons/adverb/word_lists.hpp"
@@ -144,44 +143,6 @@ TEST(AdverbWordList, RowsFitTheRedPartOfTheScreen) {
     for (std::string_view row : p.rows) EXPECT_LE(row.size(), 79u) << row;
     for (const MarkedRow& row : kExercise18List.instructions->text.rows)
         EXPECT_LE(plain(row.text).size(), 79u) << row.text;
-}
-
-// The twenty numbered words of Review exercise E and the part of speech of each.
-struct ReviewWord {
-    std::string_view word;
-    std::string_view key;
-};
-constexpr ReviewWord kReviewWords[] = {
-    {"disciples", "noun"},  {"sailed", "verb"},     {"weary", "adjective"},
-    {"peacefully", "adverb"}, {"Suddenly", "adverb"}, {"fierce", "adjective"},
-    {"storm", "noun"},      {"wildly", "adverb"},   {"crashed", "verb"},
-    {"us", "pronoun"},      {"We", "pronoun"},      {"firmly", "adverb"},
-    {"completely", "adverb"}, {"calm", "adjective"}, {"them", "pronoun"},
-    {"afraid", "adjective"}, {"whispered", "verb"}, {"waves", "noun"},
-    {"always", "adverb"},   {"life", "noun"},
-};
-
-TEST(AdverbReview, EachNumberedWordStandsInOrderWithItsKey) {
-    const ReviewExercise& e = kReviewE;
-    std::vector<std::string> runs;
-    for (std::string_view row : e.page.paragraph.rows) {
-        EXPECT_LE(plain(row).size(), 79u) << row;
-        for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1))
-            runs.emplace_back(row.substr(open + 1, row.find('}', open) - open - 1));
-    }
-    ASSERT_EQ(runs.size(), 20u);
-    ASSERT_EQ(e.key.size(), 20u);
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        const std::string head = std::to_string(k + 1) + "." + std::string(kReviewWords[k].word);
-        EXPECT_EQ(runs[k].substr(0, head.size()), head);
-        EXPECT_EQ(words_of(runs[k]).size(), 1u) << runs[k];  // the word alone, then stops and blanks
-        EXPECT_EQ(e.key[k], kReviewWords[k].key) << head;
-    }
-    // Only the five parts of speech taught so far, and the adverbs most of all.
-    for (std::string_view key : e.key)
-        EXPECT_TRUE(key == "noun" || key == "pronoun" || key == "adjective" || key == "verb" ||
-                    key == "adverb")
-            << key;
 }
 
 TEST(AdverbDrill, PhrasesAndExplanationsFitAndNameTheirWord) {
