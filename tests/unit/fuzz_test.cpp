@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/adverb/entries.hpp"
 #include "lessons/conjunction/entries.hpp"
 #include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
@@ -54,6 +55,8 @@ const Program kPrograms[] = {
     {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
     {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
+     "Table of Contents"},
+    {"Adverb", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdverbContents); }, "JjKk",
      "Table of Contents"},
     {"Conjunction", FillForm::Lesson, [](Console& con) { run_lesson(con, kConjunctionContents); },
      "JjKk", "Table of Contents"},
