@@ -168,8 +168,9 @@ TEST(AdverbLesson, NLeadsFromPage31ToTheReviewExerciseAndBackToTheTable) {
         SCOPED_TRACE(keys);
         const VideoMemory s = after(keys);
         EXPECT_TRUE(has_text(s, step.column, step.row, step.text, step.fg, step.bg));
-        if (step.ends_row)
+        if (step.ends_row) {
             EXPECT_EQ(test::trimmed_row(s, step.row).size(), step.column - 1 + step.text.size());
+        }
     }
 }
 
