@@ -10,6 +10,7 @@
 
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
@@ -61,6 +62,11 @@ const std::vector<TableCase> kTables = {
       "Page 21  -  Review parts of speech", "Page 22  -  Review Exercise C", "FOOTNOTES",
       "MAIN MENU", "EXIT     -  Return to DOS", "Page A-7 -  Extra Exercise #7",
       "Page A-8 -  Extra Exercise #8", "Page A-9 -  Extra Exercise #9"}},
+    {"Preposition", &kPrepositionContents, RED, 28, 4, 6, true, 22,
+     {"Page 39  -  Prepositions defined", "Page 40  -  Exercise #21", "Page 41  -  Exercise #22",
+      "Page 42  -  Preposition or adverb?", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
+      "Page 45  -  Review of prepositions", "Page 46  -  Review Exercise F", "FOOTNOTES",
+      "MAIN MENU", "EXIT     -  Return to DOS", "Page A-12 - Extra Exercise #12"}},
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -220,6 +226,12 @@ const std::vector<ChainCase> kChains = {
      {kAdjectives, kDrill, kSummary, kSentenceSummary, kNone, kSpeechReview}, nullptr},
     {"AdjectiveExtras", &kAdjectiveContents, "kNnn", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePromptToIndex", &kAdjectiveContents, "FI", "F", {}, nullptr},
+    // Pages 39 and 42 and the rewriting exercise end on their own prompts.
+    {"PrepositionPages", &kPrepositionContents, "aNnNNnNN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"PrepositionExtra", &kPrepositionContents, "l", "L", {}, &kLastSummary},
+    {"PrepositionReviewToIndex", &kPrepositionContents, "Gi", "G", {}, nullptr},
+    {"PrepositionKeyedToIndex", &kPrepositionContents, "DI", "D", {}, nullptr},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
@@ -276,6 +288,7 @@ const std::vector<LeaveCase> kLeaves = {
     {"Noun", &kNounContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
     {"Pronoun", &kPronounContents, 'i', "Loading Main Menu. . .", "ZEB", 'J'},
     {"Adjective", &kAdjectiveContents, 'I', "Loading Main Menu . . .  .", "MENU", 'j'},
+    {"Preposition", &kPrepositionContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }

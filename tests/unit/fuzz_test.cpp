@@ -21,6 +21,7 @@
 
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/shell.hpp"
 #include "menu/main_menu.hpp"
@@ -50,6 +51,8 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
+    {"Preposition", FillForm::Lesson, [](Console& con) { run_lesson(con, kPrepositionContents); },
+     "JjKk", "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
