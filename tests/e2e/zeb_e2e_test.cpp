@@ -76,19 +76,19 @@ TEST(ZebTerminal, CtrlCAndSignalsRestoreTheTerminal) {
     }
 }
 
-TEST(ZebTerminal, AStandInKeepsTheScreenAcrossProgramStartsAndLeadsBack) {
+TEST(ZebTerminal, ALessonFromDriveBKeepsTheScreenAcrossProgramStartsAndLeadsBack) {
     DriveTree drives;
     TmuxTerminal term(zeb_in(drives));
     ASSERT_TRUE(term.wait_for(main_menu_shown));
     term.type("C3");
     ASSERT_TRUE(term.wait_for_text("Place Disk #2 in Drive 2 and then type R for READY."));
     term.type("r");
-    ASSERT_TRUE(term.wait_for_text("Chapter 2  -  Preposition"));
-    EXPECT_TRUE(is_blank(term.settled(), 25, BLUE));
-    term.type("m");
+    ASSERT_TRUE(term.wait_for_text("Page 39  -  Prepositions defined"));
+    EXPECT_TRUE(is_blank(term.settled(), 25, RED));
+    term.type("j");
     ASSERT_TRUE(term.wait_for_text("***************"));
     ASSERT_TRUE(term.wait_for(main_menu_shown));
-    // ZEB paints rows 1 to 24 only: row 25 keeps the stand-in's BLUE.
+    // ZEB paints rows 1 to 24 only: row 25 keeps the BLUE of the lesson's loading screen.
     VideoMemory menu = term.settled();
     EXPECT_TRUE(is_blank(menu, 25, BLUE));
     EXPECT_TRUE(is_blank(menu, 1, RED));

@@ -24,6 +24,7 @@
 #include "lessons/conjunction/entries.hpp"
 #include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/verb/entries.hpp"
 #include "lessons/shell.hpp"
@@ -62,6 +63,8 @@ const Program kPrograms[] = {
      "JjKk", "Table of Contents"},
     {"Interjection", FillForm::Lesson, [](Console& con) { run_lesson(con, kInterjectionContents); },
      "IiJj", "Table of Contents"},
+    {"Preposition", FillForm::Lesson, [](Console& con) { run_lesson(con, kPrepositionContents); },
+     "JjKk", "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
