@@ -1,7 +1,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench clean
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+# emcc runs its helpers with node, which finds Debian's packages of them only here.
+WEB_ENV = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+.PHONY: all build run test bench clean web web-run
 
 all: build
 
@@ -22,5 +27,17 @@ bench: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target terminal_bench
 	$(BUILD)/terminal_bench
 
+# The web edition: the static site in $(WEB_BUILD)/site (index.html, zeb.js, zeb.wasm).
+$(WEB_BUILD)/CMakeCache.txt:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+
+web: $(WEB_BUILD)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the site on this machine only.
+web-run: web
+	@echo "The tutorial is at http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

@@ -1,15 +1,11 @@
-# The Chapter 2 lessons are not part of this tutorial: a stand-in takes each one's place.
+# The Chapter 2 lessons not written yet: a stand-in takes each one's place
+# (the list is ZEB_STANDINS in programs.cmake).
 add_library(standin STATIC ${CMAKE_SOURCE_DIR}/standin/standin.cpp)
 target_link_libraries(standin PUBLIC screen_kit)
 add_custom_target(standins)
-foreach(lesson "VERB.EXE|A|Verb|verb" "ADVERB.EXE|B|Adverb|adverb" "PREPOSIT.EXE|B|Preposition|preposition"
-             "CONJUNCT.EXE|B|Conjunction|conjunction" "INTERJEC.EXE|B|Interjection|interjection")
-  string(REPLACE "|" ";" parts ${lesson})
-  list(GET parts 0 file)
-  list(GET parts 1 drive)
-  list(GET parts 2 part)
-  list(GET parts 3 lower)
-  add_program(standin_${lower} ${file} ${DRIVE_${drive}} standin/main.cpp standin)
-  target_compile_definitions(standin_${lower} PRIVATE STANDIN_PART="${part}" STANDIN_LOWER="${lower}")
-  add_dependencies(standins standin_${lower})
+foreach(entry ${ZEB_STANDINS})
+  zeb_program_fields(S "${entry}")
+  add_program(standin_${S_NAME} ${S_FILE} ${DRIVE_${S_DRIVE}} standin/main.cpp standin)
+  target_compile_definitions(standin_${S_NAME} PRIVATE STANDIN_PART="${S_TITLE}" STANDIN_LOWER="${S_NAME}")
+  add_dependencies(standins standin_${S_NAME})
 endforeach()
