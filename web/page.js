@@ -189,6 +189,10 @@ var ZebPage = (function () {
   return {
     addProgram: function (path, name) { programs.push({ path: path, name: name }); },
     firstProgram: function () { return Math.max(programFromAddress(), 0); },
+    // Takes a program off the site, as a test takes a file off a copied drive.
+    withdraw: function (path) {
+      programs.forEach(function (p) { if (p.path === path) p.path = null; });
+    },
     findProgram: function (path) {
       for (var i = 0; i < programs.length; ++i) if (programs[i].path === path) return i;
       return -1;

@@ -96,3 +96,54 @@ export async function waitIdle(page) {
 export function dump(screen) {
   return screen.map((r, i) => String(i + 1).padStart(2) + ' |' + r.map((c) => c[0]).join('') + '|').join('\n');
 }
+
+export const MENU_PROMPT = 'Type the letter of your choice.';
+
+// Starts a tab, a server and a browser for one test file.
+export async function tutorialSession() {
+  const site = await serveSite();
+  const browser = await launch();
+  return {
+    site,
+    browser,
+    open: (hash = '', options) => open(browser, site.url + hash, options),
+    close: async () => {
+      await browser.close();
+      site.close();
+    },
+  };
+}
+
+// Pasted text, as the browser hands a paste to the page.
+export function paste(page, text) {
+  return page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
+export async function ctrlC(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+}
+
+// A cell as [character, foreground, background].
+export function cellAt(screen, column, row) {
+  return screen[row - 1][column - 1];
+}
+
+// True when `wanted` stands at column, row in the colours given.
+export function hasText(screen, column, row, wanted, fg, bg) {
+  for (let i = 0; i < wanted.length; ++i) {
+    const c = screen[row - 1][column - 1 + i];
+    if (!c || c[0] !== wanted[i] || c[2] !== bg || (wanted[i] !== ' ' && c[1] !== fg)) return false;
+  }
+  return true;
+}
+
+export const colour = {
+  BLACK: 0, BLUE: 1, GREEN: 2, CYAN: 3, RED: 4, MAGENTA: 5, BROWN: 6, LIGHTGRAY: 7, DARKGRAY: 8,
+  LIGHTBLUE: 9, LIGHTGREEN: 10, LIGHTCYAN: 11, LIGHTRED: 12, LIGHTMAGENTA: 13, YELLOW: 14, WHITE: 15,
+};
