@@ -271,8 +271,8 @@ var ZebPage = (function () {
       });
     },
     discardKeys: function () { keys.length = 0; },
-    // True while the program waits for a key with none left to take.
-    waiting: function () { return wake !== null && keys.length === 0; },
+    // True while the program waits, for a key or in a pause, with no key left to take.
+    waiting: function () { return (wake !== null || alarm !== null) && keys.length === 0; },
 
     // The last screen stays, dimmed, under one line; any key starts the main menu.
     waitRestart: function (failure) {
