@@ -6,7 +6,7 @@ WEB_PORT ?= 8000
 # emcc runs its helpers with node, which finds Debian's packages of them only here.
 WEB_ENV = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
-.PHONY: all build run test bench clean web web-run
+.PHONY: all build run test bench clean web web-run web-bench
 
 all: build
 
@@ -38,6 +38,10 @@ web: $(WEB_BUILD)/CMakeCache.txt
 web-run: web
 	@echo "The tutorial is at http://127.0.0.1:$(WEB_PORT)/"
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# Figures of the web edition in headless Chromium (needs `npm ci` in tests/web).
+web-bench: web
+	ZEB_SITE=$(abspath $(WEB_BUILD))/site node bench/web_bench.mjs
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

@@ -133,7 +133,12 @@ var ZebPage = (function () {
   }
 
   function programFromAddress() {
-    var name = decodeURIComponent(location.hash.slice(1)).toUpperCase();
+    var name;
+    try {
+      name = decodeURIComponent(location.hash.slice(1)).toUpperCase();
+    } catch (e) {
+      return -1;  // a damaged address names no program
+    }
     for (var i = 0; i < programs.length; ++i) if (programs[i].name === name) return i;
     return -1;
   }

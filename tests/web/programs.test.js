@@ -116,3 +116,26 @@ test('D ends the tutorial: the last screen stays dimmed under one line, and a ke
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('a lesson that cannot start ZEB reports it, ends, and the ended line keeps the reason', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.evaluate(() => ZebPage.withdraw('A:\\ZEB.EXE'));
+  await page.keyboard.type('j');
+  await page.waitForFunction(() => document.body.classList.contains('ended'));
+  const failure = await page.evaluate(() => document.getElementById('failure').innerText);
+  assert.equal(failure, 'ZEB: No such file or directory');
+  assert.equal(await address(page), '#NOUN');
+  await page.close();
+});
+
+test('an address that names no program, or a damaged one, opens ZEB', async () => {
+  for (const hash of ['#NOSUCH', '#%E0%A4%A', '#']) {
+    const page = await session.open(hash);
+    await waitForProgram(page, 'ZEB');
+    await waitForText(page, '***************', 4);
+    assert.equal(await address(page), '#ZEB', hash);
+    assert.deepEqual(page.errors, [], hash);
+    await page.close();
+  }
+});
