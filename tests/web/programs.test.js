@@ -89,7 +89,7 @@ test('a bookmark of #PRONOUN opens that lesson\'s title', async () => {
 });
 
 test('D ends the tutorial: the last screen stays dimmed under one line, and a key starts ZEB again', async () => {
-  const page = await session.open();
+  const page = await session.open('', { width: 800, height: 600 });
   await waitForText(page, MENU_PROMPT, 23);
   await page.keyboard.type('d');
   await page.waitForFunction(() => document.body.classList.contains('ended'));
@@ -99,9 +99,13 @@ test('D ends the tutorial: the last screen stays dimmed under one line, and a ke
   const banner = await page.evaluate(() => {
     const b = document.getElementById('ended');
     const style = getComputedStyle(document.querySelector('.row'));
-    return { shown: !b.hidden && b.offsetHeight > 0, text: b.innerText.trim(), filter: style.filter };
+    const range = document.createRange();
+    range.selectNodeContents(b);
+    return { shown: !b.hidden && b.offsetHeight > 0, text: b.innerText.trim(), filter: style.filter,
+             lines: range.getClientRects().length };
   });
   assert.ok(banner.shown);
+  assert.equal(banner.lines, 1);
   assert.equal(banner.text, 'The tutorial has ended. Press any key to start it again at the main menu.');
   assert.match(banner.filter, /brightness/);
   await page.keyboard.press('Space');
