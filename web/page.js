@@ -54,13 +54,13 @@ var ZebPage = (function () {
   // key the PC keyboard does not give (or that belongs to the browser).
   function codeOf(e) {
     var k = e.key;
-    var ctrl = e.ctrlKey && !(e.getModifierState && e.getModifierState('AltGraph'));
-    if (ctrl && !e.altKey && !e.metaKey && (k === 'c' || k === 'C')) {
+    var altGr = e.getModifierState && e.getModifierState('AltGraph');
+    if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && (k === 'c' || k === 'C')) {
       var sel = window.getSelection();
       return sel && !sel.isCollapsed && String(sel).length ? 'copy' : BREAK;
     }
-    if (ctrl || e.metaKey || (e.altKey && k.length !== 1)) return null;
-    if (e.altKey && !(e.getModifierState && e.getModifierState('AltGraph'))) return null;
+    // Other shortcuts are the browser's; AltGr typing a character is not one.
+    if (((e.ctrlKey || e.altKey) && !altGr) || e.metaKey) return null;
     if (k.length === 1) {
       var c = k.charCodeAt(0);
       return c >= 32 && c <= 126 ? c : null;

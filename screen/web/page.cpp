@@ -10,12 +10,6 @@
 
 // The page's side of these calls is web/page.js (ZebPage).
 
-// Codes that the page's key waits give besides keys (0-255, or 0x100 | scan code).
-// The numbers are the page's as well.
-#define ZEB_NO_KEY (-1)
-#define ZEB_BREAK (-2)
-#define ZEB_GO_TO (-100)  // minus the index of the program to run
-
 EM_JS(void, zeb_page_add_program, (const char* dos_path, const char* name), {
     ZebPage.addProgram(UTF8ToString(dos_path), UTF8ToString(name));
 });
@@ -44,6 +38,12 @@ EM_JS(void, zeb_page_print, (const char* text, int length), {
 namespace zeb {
 
 namespace {
+
+// Codes that the page's key waits give besides keys (0-255, or 0x100 | scan code);
+// page.js has the same numbers.
+constexpr int kNoKey = -1;
+constexpr int kBreak = -2;
+constexpr int kGoTo = -100;  // minus the index of the program to run
 
 // Thrown to end the running program; run_site catches them at the top.
 struct StartProgram {
@@ -78,7 +78,7 @@ public:
 
     int next_key() override {
         int key = zeb_page_take_key();
-        if (key == ZEB_NO_KEY) key = zeb_page_wait_key();
+        if (key == kNoKey) key = zeb_page_wait_key();
         act_on_interruption(key);
         return key;
     }
@@ -135,8 +135,8 @@ private:
     // Ctrl-C ends the program and the address bar can name another one: both come
     // to the program while it waits.
     static void act_on_interruption(int code) {
-        if (code == ZEB_BREAK) throw ProgramEnded{};
-        if (code <= ZEB_GO_TO) throw StartProgram{ZEB_GO_TO - code, false};
+        if (code == kBreak) throw ProgramEnded{};
+        if (code <= kGoTo) throw StartProgram{kGoTo - code, false};
     }
 
     VideoMemory screen_;
