@@ -10,8 +10,9 @@ set(ZEB_LESSONS
   "pronoun|PRONOUN.EXE|A"
   "adjective|ADJECTIVE.EXE|A")
 
-# The lessons not written yet, each run by the stand-in: name|file|drive|title.
-set(ZEB_STANDINS
+# The second chapter: name|file|drive|title. A lesson whose folder holds its main()
+# is built as a lesson; until then the stand-in runs in its place.
+set(ZEB_CHAPTER_2
   "verb|VERB.EXE|A|Verb"
   "adverb|ADVERB.EXE|B|Adverb"
   "preposition|PREPOSIT.EXE|B|Preposition"
@@ -31,3 +32,13 @@ macro(zeb_program_fields prefix entry)
     set(${prefix}_TITLE "")
   endif()
 endmacro()
+
+set(ZEB_STANDINS)
+foreach(entry ${ZEB_CHAPTER_2})
+  zeb_program_fields(C "${entry}")
+  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/lessons/${C_NAME}/main.cpp)
+    list(APPEND ZEB_LESSONS "${C_NAME}|${C_FILE}|${C_DRIVE}")
+  else()
+    list(APPEND ZEB_STANDINS "${entry}")
+  endif()
+endforeach()

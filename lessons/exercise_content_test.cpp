@@ -10,6 +10,8 @@
 #include "lessons/noun/word_lists.hpp"
 #include "lessons/pronoun/review_exercise.hpp"
 #include "lessons/pronoun/word_lists.hpp"
+#include "lessons/verb/review_exercise.hpp"
+#include "lessons/verb/word_lists.hpp"
 
 namespace zeb {
 namespace {
@@ -103,6 +105,7 @@ const WordListCase kWordLists[] = {
     {"noun extra 2", noun::kExtraExercise2List, 5, 11},
     {"pronoun exercise 6", pronoun::kExercise6List, 1, 12},
     {"adjective exercise 10", adjective::kExercise10List, 1, 12},
+    {"verb exercise 14", verb::kExercise14List, 1, 12},
 };
 
 TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
@@ -140,17 +143,29 @@ struct ReviewCase {
     const ReviewExercise& exercise;
     int first_row, last_row;
     std::vector<std::string> targets;  // B and C: the numbered words in order
+    std::vector<std::string> keys;     // B and C: what each of them is
 };
 
 std::vector<ReviewCase> reviews() {
     return {
-    {"A", noun::kReviewA, 2, 8, {}},
+    {"A", noun::kReviewA, 2, 8, {}, {}},
     {"B", pronoun::kReviewB, 2, 12,
      {"beginning", "Word", "God", "He", "him", "things", "him", "life", "light", "men", "darkness",
-      "it", "man", "who", "his", "name", "John", "witness", "himself", "world"}},
+      "it", "man", "who", "his", "name", "John", "witness", "himself", "world"},
+     {"noun", "noun", "noun", "pronoun", "pronoun", "noun", "pronoun", "noun", "noun", "noun",
+      "noun", "pronoun", "noun", "pronoun", "pronoun", "noun", "noun", "noun", "pronoun", "noun"}},
     {"C", adjective::kReviewC, 2, 8,
      {"strong", "Lord", "his", "mighty", "power", "full", "armor", "God", "you", "stand", "schemes",
-      "our", "struggle", "flesh", "blood", "rulers", "dark", "spiritual", "evil", "heavenly"}},
+      "our", "struggle", "flesh", "blood", "rulers", "dark", "spiritual", "evil", "heavenly"},
+     {"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun", "noun", "pronoun",
+      "noun", "noun", "pronoun", "noun", "noun", "noun", "noun", "adjective", "adjective", "noun",
+      "adjective"}},
+    {"D", verb::kReviewD, 2, 7,
+     {"walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
+      "felt", "sorry", "cleaned", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"},
+     {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
+      "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
+      "adjective", "noun"}},
     };
 }
 
@@ -179,8 +194,8 @@ TEST(ReviewContent, ParagraphsHoldTheirAnswers) {
             for (char tail : runs[k].substr(std::min(head.size(), runs[k].size())))
                 EXPECT_TRUE(!is_letter(tail) && !(tail >= '0' && tail <= '9')) << runs[k];
         }
-        for (std::string_view key : e.key)
-            EXPECT_TRUE(key == "noun" || key == "pronoun" || key == "adjective") << key;
+        // Each numbered word is what its key says it is.
+        EXPECT_EQ(strings(e.key), c.keys);
     }
 }
 
@@ -192,8 +207,9 @@ TEST(ReviewContent, RowsFitTheirPlaces) {
         EXPECT_EQ(e.page.paragraph.row + static_cast<int>(e.page.paragraph.rows.size()) - 1, c.last_row);
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
         // The instructions end with a blank row above the RED band.
+        ASSERT_FALSE(e.instructions.bands.empty());
         EXPECT_EQ(e.instructions.text.heading.row + static_cast<int>(e.instructions.text.rows.size()) + 1,
-                  e.instructions.bands.front().first_row);
+                  e.instructions.bands.front().rows.first);
     }
 }
 

@@ -13,7 +13,7 @@ void write_marked(Console& con, std::string_view text, Colour base, Colour mark)
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
         if (!end && text[i] != '{' && text[i] != '}') continue;
-        if (i > start) con.put_text("%s", text.substr(start, i - start));
+        if (i > start) con.write_text(text.substr(start, i - start));
         if (!end) con.set_text_color(text[i] == '{' ? mark : base);
         start = i + 1;
     }
@@ -22,14 +22,18 @@ void write_marked(Console& con, std::string_view text, Colour base, Colour mark)
 void paint_band(Console& con, const Band& band) {
     con.set_text_color(band.colours.text);
     con.set_text_background(band.colours.background);
-    con.go_to(1, band.first_row);
-    for (int i = 0; i < band.rows; ++i) blank_row(con);
+    con.go_to(1, band.rows.first);
+    for (int row = band.rows.first; row <= band.rows.last; ++row) blank_row(con);
+}
+
+void write_placed(Console& con, const PlacedText& placed) {
+    con.go_to(placed.column, placed.row);
+    con.write_text(placed.text);
 }
 
 void write_instructions(Console& con, const Instructions& text) {
-    con.go_to(text.heading.column, text.heading.row);
     con.set_text_color(text.heading_colour);
-    con.put_text("%s", text.heading.text);
+    write_placed(con, text.heading);
     for (std::size_t i = 0; i < text.rows.size(); ++i) {
         if (i > 0) con.go_to(1, text.heading.row + static_cast<int>(i));
         write_marked(con, text.rows[i].text, YELLOW, text.rows[i].mark);
@@ -39,10 +43,7 @@ void write_instructions(Console& con, const Instructions& text) {
 void write_prompt(Console& con, const Prompt& prompt) {
     con.set_text_color(prompt.colours.text);
     con.set_text_background(prompt.colours.background);
-    for (const PlacedText& piece : prompt.pieces) {
-        con.go_to(piece.column, piece.row);
-        con.put_text("%s", piece.text);
-    }
+    for (const PlacedText& piece : prompt.pieces) write_placed(con, piece);
 }
 
 void show_instruction_screen(Console& con, const InstructionScreen& screen) {
@@ -77,7 +78,7 @@ void write_numbered(Console& con, std::span<const NumberedColumn> columns, int k
     for (const NumberedColumn& c : columns) {
         if (k < c.first || k > c.last) continue;
         con.go_to(c.column, c.row + (k - c.first));
-        con.put_text("%s", numbered(k, c.width, text));
+        con.write_text(numbered(k, c.number_width, text));
         return;
     }
 }
@@ -113,6 +114,23 @@ int await_key_with_prompt(Console& con, const Prompt& prompt, std::string_view k
     }
 }
 
+void write_grade(Console& con, const GradeLines& grade, int score) {
+    if (grade.band) paint_band(con, *grade.band);
+    con.set_text_color(BLACK);
+    con.set_text_background(grade.background);
+    const GradeLadder& ladder = grade.ladder;
+    const GradeRung rung = grade_rung(score, ladder, grade.go_back);
+    const int indent =
+        score >= ladder.total && grade.excellent_indent ? *grade.excellent_indent : grade.indent;
+    const int row = score < ladder.some ? grade.lowest_row : score < ladder.well ? grade.some_row : grade.row;
+    const std::string blanks(static_cast<std::size_t>(indent), ' ');
+    con.go_to(1, row);
+    con.write_text(blanks + rung.first);
+    if (!rung.two_rows()) return;
+    con.go_to(1, row + 1);
+    con.write_text(blanks + rung.second);
+}
+
 void show_summary(Console& con, const Summary& summary, std::span<const std::string_view> correct,
                   std::span<const std::string> answers) {
     con.set_text_color(WHITE);
@@ -123,7 +141,7 @@ void show_summary(Console& con, const Summary& summary, std::span<const std::str
     con.set_text_background(BLUE);
     for (std::size_t i = 0; i < summary.heading.size(); ++i) {
         con.go_to(1, summary.heading_row + static_cast<int>(i));
-        con.put_text("%s", summary.heading[i]);
+        con.write_text(summary.heading[i]);
     }
     for (std::size_t i = 0; i < correct.size(); ++i)
         write_numbered(con, summary.correct, static_cast<int>(i) + 1, correct[i]);

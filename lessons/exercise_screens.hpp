@@ -9,28 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/grade.hpp"
+#include "lessons/screen_parts.hpp"
 #include "screen/colour.hpp"
 #include "screen/console.hpp"
 
 namespace zeb {
-
-struct Colours {
-    Colour text;
-    Colour background;
-};
-
-struct PlacedText {
-    int column;
-    int row;
-    std::string_view text;
-};
-
-// Whole rows painted in one background (blank_row from column 1).
-struct Band {
-    int first_row;
-    int rows;
-    Colours colours;
-};
 
 // A row of text in which the parts between braces stand out in `mark`:
 // "press {Enter.}  You will" writes "Enter." in the mark colour.
@@ -77,13 +61,28 @@ struct ParagraphScreen {
 };
 
 // Entries first..last, one a row down from (column, row), each numbered: the
-// number right-aligned in `width` columns, a point and two blanks.
+// number right-aligned in `number_width` columns, a point and two blanks.
 struct NumberedColumn {
     int first;
     int last;
     int column;
     int row;
-    int width;
+    int number_width;
+};
+
+// Where the grade message of a twenty-answer exercise stands: BLACK on
+// `background`, each row from column 1 after `indent` blanks. The row of its
+// first line depends on the rung.
+struct GradeLines {
+    GradeLadder ladder;
+    std::string_view go_back;           // second row of the lowest rung; empty for none
+    Colour background;
+    int indent;
+    std::optional<int> excellent_indent{};  // of the rung for every answer right, if not `indent`
+    int row;                            // the one-row rungs
+    int some_row;                       // "You are getting some of these.", two rows
+    int lowest_row;                     // the lowest rung
+    std::optional<Band> band{};         // painted before the message
 };
 
 // The three rows above the two lists of a summary.
@@ -101,6 +100,8 @@ struct Summary {
 // Writes `text` at the cursor in `base`, the braced parts in `mark`.
 void write_marked(Console& con, std::string_view text, Colour base, Colour mark);
 void paint_band(Console& con, const Band& band);
+// Goes to the text's place and writes it in the colours in force.
+void write_placed(Console& con, const PlacedText& placed);
 void write_instructions(Console& con, const Instructions& text);
 void write_prompt(Console& con, const Prompt& prompt);
 
@@ -124,6 +125,9 @@ std::vector<std::string> read_answers(Console& con, std::span<const NumberedColu
 // Writes the prompt and waits for one of `keys`, writing the prompt again after
 // every other key.
 int await_key_with_prompt(Console& con, const Prompt& prompt, std::string_view keys);
+
+// Writes the rung of the grade ladder that `score` reaches.
+void write_grade(Console& con, const GradeLines& grade, int score);
 
 // Paints the summary screen; leaves BLACK on BLUE in force.
 void show_summary(Console& con, const Summary& summary, std::span<const std::string_view> correct,

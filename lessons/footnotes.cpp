@@ -7,56 +7,66 @@
 namespace zeb {
 
 const std::array<Footnote, 5> kFootnotes{{
-    {'B', "- Terms \"Enter\" or \"Carriage Return\"\n",
-     "            NOTE:  Some computers call the big key for\n"
-     "                   going to the beginning of the next\n"
-     "                   line the \"Carriage Return\" key.  Others\n"
-     "                   call it the \"Enter\" key.  Both names\n"
-     "                   mean the same key.  In this tutorial\n"
-     "                   it is called the \"Enter\" key.",
-     19},
-    {'C', "- Computer checking of exercises\n",
-     "                      NOTE:  When you hit the space bar, the\n"
-     "                             computer puts a space on the\n"
-     "                             screen.  A space looks like\n"
-     "                             nothing at all, but the computer\n"
-     "                             counts it just as it counts a\n"
-     "                             letter.  If you type two words\n"
-     "                             where only one word belongs and\n"
-     "                             then erase the second word, be\n"
-     "                             sure to erase the space in front\n"
-     "                             of it too.  Otherwise the computer\n"
-     "                             will mark your answer wrong.",
-     29},
-    {'D', "- Printing what is on the screen\n",
-     "            NOTE:  There might be times when you want to\n"
-     "                   keep a copy of what is on the screen.\n"
-     "                   For example, you may want to show the\n"
-     "                   results of an exercise to your teacher\n"
-     "                   or to your parents.\n\n"
-     "                   To print a copy of the screen, hold\n"
-     "                   down the \"Shift\" key and press the\n"
-     "                   \"PrtSc\" key.  Everything that is on\n"
-     "                   the screen will be printed.",
-     19},
-    {'E', "- Using only one disk drive     \n",
-     "           NOTE:  If you only have one disk drive, the Main Menu\n"
-     "                  cannot load the lessons on the adverb, the\n"
-     "                  preposition, the conjunction and the interjection.\n\n"
-     "                  To use one of these lessons, put Disk #2 in the\n"
-     "                  drive, type the name of the part of speech at\n"
-     "                  the DOS prompt (for example, ADVERB) and press Enter.",
-     18},
-    {'F', "- Reviewing lists               \n",
-     "            NOTE:  Sometimes before an exercise you are\n"
-     "                   offered a review of a list.  You must\n"
-     "                   go through the whole review before\n"
-     "                   you go on to the exercise, so look\n"
-     "                   at each list carefully.\n\n"
-     "                   If you need a list during an exercise,\n"
-     "                   print it from the screen before you\n"
-     "                   start.  Footnote D tells you how.",
-     19},
+    {.letter = 'B',
+     .menu_text = "- Terms \"Enter\" or \"Carriage Return\"\n",
+     .lines =
+         "            NOTE:  Some computers call the big key for\n"
+         "                   going to the beginning of the next\n"
+         "                   line the \"Carriage Return\" key.  Others\n"
+         "                   call it the \"Enter\" key.  Both names\n"
+         "                   stand for the same key.  In this tutorial\n"
+         "                   it is called the \"Enter\" key.",
+     .prompt_indent = 19},
+    {.letter = 'C',
+     .menu_text = "- Computer checking of exercises\n",
+     .lines =
+         "                      NOTE:  When you hit the space bar, the\n"
+         "                             computer puts a space on the\n"
+         "                             screen.  A space looks like\n"
+         "                             nothing at all, but the computer\n"
+         "                             counts it just as it counts a\n"
+         "                             letter.  If you type two words\n"
+         "                             where only one word belongs and\n"
+         "                             then erase the second word, be\n"
+         "                             sure to erase the space in front\n"
+         "                             of it too.  Otherwise the computer\n"
+         "                             will mark your answer wrong.",
+     .prompt_indent = 29},
+    {.letter = 'D',
+     .menu_text = "- Printing what is on the screen\n",
+     .lines =
+         "            NOTE:  There might be times when you want to\n"
+         "                   keep a copy of what is on the screen.\n"
+         "                   For example, you may want to show the\n"
+         "                   results of an exercise to your teacher\n"
+         "                   or to your parents.\n\n"
+         "                   To print a copy of the screen, hold\n"
+         "                   down the \"Shift\" key and press the\n"
+         "                   \"PrtSc\" key.  Everything that is on\n"
+         "                   the screen will be printed.",
+     .prompt_indent = 19},
+    {.letter = 'E',
+     .menu_text = "- Using only one disk drive     \n",
+     .lines =
+         "           NOTE:  If you only have one disk drive, the Main Menu\n"
+         "                  cannot load the lessons on the adverb, the\n"
+         "                  preposition, the conjunction and the interjection.\n\n"
+         "                  To use one of these lessons, put Disk #2 in the\n"
+         "                  drive, type the name of the part of speech at\n"
+         "                  the DOS prompt (for example, ADVERB) and press Enter.",
+     .prompt_indent = 18},
+    {.letter = 'F',
+     .menu_text = "- Reviewing lists               \n",
+     .lines =
+         "            NOTE:  Sometimes before an exercise you are\n"
+         "                   offered a review of a list.  You must\n"
+         "                   go through the whole review before\n"
+         "                   you go on to the exercise, so look\n"
+         "                   at each list carefully.\n\n"
+         "                   If you need a list during an exercise,\n"
+         "                   print it from the screen before you\n"
+         "                   start.  Footnote D tells you how.",
+     .prompt_indent = 19},
 }};
 
 namespace {
@@ -76,14 +86,14 @@ void show_menu(Console& con) {
     con.put_text("          of the one you want to read:\n\n");
     con.go_to(1, 10);
     const std::string indent(29, ' ');
-    for (const Footnote& note : kFootnotes) con.put_text(indent + std::string(note.menu_text));
-    con.put_text(indent + std::string(kReturnLine));
+    for (const Footnote& note : kFootnotes) con.write_text(indent + std::string(note.menu_text));
+    con.write_text(indent + std::string(kReturnLine));
 
     con.set_text_color(YELLOW);
     int row = 10;
     for (const Footnote& note : kFootnotes) {
         con.go_to(27, row++);
-        con.put_text(std::string(1, note.letter));
+        con.write_text(std::string(1, note.letter));
     }
     con.go_to(27, row);
     con.put_text("R");
@@ -94,11 +104,11 @@ void show_menu(Console& con) {
 void show_note(Console& con, const Footnote& note) {
     paint_red_screen(con);
     con.go_to(1, 6);
-    con.put_text(note.lines);
+    con.write_text(note.lines);
     con.set_text_color(LIGHTBLUE);
     con.go_to(1, 22);
-    con.put_text(std::string(static_cast<std::size_t>(note.prompt_indent), ' ') +
-                 "Type R to RETURN.      ");
+    con.write_text(std::string(static_cast<std::size_t>(note.prompt_indent), ' ') +
+                   "Type R to RETURN.      ");
     await_key(con, "R");
 }
 

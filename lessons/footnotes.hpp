@@ -1,11 +1,10 @@
 #pragma once
-// The footnotes on using the tutorial, shared word for word by the three lessons.
-// show_footnotes itself is declared with the other table entries.
+// The footnotes on using the tutorial, shared word for word by every lesson.
 
 #include <array>
 #include <string_view>
 
-#include "lessons/entries.hpp"
+#include "screen/console.hpp"
 
 namespace zeb {
 
@@ -17,6 +16,9 @@ struct Footnote {
 };
 
 extern const std::array<Footnote, 5> kFootnotes;
+
+// The footnote menu and its notes, a table entry of every lesson; returns on R.
+void show_footnotes(Console& con);
 
 // One note screen; returns when the student types R.
 void show_note(Console& con, const Footnote& note);

@@ -22,7 +22,8 @@ struct GradeLadder {
     int some;
 };
 
-inline constexpr GradeLadder kTwentyAnswers{20, 18, 16, 14, 12};
+inline constexpr GradeLadder kTwentyAnswers{
+    .total = 20, .very_good = 18, .good = 16, .well = 14, .some = 12};
 
 // The rung for `score` out of 20; the lowest rung's second row is `go_back`.
 GradeRung grade_rung(int score, std::string_view go_back);

@@ -15,10 +15,10 @@ void put_feedback(Console& con, std::string_view text, int feedback_column) {
     const std::string indent(static_cast<std::size_t>(feedback_column - 1), ' ');
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('\n', start);
-        con.put_text(text.substr(start, end - start));
+        con.write_text(text.substr(start, end - start));
         if (end == std::string_view::npos) return;
         con.put_text("\n");
-        con.put_text(indent);
+        con.write_text(indent);
         start = end + 1;
     }
 }
@@ -30,30 +30,30 @@ void show_item(Console& con, int number, const DrillItem& item, int feedback_col
     int width = static_cast<int>(label.size() + item.word.size());
     if (item.rest.empty()) {
         con.set_text_color(YELLOW);
-        con.put_text(label);
-        con.put_text(item.word);
+        con.write_text(label);
+        con.write_text(item.word);
     } else {
         con.set_text_color(GREEN);
-        con.put_text(label);
-        con.put_text(item.word);
+        con.write_text(label);
+        con.write_text(item.word);
         con.put_text(" ");
         con.set_text_color(YELLOW);
-        con.put_text(item.rest);
+        con.write_text(item.rest);
         width += 1 + static_cast<int>(item.rest.size());
     }
     if (width < feedback_column - 1)
-        con.put_text(std::string(static_cast<std::size_t>(feedback_column - 1 - width), ' '));
+        con.write_text(std::string(static_cast<std::size_t>(feedback_column - 1 - width), ' '));
 }
 
 // WHITE text around a key name in RED.
 void put_key_name(Console& con, std::string_view before, std::string_view key,
                   std::string_view after) {
     con.set_text_color(WHITE);
-    con.put_text(before);
+    con.write_text(before);
     con.set_text_color(RED);
-    con.put_text(key);
+    con.write_text(key);
     con.set_text_color(WHITE);
-    con.put_text(after);
+    con.write_text(after);
 }
 
 std::string_view grade_message(const MarkingDrill& drill, int right_count) {
@@ -69,7 +69,7 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
     fill_screen(con);
     con.go_to(1, 2);
     con.set_text_color(MAGENTA);
-    con.put_text(drill.heading);
+    con.write_text(drill.heading);
     const DrillInstruction& in = drill.instruction;
     put_key_name(con, in.before_plus, "+ ", in.after_plus);
     con.put_text("\n");
@@ -100,7 +100,7 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
 
     con.put_text("\n\n");
     con.set_text_color(LIGHTBLUE);
-    con.put_text(grade_message(drill, right_count));
+    con.write_text(grade_message(drill, right_count));
     con.put_text("\n");
     con.set_text_color(BLACK);
     con.put_text("     Your number correct is %d.  ", right_count);

@@ -10,7 +10,7 @@ namespace zeb {
 // A "\n" inside the explanation starts its second row at the feedback column.
 struct DrillItem {
     std::string_view word;       // YELLOW; in the phrase drill the judged word, GREEN
-    std::string_view rest;       // the rest of a phrase, YELLOW; empty for single words
+    std::string_view rest{};     // the rest of a phrase, YELLOW; empty for single words
     char expected;               // '+' or '-'
     std::string_view praise;     // WHITE, when the answer is right
     std::string_view reason;     // BLACK

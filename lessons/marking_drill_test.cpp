@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "lessons/adjective/drill.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 #include "lessons/pronoun/drill.hpp"
 #include "screen/helpers.hpp"
 #include "screen/keys.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
+#include "screen/ascii.hpp"
 
 namespace zeb {
 namespace {
@@ -82,6 +85,38 @@ TEST(MarkingDrill, GradesByTheNumberRight) {
         // Left for the shell's prompt: column 1 of the second row below, in BLACK on BLUE.
         EXPECT_TRUE(cursor_at(s, 1, row + 2));
         EXPECT_EQ(sys.con.attribute(), make_attribute(BLACK, BLUE));
+    }
+}
+
+// Every right answer is praised on its own row from the feedback column, in WHITE,
+// with the lesson's own words for that item.
+TEST(MarkingDrill, EachRightAnswerGetsItsPraise) {
+    constexpr std::array<std::string_view, 10> kLaterLessons = {
+        "Correct!", "Correct!", "Correct!", "Yes, you are correct!", "Correct!",
+        "Correct again!", "Right!", "Right again!", "Yes, you are right!", "Yes!  You are right."};
+    std::array<std::string_view, 10> noun = kLaterLessons;
+    noun[3] = "Praise the Lord!  Yes, we can have Jesus, can't we!";
+    struct Case {
+        const char* what;
+        const MarkingDrill& drill;
+        std::array<std::string_view, 10> praise;
+    } cases[] = {
+        {"noun", noun::kDrill, noun},
+        {"pronoun", pronoun::kDrill, kLaterLessons},
+        {"adjective", adjective::kDrill, kLaterLessons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystem sys;
+        sys.keyboard.type(kExpectedKeys);
+        run_on_blue(sys, c.drill);
+        const VideoMemory& s = sys.screen();
+        for (int k = 1; k <= 10; ++k) {
+            const int row = 4 + k;
+            const std::string_view praise = c.praise[static_cast<std::size_t>(k - 1)];
+            EXPECT_TRUE(has_text(s, c.drill.feedback_column, row, praise, WHITE, BLUE)) << dump(s);
+            EXPECT_EQ(trimmed_row(s, row).size(), c.drill.feedback_column - 1 + praise.size()) << row;
+        }
     }
 }
 
@@ -222,7 +257,7 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             EXPECT_LT(shown, static_cast<std::size_t>(drill.feedback_column));
             // The word in RED: capitalised, or in double quotes.
             std::string capital(item.word);
-            capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+            capital[0] = static_cast<char>(ascii_upper(capital[0]));
             const std::string quoted = "\"" + std::string(item.word) + "\" ";
             EXPECT_TRUE(item.red_word == capital + " " || item.red_word == quoted) << item.red_word;
             // Rows end before column 80, so that the line end after them starts just one row.

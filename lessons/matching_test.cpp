@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lessons/noun/review_exercise.hpp"
@@ -62,6 +64,42 @@ TEST(ScoreAnswer, OnlyTheLettersFoldTogether) {
     score_answer("A`B", list, score);
     EXPECT_EQ(score, 0);
     EXPECT_EQ(list[0].used, 0);
+}
+
+// Every letter from A to Z folds with its small letter, the two ends included,
+// and nothing else folds: the characters just outside the two alphabets stay
+// themselves.
+TEST(AnswerMatches, EveryLetterFoldsWithItsSmallLetterAndNothingElse) {
+    constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view kSmall = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t i = 0; i < kCapitals.size(); ++i) {
+        const std::string capital(1, kCapitals[i]);
+        const std::string small(1, kSmall[i]);
+        SCOPED_TRACE(capital);
+        EXPECT_TRUE(answer_matches(capital, small, CaseRule::Ignored));
+        EXPECT_TRUE(answer_matches(small, capital, CaseRule::Ignored));
+        EXPECT_FALSE(answer_matches(capital, small, CaseRule::Matters));
+        EXPECT_EQ(ascii_upper(kSmall[i]), kCapitals[i]);
+        EXPECT_EQ(ascii_lower(kCapitals[i]), kSmall[i]);
+    }
+    EXPECT_TRUE(answer_matches(kCapitals, kSmall, CaseRule::Ignored));
+    for (auto [a, b] : {std::pair{'@', '`'}, {'[', '{'}, {'\\', '|'}, {']', '}'}, {'^', '~'}}) {
+        EXPECT_FALSE(answer_matches(std::string(1, a), std::string(1, b), CaseRule::Ignored)) << a;
+        EXPECT_EQ(ascii_upper(b), b);
+        EXPECT_EQ(ascii_lower(a), a);
+    }
+    for (int c = 128; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        EXPECT_EQ(ascii_lower(byte), byte) << c;
+        EXPECT_EQ(ascii_upper(byte), byte) << c;
+    }
+
+    // The word lists and reviews count through the same fold.
+    std::vector<MatchEntry> list{{"zeal", 3}, {"amaze"}};
+    int score = 0;
+    for (std::string_view typed : {"Zeal", "ZEAL", "zEaL", "AMAZE", "amaze"}) score_answer(typed, list, score);
+    EXPECT_EQ(score, 4);
+    EXPECT_EQ(list[1].used, 2);
 }
 
 TEST(ScoreAnswer, TheFirstEqualWordTakesTheAnswer) {

@@ -10,36 +10,36 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
     for (const PageStep& step : steps) {
         switch (step.kind) {
         case PageStep::Kind::Fill:
-            con.set_text_background(step.a);
-            con.set_text_color(step.b);
-            base = step.b;
+            con.set_text_background(step.colours.background);
+            con.set_text_color(step.colours.text);
+            base = step.colours.text;
             fill_screen(con);
             break;
         case PageStep::Kind::At:
-            con.go_to(step.a, step.b);
+            con.go_to(step.at.column, step.at.row);
             break;
         case PageStep::Kind::Colour:
-            con.set_text_color(step.a);
-            base = step.a;
+            con.set_text_color(step.colours.text);
+            base = step.colours.text;
             break;
         case PageStep::Kind::Background:
-            con.set_text_background(step.a);
+            con.set_text_background(step.colours.background);
             break;
         case PageStep::Kind::Text:
-            con.put_text(step.text);
+            con.write_text(step.text);
             break;
         case PageStep::Kind::Word:
-            con.set_text_color(step.a);
-            con.put_text(step.text);
+            con.set_text_color(step.colours.text);
+            con.write_text(step.text);
             con.set_text_color(base);
             break;
         case PageStep::Kind::Band:
-            con.go_to(1, step.b);
-            con.set_text_background(step.a);
-            for (int row = step.b; row <= step.c; ++row) blank_row(con);
+            con.go_to(1, step.rows.first);
+            con.set_text_background(step.colours.background);
+            for (int row = step.rows.first; row <= step.rows.last; ++row) blank_row(con);
             break;
         case PageStep::Kind::Include:
-            paint_steps(con, {step.steps, step.count}, base);
+            paint_steps(con, step.steps, base);
             break;
         }
     }
@@ -67,6 +67,11 @@ int show_screens(Console& con, std::span<const PageScreen> screens) {
             return key;
         }
     }
+}
+
+void show_page_with_lists(Console& con, std::span<const PageScreen> screens,
+                          void (*lists)(Console&)) {
+    while (!is_key(show_screens(con, screens), 'C')) lists(con);
 }
 
 int show_screens(Console& con, std::span<const PageScreen> screens, LastKey& last_key) {

@@ -7,40 +7,48 @@
 #include <string_view>
 
 #include "lessons/last_key.hpp"
+#include "lessons/screen_parts.hpp"
 #include "screen/console.hpp"
 
 namespace zeb {
 
+// One painting step of a page screen; the helpers below make each kind.
 struct PageStep {
     enum class Kind { Fill, At, Colour, Background, Text, Word, Band, Include };
     Kind kind;
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    std::string_view text{};
-    const PageStep* steps = nullptr;  // Include: another list of steps
-    std::size_t count = 0;
+    Colours colours{};  // Fill: both; Colour and Word: the text; Background and Band: the background
+    Position at{};      // At
+    Rows rows{};        // Band
+    std::string_view text{};             // Text and Word
+    std::span<const PageStep> steps{};   // Include
 };
 
 namespace page {
-// Background and base text colour, then the whole screen painted.
-constexpr PageStep fill(int background, int colour) {
-    return {PageStep::Kind::Fill, background, colour};
-}
-constexpr PageStep at(int column, int row) { return {PageStep::Kind::At, column, row}; }
+// The base text colour and the background, then the whole screen painted:
+// fill({.text = WHITE, .background = BLUE}).
+constexpr PageStep fill(Colours colours) { return {.kind = PageStep::Kind::Fill, .colours = colours}; }
+// at({.column = 1, .row = 6})
+constexpr PageStep at(Position position) { return {.kind = PageStep::Kind::At, .at = position}; }
 // A new base text colour.
-constexpr PageStep colour(int c) { return {PageStep::Kind::Colour, c}; }
-constexpr PageStep background(int c) { return {PageStep::Kind::Background, c}; }
-constexpr PageStep text(std::string_view t) { return {PageStep::Kind::Text, 0, 0, 0, t}; }
+constexpr PageStep colour(Colour c) {
+    return {.kind = PageStep::Kind::Colour, .colours = {.text = c, .background = BLACK}};
+}
+constexpr PageStep background(Colour c) {
+    return {.kind = PageStep::Kind::Background, .colours = {.text = BLACK, .background = c}};
+}
+constexpr PageStep text(std::string_view t) { return {.kind = PageStep::Kind::Text, .text = t}; }
 // A key word: written in its own colour, then the base colour is back.
-constexpr PageStep word(int c, std::string_view t) { return {PageStep::Kind::Word, c, 0, 0, t}; }
-// Whole rows first_row..last_row painted in `background`, which stays in force.
-constexpr PageStep band(int background, int first_row, int last_row) {
-    return {PageStep::Kind::Band, background, first_row, last_row};
+constexpr PageStep word(Colour c, std::string_view t) {
+    return {.kind = PageStep::Kind::Word, .colours = {.text = c, .background = BLACK}, .text = t};
+}
+// Whole rows painted in `background`, which stays in force:
+// band(RED, {.first = 5, .last = 13}).
+constexpr PageStep band(Colour background, Rows rows) {
+    return {.kind = PageStep::Kind::Band, .colours = {.text = BLACK, .background = background}, .rows = rows};
 }
 template <std::size_t N>
 constexpr PageStep include(const PageStep (&steps)[N]) {
-    return {PageStep::Kind::Include, 0, 0, 0, {}, steps, N};
+    return {.kind = PageStep::Kind::Include, .steps = steps};
 }
 }  // namespace page
 
@@ -56,6 +64,11 @@ void paint_screen(Console& con, std::span<const PageStep> steps);
 // P back to the one before; any other accepted key, or N on the last screen, ends
 // the page and is returned as typed. A screen without keys ends the page with 0.
 int show_screens(Console& con, std::span<const PageScreen> screens);
+
+// A page whose prompt offers lists: any key but C (R, as the prompt says) shows
+// `lists`, which come back to the page; C ends it.
+void show_page_with_lists(Console& con, std::span<const PageScreen> screens,
+                          void (*lists)(Console&));
 
 // The same for a page that ends on its own N-or-I prompt: the key is also left
 // in the shell's last_key.

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/page_test_support.hpp"
 
 namespace zeb {
@@ -292,7 +294,8 @@ TEST(Page9, SecondScreenListsThePersonalPronounsOnRedBands) {
         {21, 12, "they, them, their, theirs, themselves", YELLOW, RED},
         {1, 15, "          NOTE:  ", RED, BLUE},
         {1, 17, "          possessive pronouns.  ", RED, BLUE},
-        {51, 18, "possessive", RED, BLUE},
+        {1, 18, "          Here are some of the personal pronouns that are ", WHITE, BLUE},
+        {59, 18, "possessive", RED, BLUE},
         {21, 21, "my, mine, his, hers, its, your, yours, their, theirs", YELLOW, RED},
         {1, 24, "          Type N for NEXT screen, or type P for PREVIOUS screen.   ", GREEN, BLUE},
     });
@@ -414,10 +417,13 @@ TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
         {1, 5, "          The Article     ", WHITE, BLUE},
         {1, 7, "          The words ", YELLOW, BLUE},
         {21, 7, "a, an, ", GREEN, BLUE},
-        {32, 7, "the ", GREEN, BLUE},
-        {36, 7, "are called ", YELLOW, BLUE},
-        {47, 7, "articles. ", RED, BLUE},
+        {28, 7, "the ", GREEN, BLUE},
+        {32, 7, "are called ", YELLOW, BLUE},
+        {43, 7, "articles. ", RED, BLUE},
     });
+    // The quoted pieces follow one another with nothing between them.
+    EXPECT_TRUE(test::trimmed_row(s, 7).starts_with(
+        "          The words a, an, the are called articles. "));
     EXPECT_TRUE(test::trimmed_row(s, 10).ends_with("are adjectives, but do not list them."));
     EXPECT_TRUE(is_blank(s, 22, BLUE));
     EXPECT_EQ(background_of(sys.con.attribute()), BLUE);

@@ -9,6 +9,7 @@
 #include "lessons/exercise_test_support.hpp"
 #include "lessons/noun/review_exercise.hpp"
 #include "lessons/pronoun/review_exercise.hpp"
+#include "screen/keys.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
 
@@ -95,6 +96,34 @@ TEST(ReviewGrade, OneRungOfTheMembersLadderAboveTheZPrompt) {
         for (const Row& r : c.grade) EXPECT_TRUE(has_text(sys.screen(), 1, r.row, r.text, BLACK, RED));
         for (int row : c.empty_rows) EXPECT_EQ(test::trimmed_row(sys.screen(), row), "") << row;
         EXPECT_TRUE(has_text(sys.screen(), c.z.column, c.z.row, c.z.text, GREEN, RED));
+    }
+}
+
+// At the Z prompt no other key leaves the grade, and each one writes the prompt
+// again in place; Z in either case goes on to the summary.
+TEST(ReviewZPrompt, OnlyZLeavesTheGrade) {
+    for (const ReviewExercise* e : {&kA, &kB, &kC}) {
+        SCOPED_TRACE(e->z_prompt.pieces.front().text);
+        FakeSystem plain;
+        type_answers(plain.keyboard, answers_scoring(*e, 3));
+        run_until_stuck(plain, *e);
+
+        FakeSystem pressed;
+        type_answers(pressed.keyboard, answers_scoring(*e, 3));
+        for (int key = ' '; key <= '~'; ++key)
+            if (key != 'z' && key != 'Z') pressed.keyboard.key(key);
+        pressed.keyboard.key(keys::Enter).key(keys::Escape).special(keys::scan::Down).special('Z');
+        run_until_stuck(pressed, *e);
+        EXPECT_EQ(pressed.screen(), plain.screen()) << test::dump(pressed.screen());
+
+        for (const char* z : {"z", "Z"}) {
+            FakeSystem summary;
+            type_answers(summary.keyboard, answers_scoring(*e, 3));
+            summary.keyboard.type(z);
+            run_until_stuck(summary, *e);
+            EXPECT_TRUE(has_text(summary.screen(), 1, e->summary.heading_row,
+                                 "          The correct answers are in white on the left.")) << z;
+        }
     }
 }
 

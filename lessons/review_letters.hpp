@@ -5,15 +5,15 @@
 namespace zeb {
 
 inline constexpr PageStep kReviewHeading[] = {
-    page::fill(MAGENTA, BLUE),
-    page::band(RED, 1, 1),
+    page::fill({.text = BLUE, .background = MAGENTA}),
+    page::band(RED, {.first = 1, .last = 1}),
     page::background(MAGENTA),
     page::text("                     ***    ****   *   *   ***   ****   *     * \n"),
     page::text("                     *  *   *      *   *    *    *      *  *  * \n"),
     page::text("                     ****   ***    *   *    *    ***    *  *  * \n"),
     page::text("                     * *    *       * *     *    *      * * * * \n"),
     page::text("                     *  *   ****     *     ***   ****    *   *  \n"),
-    page::band(RED, 7, 7),
+    page::band(RED, {.first = 7, .last = 7}),
     page::background(MAGENTA),
     page::colour(YELLOW),
 };

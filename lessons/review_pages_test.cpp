@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/page_test_support.hpp"
 
 namespace zeb {

@@ -7,31 +7,26 @@ namespace zeb {
 
 namespace {
 
-void put_at(Console& con, const PlacedText& placed, Colour colour) {
-    con.set_text_color(colour);
-    con.go_to(placed.column, placed.row);
-    con.put_text(placed.text);
-}
-
 void show_instructions(Console& con, const RewritingExercise& ex) {
     con.set_text_background(BLUE);
     con.set_text_color(MAGENTA);
     fill_screen(con);
-    put_at(con, ex.heading, MAGENTA);
+    write_placed(con, ex.heading);
     for (std::size_t i = 0; i < ex.instructions.size(); ++i) {
         if (i > 0) con.go_to(ex.instruction_column, ex.heading.row + static_cast<int>(i));
         write_marked(con, ex.instructions[i], WHITE, RED);
     }
     con.put_text("\n\n\n");
     con.set_text_color(MAGENTA);
-    con.put_text(ex.example_label);
+    con.write_text(ex.example_label);
     con.set_text_color(ex.example_colour);
-    con.put_text(ex.example);
+    con.write_text(ex.example);
     con.set_text_color(MAGENTA);
     con.put_text("     Example rewritten,\n");
     write_marked(con, ex.rewritten, WHITE, RED);
 
-    put_at(con, ex.next_prompt, GREEN);
+    con.set_text_color(GREEN);
+    write_placed(con, ex.next_prompt);
     await_key(con, "N");
 }
 
@@ -54,24 +49,23 @@ RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
             con.put_text("%s  ", label);
         } else {
             // The padding paints the answer's cells WHITE, so that it echoes in WHITE.
-            con.put_text(label + std::string(66 - label.size(), ' '));
+            con.write_text(label + std::string(66 - label.size(), ' '));
             con.go_to(6, 2 * static_cast<int>(k) + 1);
         }
         answers[k - 1] = con.input_line(kAnswerCapacity);
     }
-    put_at(con, ex.list_prompt, GREEN);
+    con.set_text_color(GREEN);
+    write_placed(con, ex.list_prompt);
     await_key(con, "Z");
     return answers;
 }
 
-void paint_band(Console& con, int first_row, int rows, Colour background, const BandText& text) {
-    con.go_to(1, first_row);
-    con.set_text_background(background);
-    for (int i = 0; i < rows; ++i) blank_row(con);
-    con.set_text_color(text.colour);
-    con.set_text_background(text.background);
-    con.go_to(text.column, text.row);
-    con.put_text(text.text);
+// A band and the text over it; the band's blanks keep the text colour in force.
+void paint_band_under(Console& con, Rows rows, Colour background, const Prompt& text) {
+    paint_band(con, {.rows = rows,
+                     .colours = {.text = static_cast<Colour>(foreground_of(con.attribute())),
+                                 .background = background}});
+    write_prompt(con, text);
 }
 
 void show_listing(Console& con, const RewritingExercise& ex, const RewrittenSentences& a) {
@@ -82,9 +76,9 @@ void show_listing(Console& con, const RewritingExercise& ex, const RewrittenSent
     con.put_text("1.  %s\n   2.  %s\n   3.  %s\n   4.  %s\n   5.  %s\n", a[0], a[1], a[2], a[3], a[4]);
     con.put_text("   6.  %s\n   7.  %s\n   8.  %s\n   9.  %s\n  10.  %s\n", a[5], a[6], a[7], a[8], a[9]);
     // The bands come after the listing, so they cover any long answers that reach them.
-    paint_band(con, 16, 4, RED, ex.printer_rows);
-    paint_band(con, 20, 3, MAGENTA, ex.continue_row);
-    paint_band(con, 23, 2, LIGHTGRAY, ex.index_row);
+    paint_band_under(con, {.first = 16, .last = 19}, RED, ex.printer_rows);
+    paint_band_under(con, {.first = 20, .last = 22}, MAGENTA, ex.continue_row);
+    paint_band_under(con, {.first = 23, .last = 24}, LIGHTGRAY, ex.index_row);
 }
 
 }  // namespace

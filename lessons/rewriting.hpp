@@ -3,20 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "lessons/exercise_screens.hpp"  // PlacedText
+#include "lessons/exercise_screens.hpp"
 #include "lessons/last_key.hpp"
 #include "screen/console.hpp"
 
 namespace zeb {
-
-// A text written over one of the listing screen's bands, in its own colours.
-struct BandText {
-    int column;
-    int row;
-    Colour colour;
-    Colour background;
-    std::string_view text;
-};
 
 // Where the answers are typed on the entry screen.
 enum class AnswerPlace {
@@ -38,9 +29,9 @@ struct RewritingExercise {
     std::array<std::string_view, 10> sentences;     // without their numbers
     AnswerPlace answer_place;
     PlacedText list_prompt;                         // GREEN
-    BandText printer_rows;                          // over the RED band, rows 16-19
-    BandText continue_row;                          // over the MAGENTA band, rows 20-22
-    BandText index_row;                             // over the LIGHTGRAY band, rows 23-24
+    Prompt printer_rows;                            // over the RED band, rows 16-19
+    Prompt continue_row;                            // over the MAGENTA band, rows 20-22
+    Prompt index_row;                               // over the LIGHTGRAY band, rows 23-24
 };
 
 using RewrittenSentences = std::array<std::string, 10>;

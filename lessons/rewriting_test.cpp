@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "lessons/adjective/rewriting.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/rewriting.hpp"
 #include "lessons/pronoun/rewriting.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
+#include "screen/ascii.hpp"
 
 namespace zeb {
 namespace {
@@ -341,7 +344,7 @@ TEST(RewritingContent, PronounSentencesEachRepeatANoun) {
         for (std::string w; words >> w;) {
             std::string word;
             for (char c : w)
-                if (std::isalpha(static_cast<unsigned char>(c))) word += static_cast<char>(std::tolower(c));
+                if (std::isalpha(static_cast<unsigned char>(c))) word += static_cast<char>(ascii_lower(c));
                 else if (c == '\'') break;  // "Mary's" repeats "Mary"
             if (small_words.count(word)) continue;
             repeats = repeats || !seen.insert(word).second;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
-#include "lessons/grade.hpp"
-#include "lessons/matching.hpp"
 #include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
@@ -21,11 +20,10 @@ constexpr std::size_t kOfferMargin = 10;
 
 using Answers = std::array<std::string, std::tuple_size_v<SentencePickItems>>;
 
-// " 1" to "20": item numbers stand right-aligned in two columns.
 void put_pieces(Console& con, std::span<const TextPiece> pieces) {
     for (const TextPiece& piece : pieces) {
         con.set_text_color(piece.colour);
-        con.put_text(piece.text);  // as a format, so that its "\n" ends the row
+        con.write_text(piece.text);
     }
 }
 
@@ -45,15 +43,15 @@ void show_offer(Console& con, const SentencePick& pick) {
     con.set_text_color(BLACK);
     const std::string blank(kOfferWidth, ' ');
     con.go_to(kOfferColumn, kOfferTop);
-    con.put_text("%s", blank);
+    con.write_text(blank);
     for (std::size_t i = 0; i < pick.offer_lines.size(); ++i) {
         std::string line = std::string(kOfferMargin, ' ') + std::string(pick.offer_lines[i]);
         line.resize(kOfferWidth, ' ');
         con.go_to(kOfferColumn, kOfferTop + 1 + static_cast<int>(i));
-        con.put_text("%s", line);
+        con.write_text(line);
     }
     con.go_to(kOfferColumn, kOfferTop + 5);
-    con.put_text("%s", blank);
+    con.write_text(blank);
 }
 
 void leave_directions(Console& con, const SentencePick& pick) {
@@ -67,9 +65,8 @@ void leave_directions(Console& con, const SentencePick& pick) {
     if (const NextPrompt* stop = pick.next_prompt) {
         con.set_text_background(stop->background);
         for (int i = 0; i < stop->blank_rows; ++i) blank_row(con);
-        con.go_to(stop->column, stop->row);
         con.set_text_color(GREEN);
-        con.put_text("%s", stop->text);
+        write_placed(con, stop->text);
         await_key(con, "N");
     }
 }
@@ -86,7 +83,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
             put_pieces(con, pick.last_item_pieces);
             con.set_text_color(YELLOW);
         } else {
-            con.put_text("%s", pick.items[k - 1].sentence);
+            con.write_text(pick.items[k - 1].sentence);
         }
         if (k < count) con.put_text("\n");
     }
@@ -96,7 +93,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
     const std::string field(pick.field_width, ' ');
     for (int k = 1; k <= count; ++k) {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
-        con.put_text("%s", field);
+        con.write_text(field);
     }
 }
 
@@ -113,61 +110,26 @@ std::string read_answer(Console& con, const SentencePick& pick, int k) {
     }
 }
 
-// Writes the grade and returns the row of the Z prompt below it.
-int show_grade(Console& con, const SentencePick& pick, int score) {
-    con.set_text_background(BLUE);
-    con.set_text_color(BLACK);
-    const GradeRung rung = grade_rung(score, pick.go_back);
-    const std::string indent(pick.grade_indent, ' ');
-    if (pick.grade_placement == GradePlacement::Upper) {
-        con.go_to(1, rung.two_rows() ? 22 : 23);
-        con.put_text("%s%s\n", indent, rung.first);
-        if (rung.two_rows()) con.put_text("%s%s\n", indent, rung.second);
-        return 24;
-    }
-    con.go_to(1, 23);
-    con.put_text("%s%s", indent, rung.first);
-    if (rung.two_rows()) con.put_text("\n%s%s", indent, rung.second);
-    return 25;
+std::vector<std::string_view> correct_answers(const SentencePick& pick) {
+    std::vector<std::string_view> correct;
+    for (const SentencePickItem& item : pick.items) correct.push_back(item.answer);
+    return correct;
 }
 
-void await_summary_key(Console& con, const SentencePick& pick, int row) {
-    con.set_text_color(GREEN);
-    for (;;) {
-        con.go_to(1, row);
-        con.put_text("%sType Z for a summary of your work on %s", std::string(pick.grade_indent, ' '),
-                     pick.title);
-        if (is_key(read_plain_key(con), 'Z')) return;
-    }
-}
-
-void show_summary(Console& con, const SentencePick& pick, const Answers& typed) {
-    con.set_text_background(BLUE);
-    con.set_text_color(WHITE);
-    fill_screen(con);
-    con.go_to(1, pick.summary_top);
-    con.put_text(pick.summary_heading);
-    // Three heading rows and an empty one; each list row is placed on its own so
-    // that nothing scrolls when the last one is row 25.
-    const int first_row = pick.summary_top + 4;
+Summary summary_of(const SentencePick& pick) {
+    const PickSummary& s = pick.summary;
     const int count = static_cast<int>(pick.items.size());
-    for (int k = 1; k <= count; ++k) {
-        con.go_to(pick.dot_column - 2, first_row + k - 1);
-        con.put_text("%s.  %s", right_aligned(k, 2), pick.items[k - 1].answer);
-    }
-    con.set_text_color(BLACK);
-    for (int k = 1; k <= count; ++k) {
-        con.go_to(pick.student_column, first_row + k - 1);
-        con.put_text("%s.  %s", right_aligned(k, 2), typed[k - 1]);
-    }
+    const int first_row = s.heading_row + 4;
+    return {.bands = {},
+            .heading_row = s.heading_row,
+            .heading = s.heading,
+            .correct = {{.first = 1, .last = count, .column = s.correct_column, .row = first_row,
+                         .number_width = 2}},
+            .answers = {{.first = 1, .last = count, .column = s.answer_column, .row = first_row,
+                         .number_width = 2}}};
 }
 
 }  // namespace
-
-bool answer_matches(std::string_view typed, std::string_view answer, CaseRule rule) {
-    if (rule == CaseRule::Matters) return typed == answer;
-    return equal_ignoring_case(typed, answer);
-}
 
 void run_sentence_pick(Console& con, const SentencePick& pick) {
     if (pick.lead_in) pick.lead_in(con);
@@ -181,8 +143,10 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
         if (answer_matches(answers[k - 1], pick.items[k - 1].answer, pick.case_rule)) ++score;
     }
 
-    await_summary_key(con, pick, show_grade(con, pick, score));
-    show_summary(con, pick, answers);
+    write_grade(con, pick.grade, score);
+    await_key_with_prompt(con, {.colours = {.text = GREEN, .background = BLUE}, .pieces = {pick.z_prompt}},
+                          "Z");
+    show_summary(con, summary_of(pick), correct_answers(pick), answers);
     con.flush_input();
 }
 

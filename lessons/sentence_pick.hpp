@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "lessons/exercise_screens.hpp"
+#include "lessons/matching.hpp"
 #include "lessons/sentence_pick_item.hpp"
 #include "screen/colour.hpp"
 #include "screen/console.hpp"
@@ -15,56 +17,50 @@ namespace zeb {
 
 // A run of text in one colour; "\n" inside it ends the row.
 struct TextPiece {
-    int colour;
+    Colour colour;
     std::string_view text;
 };
-
-enum class CaseRule { Matters, Ignored };
-
-// Upper: the grade ends on row 23 and the Z prompt is on row 24.
-// Lower: the grade starts on row 23 and the Z prompt is on row 25.
-enum class GradePlacement { Upper, Lower };
 
 // The GREEN "type N" stop after the directions, on a background of its own.
 struct NextPrompt {
-    int background;
+    Colour background;
     int blank_rows;  // rows blanked from the cursor first, in that background
-    int column;
-    int row;
-    std::string_view text;
+    PlacedText text;
+};
+
+// The summary: three heading rows from `heading_row` and an empty row, then the
+// twenty correct answers numbered from `correct_column` and the student's from
+// `answer_column`, one a row.
+struct PickSummary {
+    int heading_row;
+    SummaryHeading heading;
+    int correct_column;
+    int answer_column;
 };
 
 struct SentencePick {
-    std::string_view title;  // also named in the Z prompt
-    int title_colour;
+    std::string_view title;
+    Colour title_colour;
     int directions_row;
     int directions_indent;                  // blanks before the title
     std::span<const TextPiece> directions;  // everything after the title and its two blanks
 
-    void (*lead_in)(Console&);      // a screen shown before the directions, or nullptr
-    void (*review_lists)(Console&);  // the lists offered from the directions, or nullptr
-    std::array<std::string_view, 4> offer_lines;  // the offer box, when there are lists
-    const NextPrompt* next_prompt;  // the N stop after the directions, or nullptr
+    void (*lead_in)(Console&) = nullptr;       // a screen shown before the directions
+    void (*review_lists)(Console&) = nullptr;  // the lists offered from the directions
+    std::array<std::string_view, 4> offer_lines{};  // the offer box, when there are lists
+    const NextPrompt* next_prompt = nullptr;   // the N stop after the directions
 
     const SentencePickItems& items;
-    std::span<const TextPiece> last_item_pieces;  // item 20 in colours; empty: plain
+    std::span<const TextPiece> last_item_pieces{};  // item 20 in colours; empty: plain
 
     CaseRule case_rule;
     std::size_t answer_limit;  // the longest answer kept
     int field_width;
 
-    GradePlacement grade_placement;
-    int grade_indent;
-    std::string_view go_back;  // second row of the lowest grade
-
-    std::string_view summary_heading;  // three rows, each ending in "\n"
-    int summary_top;
-    int dot_column;      // where the period after each correct answer's number stands
-    int student_column;  // where each row of the student's answers starts
+    GradeLines grade;
+    PlacedText z_prompt;  // GREEN below the grade, written again after every other key
+    PickSummary summary;
 };
-
-// Whether `typed` is the right answer under `rule`. Case ignored folds a-z only.
-bool answer_matches(std::string_view typed, std::string_view answer, CaseRule rule);
 
 void run_sentence_pick(Console& con, const SentencePick& pick);
 

@@ -10,6 +10,8 @@
 #include "lessons/adjective/sentence_picks.hpp"
 #include "lessons/noun/sentence_picks.hpp"
 #include "lessons/pronoun/sentence_picks.hpp"
+#include "lessons/verb/sentence_picks.hpp"
+#include "tests/support/sentence_words.hpp"
 
 namespace zeb {
 namespace {
@@ -31,13 +33,11 @@ const std::vector<Record> kRecords = {
     {"adjective Extra Exercise 7", &adjective::kExtraExercise7, 4},
     {"adjective Extra Exercise 8", &adjective::kExtraExercise8, 4},
     {"adjective Extra Exercise 9", &adjective::kExtraExercise9, 4},
+    {"verb Exercise 15", &verb::kExercise15, 5},
+    {"verb Extra Exercise 10", &verb::kExtraExercise10, 6},
 };
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using test::lower;
 
 bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
@@ -132,9 +132,12 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         if (p.review_lists) {
             for (std::string_view line : p.offer_lines) EXPECT_LE(line.size(), 42u) << line;
         }
-        const std::size_t z_prompt = p.grade_indent + std::string_view("Type Z for a summary of your work on ").size() + p.title.size();
-        EXPECT_LE(z_prompt, 80u);
-        EXPECT_LE(p.grade_indent + p.go_back.size(), 80u);
+        // The Z prompt names this exercise and stands in the grade's indent.
+        const PlacedText& z = p.z_prompt;
+        EXPECT_EQ(z.text, std::string(static_cast<std::size_t>(p.grade.indent), ' ') +
+                              "Type Z for a summary of your work on " + std::string(p.title));
+        EXPECT_LE(z.column - 1 + z.text.size(), 80u);
+        EXPECT_LE(p.grade.indent + p.grade.go_back.size(), 80u);
     }
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "lessons/adjective/sentence_picks.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/sentence_picks.hpp"
 #include "lessons/pronoun/sentence_picks.hpp"
 #include "screen/helpers.hpp"
@@ -75,12 +77,16 @@ std::vector<std::pair<int, std::string>> wrong_first(int wrong) {
     return typed;
 }
 
-int z_row(const SentencePick& pick) { return pick.grade_placement == GradePlacement::Upper ? 24 : 25; }
-
 std::string z_prompt(const SentencePick& pick) {
-    return std::string(pick.grade_indent, ' ') + "Type Z for a summary of your work on " +
-           std::string(pick.title);
+    return std::string(static_cast<std::size_t>(pick.grade.indent), ' ') +
+           "Type Z for a summary of your work on " + std::string(pick.title);
 }
+
+// Where the summary stands: its heading row, the correct answers' points and the
+// start of the student's answers.
+int summary_top(const SentencePick& pick) { return pick.summary.heading_row; }
+int dot_column(const SentencePick& pick) { return pick.summary.correct_column + 2; }
+int student_column(const SentencePick& pick) { return pick.summary.answer_column; }
 
 // Runs until the routine waits for a key that the script does not have.
 void run_until_waiting(FakeSystem& sys, const SentencePick& pick) {
@@ -324,9 +330,9 @@ const std::vector<GradeCase> kGrades = {
     {0, "You got 0 correct.  However, you missed 20.", "GO BACK"},
 };
 
-void check_grades(const SentencePick& real, int first_row_two, int first_row_one) {
+void check_grades(const SentencePick& real, int first_row_two, int first_row_one, int z_row) {
     const SentencePick pick = with_fake_pages(real);
-    const std::string indent(pick.grade_indent, ' ');
+    const std::string indent(static_cast<std::size_t>(pick.grade.indent), ' ');
     for (const GradeCase& g : kGrades) {
         SCOPED_TRACE("score " + std::to_string(g.score));
         FakeSystem sys;
@@ -334,7 +340,7 @@ void check_grades(const SentencePick& real, int first_row_two, int first_row_one
         answer(sys.keyboard, pick, wrong_first(20 - g.score));
         run_until_waiting(sys, pick);
         const VideoMemory& s = sys.screen();
-        const std::string second = g.second == "GO BACK" ? std::string(pick.go_back) : g.second;
+        const std::string second = g.second == "GO BACK" ? std::string(pick.grade.go_back) : g.second;
         const int row = second.empty() ? first_row_one : first_row_two;
         EXPECT_TRUE(has_text(s, 1, row, indent + g.first, BLACK, BLUE));
         EXPECT_EQ(test::trimmed_row(s, row), indent + g.first);
@@ -342,19 +348,19 @@ void check_grades(const SentencePick& real, int first_row_two, int first_row_one
             EXPECT_EQ(test::trimmed_row(s, row + 1), indent + second);
         }
         // Nothing else is written between the sentences and the Z prompt.
-        for (int r = 22; r < z_row(pick); ++r)
+        for (int r = 22; r < z_row; ++r)
             if (r != row && !(r == row + 1 && !second.empty())) {
                 EXPECT_TRUE(is_blank(s, r, BLUE)) << r;
             }
-        EXPECT_TRUE(has_text(s, 1, z_row(pick), z_prompt(pick), GREEN, BLUE));
-        EXPECT_EQ(test::trimmed_row(s, z_row(pick)), z_prompt(pick));
+        EXPECT_TRUE(has_text(s, 1, z_row, z_prompt(pick), GREEN, BLUE));
+        EXPECT_EQ(test::trimmed_row(s, z_row), z_prompt(pick));
         EXPECT_TRUE(has_text(s, 1, 21, "20.  "));  // nothing scrolled
     }
 }
 
-TEST(SentencePickGrade, UpperPlacementEndsOnRow23) { check_grades(noun::kExercise3, 22, 23); }
-TEST(SentencePickGrade, LowerPlacementStartsOnRow23) { check_grades(pronoun::kExtraExercise6, 23, 23); }
-TEST(SentencePickGrade, AdjectiveLowerPlacement) { check_grades(adjective::kExtraExercise7, 23, 23); }
+TEST(SentencePickGrade, UpperPlacementEndsOnRow23) { check_grades(noun::kExercise3, 22, 23, 24); }
+TEST(SentencePickGrade, LowerPlacementStartsOnRow23) { check_grades(pronoun::kExtraExercise6, 23, 23, 25); }
+TEST(SentencePickGrade, AdjectiveLowerPlacement) { check_grades(adjective::kExtraExercise7, 23, 23, 25); }
 
 TEST(SentencePickZPrompt, OtherKeysWriteThePromptAgainInPlace) {
     const SentencePick pick = with_fake_pages(pronoun::kExtraExercise4);
@@ -424,12 +430,12 @@ TEST_P(SentencePickSummaryLayout, Columns) {
     FakeSystem sys;
     run_one_typed(sys, pick, c.item, c.typed, true);
     const VideoMemory& s = sys.screen();
-    const int top = pick.summary_top;
+    const int top = summary_top(pick);
     EXPECT_TRUE(has_text(s, 1, top + 1, c.heading_second));
-    EXPECT_TRUE(has_text(s, pick.dot_column, c.row, c.correct_at_dot, WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, dot_column(pick), c.row, c.correct_at_dot, WHITE, BLUE));
     EXPECT_TRUE(has_text(s, c.answer_column - 4, c.row, std::to_string(c.item) + ".  " + c.typed, BLACK, BLUE));
     EXPECT_TRUE(is_blank(s, top + 3, BLUE));
-    EXPECT_TRUE(has_text(s, pick.dot_column - 2, top + 23, "20.  ", WHITE, BLUE));
+    EXPECT_TRUE(has_text(s, dot_column(pick) - 2, top + 23, "20.  ", WHITE, BLUE));
     if (top == 1) {
         EXPECT_TRUE(is_blank(s, 25, BLUE));
     }
@@ -466,8 +472,8 @@ TEST_P(SentencePickAnswerLimit, KeepsAtMostTheLimit) {
     FakeSystem sys;
     run_one_typed(sys, pick, 1, c.typed, true);
     const VideoMemory& s = sys.screen();
-    const int row = pick.summary_top + 4;
-    const int column = pick.student_column + 5;
+    const int row = summary_top(pick) + 4;
+    const int column = student_column(pick) + 5;
     EXPECT_TRUE(has_text(s, column, row, c.kept, BLACK, BLUE));
     EXPECT_TRUE(is_blank(s, row, BLUE, column + static_cast<int>(c.kept.size()), 80));
     EXPECT_TRUE(has_text(s, column, row + 1, std::string(pick.items[1].answer)));

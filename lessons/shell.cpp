@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_screens.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -21,11 +22,8 @@ std::string entry_row(const TableLook& look, const ContentsEntry& e) {
 
 int show_prompt(Console& con, const ContinuePrompt& prompt) {
     con.set_text_color(GREEN);
-    for (const PromptPiece& piece : prompt.pieces) {
-        if (piece.text.empty()) continue;
-        con.go_to(piece.column, piece.row);
-        con.put_text(piece.text);
-    }
+    for (const PlacedText& piece : prompt.pieces)
+        if (!piece.text.empty()) write_placed(con, piece);
     return await_key(con, prompt.keys);
 }
 
@@ -43,6 +41,7 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
         break;
     case EntryKind::Page:
         entry.action(con);
+        if (entry.then) entry.then(con);
         if (entry.prompt == nullptr) return nullptr;
         if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
         break;
@@ -58,14 +57,14 @@ int show_contents(Console& con, const LessonContents& lesson) {
     con.set_text_color(BLACK);
     fill_screen(con);
     con.go_to(look.title_column, look.title_row);
-    con.put_text(look.title);
+    con.write_text(look.title);
 
     con.set_text_color(look.entry_colour);
     con.go_to(1, look.first_row);
     std::string letters;
     for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
         const ContentsEntry& e = lesson.entries[i];
-        con.put_text(entry_row(look, e));
+        con.write_text(entry_row(look, e));
         if (i + 1 < lesson.entries.size()) con.put_text("\n");
         letters += e.letter;
     }
@@ -73,7 +72,7 @@ int show_contents(Console& con, const LessonContents& lesson) {
         con.set_text_color(WHITE);
         for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
             con.go_to(22, look.first_row + static_cast<int>(i));
-            con.put_text(std::string(1, lesson.entries[i].letter));
+            con.write_text(std::string(1, lesson.entries[i].letter));
         }
     }
 

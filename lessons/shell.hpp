@@ -7,37 +7,39 @@
 #include <string_view>
 
 #include "lessons/last_key.hpp"
+#include "lessons/screen_parts.hpp"
 #include "screen/colour.hpp"
 #include "screen/console.hpp"
 
 namespace zeb {
 
-struct PromptPiece {
-    int column = 0;
-    int row = 0;
-    std::string_view text;  // empty: the piece is not used
-};
-
 // Written in GREEN over the screen a routine left, then waits for `keys`.
 struct ContinuePrompt {
-    std::array<PromptPiece, 3> pieces;
-    std::string_view keys;  // "NI", or "I" after the last page of a chain
+    std::array<PlacedText, 3> pieces;  // a piece without text is not used
+    std::string_view keys;             // "NI", or "I" after the last page of a chain
 };
 
 // After the marking drills.
 inline constexpr ContinuePrompt kDrillPrompt{
-    {{{1, 24, "     Type N for NEXT page;  I for Index.  "}}}, "NI"};
+    .pieces = {{{.column = 1, .row = 24, .text = "     Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
 // Beside the summary of a word-list exercise (and of some extra exercises).
 inline constexpr ContinuePrompt kSummaryPrompt{
-    {{{59, 17, "When you are ready,"}, {59, 19, "type N for NEXT page"}, {59, 21, "or I for INDEX."}}},
-    "NI"};
+    .pieces = {{{.column = 59, .row = 17, .text = "When you are ready,"},
+                {.column = 59, .row = 19, .text = "type N for NEXT page"},
+                {.column = 59, .row = 21, .text = "or I for INDEX."}}},
+    .keys = "NI"};
 // Beside the summary of a sentence-pick exercise.
 inline constexpr ContinuePrompt kSentenceSummaryPrompt{
-    {{{59, 17, "When you are ready,"}, {59, 19, "type N for NEXT "}, {59, 21, "or I for INDEX."}}},
-    "NI"};
+    .pieces = {{{.column = 59, .row = 17, .text = "When you are ready,"},
+                {.column = 59, .row = 19, .text = "type N for NEXT "},
+                {.column = 59, .row = 21, .text = "or I for INDEX."}}},
+    .keys = "NI"};
 // Beside the summary of the last extra exercise: nothing follows but the table.
 inline constexpr ContinuePrompt kLastSummaryPrompt{
-    {{{59, 17, "When you are ready,"}, {59, 19, "type I for INDEX."}}}, "I"};
+    .pieces = {{{.column = 59, .row = 17, .text = "When you are ready,"},
+                {.column = 59, .row = 19, .text = "type I for INDEX."}}},
+    .keys = "I"};
 
 // What a table entry does when chosen.
 enum class EntryKind {
@@ -52,29 +54,33 @@ struct ContentsEntry {
     std::string_view text;
     EntryKind kind = EntryKind::Page;
     void (*action)(Console&) = nullptr;
+    void (*then)(Console&) = nullptr;  // runs straight after `action`, no prompt between
     int (*keyed_action)(Console&, LastKey&) = nullptr;
     const ContinuePrompt* prompt = nullptr;
     char next = 0;  // the entry that N leads to; 0 when N is not offered
 };
 
 // Entries read like the table they draw.
-constexpr ContentsEntry page(char letter, std::string_view text, void (*action)(Console&),
+constexpr ContentsEntry page_entry(char letter, std::string_view text, void (*action)(Console&),
                              const ContinuePrompt& prompt, char next = 0) {
-    return {letter, text, EntryKind::Page, action, nullptr, &prompt, next};
+    return {.letter = letter, .text = text, .action = action, .prompt = &prompt, .next = next};
 }
+// A page after which the table comes back; `then`, when given, follows it at once.
 constexpr ContentsEntry page_then_table(char letter, std::string_view text,
-                                        void (*action)(Console&)) {
-    return {letter, text, EntryKind::Page, action, nullptr, nullptr, 0};
+                                        void (*action)(Console&),
+                                        void (*then)(Console&) = nullptr) {
+    return {.letter = letter, .text = text, .action = action, .then = then};
 }
 constexpr ContentsEntry keyed_page(char letter, std::string_view text,
                                    int (*action)(Console&, LastKey&), char next) {
-    return {letter, text, EntryKind::KeyedPage, nullptr, action, nullptr, next};
+    return {.letter = letter, .text = text, .kind = EntryKind::KeyedPage, .keyed_action = action,
+            .next = next};
 }
 constexpr ContentsEntry main_menu_entry(char letter, std::string_view text) {
-    return {letter, text, EntryKind::MainMenu, nullptr, nullptr, nullptr, 0};
+    return {.letter = letter, .text = text, .kind = EntryKind::MainMenu};
 }
 constexpr ContentsEntry exit_entry(char letter, std::string_view text) {
-    return {letter, text, EntryKind::Exit, nullptr, nullptr, nullptr, 0};
+    return {.letter = letter, .text = text, .kind = EntryKind::Exit};
 }
 
 struct TableLook {

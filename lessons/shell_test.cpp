@@ -8,7 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "lessons/contents.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/conjunction/entries.hpp"
+#include "lessons/interjection/entries.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -59,6 +64,23 @@ const std::vector<TableCase> kTables = {
       "Page 21  -  Review parts of speech", "Page 22  -  Review Exercise C", "FOOTNOTES",
       "MAIN MENU", "EXIT     -  Return to DOS", "Page A-7 -  Extra Exercise #7",
       "Page A-8 -  Extra Exercise #8", "Page A-9 -  Extra Exercise #9"}},
+    {"Verb", &kVerbContents, RED, 28, 4, 6, true, 22,
+     {"Page 23  -  Verbs defined", "Page 24  -  Exercise #13", "Page 25  -  Exercise #14",
+      "Page 26  -  Linking and helping verbs", "Page 27  -  Exercise #15",
+      "Page 28  -  Exercise #16", "Page 29  -  Review of verbs", "Page 30  -  Review Exercise D",
+      "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS", "Page A-10 - Extra Exercise #10"}},
+    {"Conjunction", &kConjunctionContents, RED, 28, 4, 6, true, 22,
+     {"Page 47  -  Conjunctions defined", "Page 48  -  Exercise #25", "Page 49  -  Exercise #26",
+      "Page 50  -  Subordinating conjunctions", "Page 51  -  Exercise #27",
+      "Page 52  -  Exercise #28", "Page 53  -  Review of conjunctions",
+      "Page 54  -  Review Exercise G", "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS",
+      "Page A-13 - Extra Exercise #13"}},
+    {"Interjection", &kInterjectionContents, RED, 28, 4, 6, true, 22,
+     {"Page 55  -  Interjections defined", "Page 56  -  Exercise #29",
+      "Page 57  -  Punctuating interjections", "Page 58  -  Exercise #30",
+      "Page 59  -  Exercise #31", "Page 60  -  Review of interjections",
+      "Page 61  -  Review Exercise H", "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS",
+      "Page A-14 - Extra Exercise #14"}},
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -123,7 +145,7 @@ void fake_screen(Console& con, char letter) {
     runs.push_back({letter, con.video()});
     con.set_text_background(CYAN);
     fill_screen(con);
-    con.put_text(std::string(1, letter));
+    con.write_text(std::string(1, letter));
     // As the exercises leave it.
     con.set_text_background(BLUE);
     con.set_text_color(BLACK);
@@ -156,6 +178,7 @@ struct FakedLesson {
         for (ContentsEntry& e : entries) {
             const auto i = static_cast<std::size_t>(e.letter - 'A');
             if (e.action) e.action = kFakes.first[i];
+            if (e.then) e.then = kFakes.first[i];  // shows as the entry's letter again
             if (e.keyed_action) e.keyed_action = kFakes.second[i];
         }
         contents.entries = entries;
@@ -208,14 +231,30 @@ const std::vector<ChainCase> kChains = {
     {"NounExtras", &kNounContents, "LNnN", "LMN", {kNounExtra, kNounExtra}, &kNounLast},
     {"NounPromptToIndex", &kNounContents, "Bi", "B", {}, nullptr},
     {"NounKeyedToIndex", &kNounContents, "fi", "F", {}, nullptr},
-    {"PronounPages", &kPronounContents, "anNNNN", "ABCDEF",
-     {kNone, kDrill, kSummary, kSentenceSummary, kNone}, nullptr},
+    // Page 14 is followed by Review Exercise B with nothing between.
+    {"PronounPages", &kPronounContents, "anNNNN", "ABCDEFF",
+     {kNone, kDrill, kSummary, kSentenceSummary, kNone, kNone}, nullptr},
     {"PronounReviewAlone", &kPronounContents, "G", "G", {}, nullptr},
     {"PronounExtras", &kPronounContents, "KNNnN", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePages", &kAdjectiveContents, "ANNNNNN", "ABCDEFG",
      {kAdjectives, kDrill, kSummary, kSentenceSummary, kNone, kSpeechReview}, nullptr},
     {"AdjectiveExtras", &kAdjectiveContents, "kNnn", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePromptToIndex", &kAdjectiveContents, "FI", "F", {}, nullptr},
+    // A, D and F end on their own prompts; G is followed by the review's prompt on row 24.
+    {"VerbPages", &kVerbContents, "ANNnNnNN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"VerbExtra", &kVerbContents, "lN", "L", {}, &kLastSummary},
+    {"VerbKeyedToIndex", &kVerbContents, "Di", "D", {}, nullptr},
+    {"VerbReviewToIndex", &kVerbContents, "gI", "G", {}, nullptr},
+    // Both teaching pages and the rewriting end on their own prompts.
+    {"ConjunctionPages", &kConjunctionContents, "AnNNnNnN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"ConjunctionExtra", &kConjunctionContents, "L", "L", {}, &kLastSummary},
+    {"ConjunctionKeyedToIndex", &kConjunctionContents, "di", "D", {}, nullptr},
+    {"InterjectionPages", &kInterjectionContents, "anNnNnN", "ABCDEFG",
+     {kNone, kDrill, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"InterjectionExtra", &kInterjectionContents, "k", "K", {}, &kLastSummary},
+    {"InterjectionPromptToIndex", &kInterjectionContents, "Fi", "F", {}, nullptr},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
@@ -232,6 +271,7 @@ TEST_P(Chain, NFollowsTheChainWithNoTableBetween) {
     std::string ran;
     for (const PageRun& r : runs) ran += r.letter;
     EXPECT_EQ(ran, c.ran);
+    ASSERT_FALSE(runs.empty());
     EXPECT_TRUE(test::find_text(runs.front().seen, "Table of Contents"));
     for (std::size_t i = 1; i < runs.size() && i <= c.between.size(); ++i) {
         const VideoMemory& seen = runs[i].seen;
@@ -271,6 +311,9 @@ const std::vector<LeaveCase> kLeaves = {
     {"Noun", &kNounContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
     {"Pronoun", &kPronounContents, 'i', "Loading Main Menu. . .", "ZEB", 'J'},
     {"Adjective", &kAdjectiveContents, 'I', "Loading Main Menu . . .  .", "MENU", 'j'},
+    {"Verb", &kVerbContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
+    {"Conjunction", &kConjunctionContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
+    {"Interjection", &kInterjectionContents, 'i', "Loading Main Menu...", "ZEB", 'J'},
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
@@ -354,6 +397,15 @@ TEST(Lesson, FootnotesEntryOfThePronounAndAdjectiveLessons) {
     for (const LessonContents* lesson : {&kPronounContents, &kAdjectiveContents}) {
         FakeSystem sys;
         sys.keyboard.type("h");
+        EXPECT_THROW(run_lesson(sys.con, *lesson), test::ScriptExhausted);
+        EXPECT_TRUE(test::find_text(sys.screen(), "The following is a list of footnotes."));
+    }
+}
+
+TEST(Lesson, FootnotesEntryOfTheConjunctionAndInterjectionLessons) {
+    for (auto [lesson, letter] : {std::pair{&kConjunctionContents, "i"}, std::pair{&kInterjectionContents, "H"}}) {
+        FakeSystem sys;
+        sys.keyboard.type(letter);
         EXPECT_THROW(run_lesson(sys.con, *lesson), test::ScriptExhausted);
         EXPECT_TRUE(test::find_text(sys.screen(), "The following is a list of footnotes."));
     }

@@ -2,31 +2,12 @@
 
 #include <string>
 
-#include "lessons/grade.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
 
 namespace {
-
 constexpr int kAnswers = 20;
-constexpr int kOneRowRung = 23;
-
-void write_grade(Console& con, const WordListGrade& grade, int score) {
-    con.set_text_background(grade.background);
-    if (grade.band) paint_band(con, *grade.band);
-    con.set_text_color(BLACK);
-    con.set_text_background(grade.background);
-    const GradeRung rung = grade_rung(score, grade.advice);
-    const std::string indent(static_cast<std::size_t>(grade.indent), ' ');
-    con.go_to(1, rung.two_rows() ? grade.two_row_first : kOneRowRung);
-    con.put_text("%s", indent + rung.first);
-    if (rung.two_rows()) {
-        con.go_to(1, grade.two_row_first + 1);
-        con.put_text("%s", indent + rung.second);
-    }
-}
-
 }  // namespace
 
 void run_word_list_exercise(Console& con, const WordListExercise& exercise) {

@@ -9,16 +9,6 @@
 
 namespace zeb {
 
-// Where and how the grade message of a word-list exercise stands. A one-row rung
-// stands on row 23.
-struct WordListGrade {
-    int indent;
-    int two_row_first;          // the first row of a two-row rung
-    Colour background;
-    std::optional<Band> band;   // painted before the message
-    std::string_view advice;    // second row of the lowest rung
-};
-
 // One exercise in which the student lists the twenty words of a kind that a
 // paragraph holds, in any order.
 struct WordListExercise {
@@ -27,7 +17,7 @@ struct WordListExercise {
     std::vector<NumberedColumn> prompts;  // the twenty answer prompts
     std::vector<MatchEntry> matching;     // tried in this order
     std::vector<std::string_view> display;  // the answers as the summary lists them
-    WordListGrade grade;
+    GradeLines grade;
     Prompt z_prompt;
     Summary summary;
 };

@@ -297,8 +297,8 @@ TEST(WordListInstructions, WaitForNAlone) {
         EXPECT_TRUE(has_text(sys.screen(), c.prompt.column, c.prompt.row, c.prompt.text,
                              c.prompt_colour, c.prompt_background));
         EXPECT_TRUE(has_text(sys.screen(), 1, c.heading.row, c.heading.text));
-        EXPECT_TRUE(test::find_text(sys.screen(), "Enter."));
         const auto enter = test::find_text(sys.screen(), "Enter.");
+        ASSERT_TRUE(enter);
         EXPECT_TRUE(has_colours(sys.screen(), enter->first, enter->second, RED, BLUE));
         if (c.red_row) {
             EXPECT_TRUE(test::is_blank(sys.screen(), c.red_row, RED));

@@ -1,6 +1,6 @@
 #include "menu/main_menu.hpp"
-#include "screen/platform/terminal.hpp"
+#include "screen/linux/command_line.hpp"
 
-int main() {
-    zeb::run_on_terminal(zeb::FillForm::Menu, [](zeb::Console& con) { zeb::run_zeb(con); });
+int main(int argc, char** argv) {
+    return zeb::run_command(argc, argv, zeb::FillForm::Menu, [](zeb::Console& con) { zeb::run_zeb(con); });
 }

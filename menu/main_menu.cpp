@@ -10,14 +10,30 @@ namespace zeb {
 namespace {
 
 constexpr std::array<LaunchEntry, 8> kLaunchTable{{
-    {1, '1', false, "Loading NOUN...\n", 35, 12, "A:\\NOUN.EXE", "NOUN.EXE", "NOUN"},
-    {1, '2', false, "Loading PRONOUN...\n", 35, 12, "A:\\PRONOUN.EXE", "PRONOUN.EXE", "PRONOUN"},
-    {1, '3', false, "Loading ADJECTIVE...\n", 35, 12, "A:\\ADJECTIVE.EXE", "ADJECTIVE.EXE", "ADJECTIVE"},
-    {2, '1', false, "Loading VERB...\n", 35, 12, "A:\\VERB.EXE", "VERB.EXE", "VERB"},
-    {2, '2', true, "Loading ADVERB...\n", 15, 12, "B:\\ADVERB.EXE", "ADVERB.EXE", "ADVERB"},
-    {2, '3', true, "Loading PREPOSITION...\n", 15, 12, "B:\\PREPOSIT.EXE", "PREPOSIT.EXE", "PREPOSIT"},
-    {2, '4', true, "Loading CONJUNCTION...\n", 15, 12, "B:\\CONJUNCT.EXE", "CONJUNCT.EXE", "CONJUNCT"},
-    {2, '5', true, "Loading INTERJECTION...\n", 15, 12, "B:\\INTERJEC.EXE", "INTERJEC.EXE", "INTERJEC"},
+    {.chapter = 1, .key = '1', .disk_prompt = false,
+     .loading_text = "Loading NOUN...\n", .column = 35, .row = 12,
+     .path = "A:\\NOUN.EXE", .name = "NOUN.EXE", .label = "NOUN"},
+    {.chapter = 1, .key = '2', .disk_prompt = false,
+     .loading_text = "Loading PRONOUN...\n", .column = 35, .row = 12,
+     .path = "A:\\PRONOUN.EXE", .name = "PRONOUN.EXE", .label = "PRONOUN"},
+    {.chapter = 1, .key = '3', .disk_prompt = false,
+     .loading_text = "Loading ADJECTIVE...\n", .column = 35, .row = 12,
+     .path = "A:\\ADJECTIVE.EXE", .name = "ADJECTIVE.EXE", .label = "ADJECTIVE"},
+    {.chapter = 2, .key = '1', .disk_prompt = false,
+     .loading_text = "Loading VERB...\n", .column = 35, .row = 12,
+     .path = "A:\\VERB.EXE", .name = "VERB.EXE", .label = "VERB"},
+    {.chapter = 2, .key = '2', .disk_prompt = true,
+     .loading_text = "Loading ADVERB...\n", .column = 15, .row = 12,
+     .path = "B:\\ADVERB.EXE", .name = "ADVERB.EXE", .label = "ADVERB"},
+    {.chapter = 2, .key = '3', .disk_prompt = true,
+     .loading_text = "Loading PREPOSITION...\n", .column = 15, .row = 12,
+     .path = "B:\\PREPOSIT.EXE", .name = "PREPOSIT.EXE", .label = "PREPOSIT"},
+    {.chapter = 2, .key = '4', .disk_prompt = true,
+     .loading_text = "Loading CONJUNCTION...\n", .column = 15, .row = 12,
+     .path = "B:\\CONJUNCT.EXE", .name = "CONJUNCT.EXE", .label = "CONJUNCT"},
+    {.chapter = 2, .key = '5', .disk_prompt = true,
+     .loading_text = "Loading INTERJECTION...\n", .column = 15, .row = 12,
+     .path = "B:\\INTERJEC.EXE", .name = "INTERJEC.EXE", .label = "INTERJEC"},
 }};
 
 constexpr const char* kMenuLetters[] = {
@@ -35,7 +51,7 @@ void paint_main_menu(Console& con) {
     con.set_text_color(YELLOW);
     fill_screen(con);
     con.go_to(1, 4);
-    for (const char* row : kMenuLetters) con.put_text(row);
+    for (const char* row : kMenuLetters) con.write_text(row);
     con.set_text_background(CYAN);
     con.set_text_color(BLUE);
     con.go_to(1, 14);
@@ -68,7 +84,7 @@ void chapter_menu(Console& con, int chapter, int list_row,
     con.go_to(1, 13);
     for (int i = 0; i < 12; ++i) blank_row(con);
     con.go_to(1, list_row);
-    for (const char* line : lessons) con.put_text(line);
+    for (const char* line : lessons) con.write_text(line);
     con.put_text("                 9.  RETURN TO MAIN MENU\n");
     con.put_text("                 0.  Exit  -  Return to DOS\n\n\n");
     con.set_text_color(GREEN);
@@ -106,7 +122,7 @@ LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry) {
         if (is_key(key, 'M')) return LaunchOutcome::BackToMainMenu;
     }
     con.go_to(entry.column, entry.row);
-    con.put_text(entry.loading_text);
+    con.write_text(entry.loading_text);
     con.run_program(entry.path, entry.name);
     con.report_failure(entry.label);
     return LaunchOutcome::Failed;

@@ -11,7 +11,8 @@ struct LaunchEntry {
     char key;
     bool disk_prompt;  // the second disk must be put in first
     std::string_view loading_text;
-    int column, row;   // where the loading text stands
+    int column;        // where the loading text stands
+    int row;
     std::string_view path;
     std::string_view name;
     std::string_view label;

@@ -137,22 +137,26 @@ TEST_F(Zeb, ZeroExitsFromEitherChapterMenu) {
     }
 }
 
+// Every lesson on drive B asks for the second disk first and starts only on R;
+// the others start at once.
 TEST_F(Zeb, EveryLaunchStartsItsExactPathAndName) {
     struct Case {
-        const char* keys;
+        const char* keys;  // up to the start, the disk prompt's R included
         const char* path;
         const char* name;
         const char* loading;
         int column;
+        bool disk_prompt;
     };
-    for (const Case& c : {Case{"B1", "A:\\NOUN.EXE", "NOUN.EXE", "Loading NOUN...", 35},
-                          Case{"b2", "A:\\PRONOUN.EXE", "PRONOUN.EXE", "Loading PRONOUN...", 35},
-                          Case{"B3", "A:\\ADJECTIVE.EXE", "ADJECTIVE.EXE", "Loading ADJECTIVE...", 35},
-                          Case{"C1", "A:\\VERB.EXE", "VERB.EXE", "Loading VERB...", 35},
-                          Case{"C2R", "B:\\ADVERB.EXE", "ADVERB.EXE", "Loading ADVERB...", 15},
-                          Case{"c3r", "B:\\PREPOSIT.EXE", "PREPOSIT.EXE", "Loading PREPOSITION...", 15},
-                          Case{"C4R", "B:\\CONJUNCT.EXE", "CONJUNCT.EXE", "Loading CONJUNCTION...", 15},
-                          Case{"C5R", "B:\\INTERJEC.EXE", "INTERJEC.EXE", "Loading INTERJECTION...", 15}}) {
+    for (const Case& c : {Case{"B1", "A:\\NOUN.EXE", "NOUN.EXE", "Loading NOUN...", 35, false},
+                          Case{"b2", "A:\\PRONOUN.EXE", "PRONOUN.EXE", "Loading PRONOUN...", 35, false},
+                          Case{"B3", "A:\\ADJECTIVE.EXE", "ADJECTIVE.EXE", "Loading ADJECTIVE...", 35, false},
+                          Case{"C1", "A:\\VERB.EXE", "VERB.EXE", "Loading VERB...", 35, false},
+                          Case{"C2R", "B:\\ADVERB.EXE", "ADVERB.EXE", "Loading ADVERB...", 15, true},
+                          Case{"c3r", "B:\\PREPOSIT.EXE", "PREPOSIT.EXE", "Loading PREPOSITION...", 15, true},
+                          Case{"C4R", "B:\\CONJUNCT.EXE", "CONJUNCT.EXE", "Loading CONJUNCTION...", 15, true},
+                          Case{"C5R", "B:\\INTERJEC.EXE", "INTERJEC.EXE", "Loading INTERJECTION...", 15, true}}) {
+        SCOPED_TRACE(c.keys);
         FakeSystem z{FillForm::Menu};
         z.loader.install(c.path);
         z.keyboard.type(c.keys);
@@ -163,8 +167,22 @@ TEST_F(Zeb, EveryLaunchStartsItsExactPathAndName) {
             EXPECT_EQ(started.path, c.path);
             EXPECT_EQ(started.name, c.name);
         }
-        EXPECT_TRUE(has_text(z.loader.handed_over, c.column, 12, c.loading, GREEN, BLUE)) << c.keys;
-        EXPECT_TRUE(test::cursor_at(z.loader.handed_over, 1, 13));
+        const VideoMemory& left = z.loader.handed_over;
+        EXPECT_TRUE(has_text(left, c.column, 12, c.loading, GREEN, BLUE));
+        EXPECT_TRUE(test::cursor_at(left, 1, 13));
+        if (c.disk_prompt) {
+            EXPECT_TRUE(has_text(left, 15, 6, "Place Disk #2 in Drive 2 and then type R for READY.", GREEN, BLUE));
+            EXPECT_TRUE(has_text(left, 15, 8, "Or type M to go back to MAIN MENU.", GREEN, BLUE));
+            // Without the R nothing starts.
+            FakeSystem waiting{FillForm::Menu};
+            waiting.loader.install(c.path);
+            waiting.keyboard.type(std::string(c.keys, 2));
+            EXPECT_THROW(main_menu(waiting.con), ScriptExhausted);
+            EXPECT_TRUE(waiting.loader.starts.empty());
+            EXPECT_TRUE(has_text(waiting.screen(), 15, 6, "Place Disk #2 in Drive 2"));
+        } else {
+            for (int row = 1; row <= 11; ++row) EXPECT_TRUE(is_blank(left, row, BLUE)) << row;
+        }
     }
 }
 

@@ -30,21 +30,22 @@ void Console::go_to(int column, int row) {
 
 void Console::put_formatted(std::string_view format, const std::vector<std::string>& values) {
     std::size_t next_value = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c == '%' && i + 1 < format.size() && (format[i + 1] == 'd' || format[i + 1] == 's')) {
-            ++i;
-            if (next_value < values.size())
-                for (char v : values[next_value]) {
-                    if (v == '\n') new_line();
-                    else put_char(v);
-                }
-            ++next_value;
-        } else if (c == '\n') {
-            new_line();
-        } else {
-            put_char(c);
-        }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%' || (format[i + 1] != 'd' && format[i + 1] != 's')) continue;
+        write_text(format.substr(start, i - start));
+        if (next_value < values.size()) write_text(values[next_value]);
+        ++next_value;
+        start = i + 2;
+        ++i;
+    }
+    if (start < format.size()) write_text(format.substr(start));
+}
+
+void Console::write_text(std::string_view text) {
+    for (char c : text) {
+        if (c == '\n') new_line();
+        else put_char(c);
     }
 }
 
@@ -127,7 +128,6 @@ std::string Console::input_line(std::size_t capacity) {
 }
 
 void Console::flush_input() {
-    pending_scan_ = -1;
     // Draining waits for typing to pause, so the screen written so far shows first.
     present();
     platform_.keyboard.discard_pending();

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "screen/colour.hpp"
@@ -8,6 +10,26 @@
 #include "screen/video.hpp"
 
 namespace zeb {
+
+// A format that the code writes: "%d" takes an integer, "%s" a string. It can only be
+// made from a literal, and only with as many "%d" and "%s" as there are values, so a
+// text from a content record can never be taken for a format; such texts go through
+// Console::write_text.
+template <std::size_t Values>
+class Format {
+public:
+    template <std::size_t N>
+    consteval Format(const char (&text)[N]) : text_(text, N - 1) {
+        std::size_t found = 0;
+        for (std::size_t i = 0; i + 1 < text_.size(); ++i)
+            if (text_[i] == '%' && (text_[i + 1] == 'd' || text_[i + 1] == 's')) ++found, ++i;
+        if (found != Values) throw "a format needs one value for each %d and %s";
+    }
+    std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
 
 // How many rows fill_screen paints: the lessons paint all 25, the main menu 24.
 enum class FillForm { Lesson, Menu };
@@ -25,14 +47,17 @@ public:
     void go_to(int column, int row);
 
     // Writes at the cursor in the current attribute. "%d" takes an integer, "%s" a
-    // string; "\n" goes to column 1 of the next row.
+    // string; "\n" goes to column 1 of the next row, also inside a value.
     template <typename... Args>
-    void put_text(std::string_view format, const Args&... args) {
+    void put_text(std::type_identity_t<Format<sizeof...(Args)>> format, const Args&... args) {
         std::vector<std::string> values;
         values.reserve(sizeof...(Args));
         (values.push_back(to_value(args)), ...);
-        put_formatted(format, values);
+        put_formatted(format.text(), values);
     }
+    // Writes `text` exactly as it stands, a "%" as a "%"; "\n" goes to column 1 of
+    // the next row. Every text of the content goes this way.
+    void write_text(std::string_view text);
 
     // One key: a character code; a key without a character gives 0, then its scan code.
     int read_key();
@@ -60,9 +85,6 @@ public:
 
 private:
     static std::string to_value(int v) { return std::to_string(v); }
-    static std::string to_value(long v) { return std::to_string(v); }
-    static std::string to_value(unsigned v) { return std::to_string(v); }
-    static std::string to_value(std::size_t v) { return std::to_string(v); }
     static std::string to_value(std::string_view v) { return std::string(v); }
     static std::string to_value(const std::string& v) { return v; }
     static std::string to_value(const char* v) { return v; }

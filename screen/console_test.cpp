@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -63,6 +65,22 @@ TEST(PutText, FormatsNumbersAndStringsAndWraps) {
     EXPECT_TRUE(has_text(sys.screen(), 1, 6, "d"));
 }
 
+// Only a literal is a format, so a text read from a record can never be one.
+static_assert(!std::is_constructible_v<Format<0>, std::string_view>);
+static_assert(!std::is_constructible_v<Format<0>, const std::string&>);
+static_assert(!std::is_constructible_v<Format<1>, const char*>);
+
+TEST(PutText, TextAndValuesAreWrittenAsTheyStand) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.write_text("Save 50%done, %s and %d\n100%");
+    EXPECT_TRUE(has_text(sys.screen(), 1, 1, "Save 50%done, %s and %d"));
+    EXPECT_TRUE(has_text(sys.screen(), 1, 2, "100%"));
+    con.put_text("%s of %d%", std::string("%d"), 5);
+    EXPECT_TRUE(has_text(sys.screen(), 5, 2, "%d of 5%"));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 13, 2));
+}
+
 TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
     FakeSystem sys;
     Console& con = sys.con;
@@ -73,7 +91,7 @@ TEST(PutText, TheEightiethCharacterOfRow25ScrollsOnceInRow25sColours) {
     con.put_text("X");  // column 1 of row 25 is now RED
     con.set_text_background(BLUE);
     con.go_to(2, 25);
-    con.put_text(std::string(79, '-'));
+    con.write_text(std::string(79, '-'));
     EXPECT_TRUE(has_text(sys.screen(), 1, 24, "X-"));
     EXPECT_TRUE(test::is_blank(sys.screen(), 25, RED));
     EXPECT_TRUE(test::cursor_at(sys.screen(), 1, 25));
@@ -108,6 +126,49 @@ TEST(InputLine, BackspaceCapacityAndKeysWithoutCharacters) {
     EXPECT_EQ(con.input_line(5), "xy");  // Backspace on an empty line does nothing
 }
 
+// Backspace takes the last character back: its cell goes blank in the colours it
+// had, and the cursor stands there for the next key.
+TEST(InputLine, BackspaceBlanksItsCellInTheCellsColours) {
+    FakeSystem sys;
+    Console& con = sys.con;
+    con.set_text_background(BLUE);
+    con.set_text_color(YELLOW);
+    con.go_to(1, 10);
+    con.write_text(std::string(20, ' '));
+    con.go_to(5, 10);
+    sys.keyboard.type("abc\b");
+    EXPECT_THROW(con.input_line(20), test::ScriptExhausted);
+    EXPECT_TRUE(has_text(sys.screen(), 5, 10, "ab ", YELLOW, BLUE));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 7, 10));
+}
+
+// An answer that ran past column 80 is taken back across the row end: the
+// Backspace at column 1 blanks column 80 of the row above.
+TEST(InputLine, BackspaceAtColumn1OfAWrappedAnswer) {
+    struct Case {
+        int column, row;  // where the answer starts
+        int top_row;      // the row that holds its first characters once typed
+    };
+    struct Step {
+        const char* keys;
+        const char* shown;           // from column 78 of the top row; the cell below stays blank
+        int cursor_column, below;    // where the cursor stands; below: 1 on the next row, 0 on the top row
+    };
+    for (const Case& c : {Case{78, 5, 5}, Case{78, 25, 24} /* row 25 scrolls */}) {
+        for (const Step& step : {Step{"abcd\b", "abc", 1, 1}, Step{"abcd\b\b", "ab ", 80, 0},
+                                 Step{"abcd\b\b\bXY", "aXY", 1, 1}}) {
+            FakeSystem sys;
+            sys.con.go_to(c.column, c.row);
+            sys.keyboard.type(step.keys);
+            EXPECT_THROW(sys.con.input_line(20), test::ScriptExhausted);
+            EXPECT_TRUE(has_text(sys.screen(), 78, c.top_row, step.shown)) << c.row << " " << step.keys;
+            EXPECT_TRUE(has_text(sys.screen(), 1, c.top_row + 1, " ")) << c.row << " " << step.keys;
+            EXPECT_TRUE(test::cursor_at(sys.screen(), step.cursor_column, c.top_row + step.below))
+                << c.row << " " << step.keys;
+        }
+    }
+}
+
 TEST(InputLine, EnterOnRow25Scrolls) {
     FakeSystem sys;
     sys.con.go_to(1, 1);
@@ -121,10 +182,18 @@ TEST(InputLine, EnterOnRow25Scrolls) {
 
 TEST(ReadKey, AKeyWithoutACharacterIsZeroThenItsScanCode) {
     FakeSystem sys;
-    sys.keyboard.special(keys::scan::PgUp).type("i");
+    // F11 and F12 have scan codes above 127.
+    sys.keyboard.special(keys::scan::PgUp).type("i").special(keys::scan::F11).special(keys::scan::F12);
     EXPECT_EQ(sys.con.read_key(), 0);
     EXPECT_EQ(sys.con.read_key(), keys::scan::PgUp);
     EXPECT_EQ(sys.con.read_key(), 'i');
+    EXPECT_EQ(sys.con.read_key(), 0);
+    EXPECT_EQ(sys.con.read_key(), 133);
+    EXPECT_EQ(sys.con.read_key(), 0);
+    EXPECT_EQ(sys.con.read_key(), 134);
+    // input_line takes neither half of such a key as a character.
+    sys.keyboard.type("a").special(keys::scan::F12).special(keys::scan::F11).type("b\n");
+    EXPECT_EQ(sys.con.input_line(10), "ab");
 }
 
 TEST(ReadKey, TheScreenIsPresentedBeforeEveryWait) {
@@ -192,6 +261,38 @@ TEST(VideoHandover, RoundTripsAndRejectsDamage) {
     std::string flipped = data;
     flipped[20] = flipped[20] == '0' ? '1' : '0';
     EXPECT_FALSE(back.deserialize(flipped));
+}
+
+// serialize() writes whatever the memory holds, with a checksum that fits: what
+// no screen can hold is refused all the same.
+TEST(VideoHandover, AScreenNoProgramCouldLeaveIsRefusedEvenWithAValidChecksum) {
+    struct Case {
+        const char* what;
+        int column, row;  // the cell changed
+        char ch;
+        int cursor_column, cursor_row;
+        bool taken;
+    };
+    for (const Case& c : {
+             Case{"the last cell and the cursor there", 80, 25, '~', 80, 25, true},
+             Case{"a blank at the first cell", 1, 1, ' ', 1, 1, true},
+             Case{"a bell in a cell", 40, 12, '\a', 1, 1, false},
+             Case{"a line end in a cell", 1, 1, '\n', 1, 1, false},
+             Case{"a NUL in a cell", 80, 25, '\0', 1, 1, false},
+             Case{"DEL in a cell", 2, 2, '\x7f', 1, 1, false},
+             Case{"a byte above 127 in a cell", 3, 3, '\xe9', 1, 1, false},
+             Case{"the cursor in column 81", 1, 1, 'x', 81, 1, false},
+             Case{"the cursor in row 26", 1, 1, 'x', 1, 26, false},
+             Case{"the cursor in column 0", 1, 1, 'x', 0, 5, false},
+             Case{"the cursor in row 0", 1, 1, 'x', 5, 0, false},
+         }) {
+        VideoMemory sent;
+        sent.at(c.column, c.row) = Cell{c.ch, 0x1E};
+        sent.set_cursor(c.cursor_column, c.cursor_row);
+        VideoMemory got;
+        EXPECT_EQ(got.deserialize(sent.serialize()), c.taken) << c.what;
+        EXPECT_EQ(got, c.taken ? sent : VideoMemory{}) << c.what;
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void start_main_menu(Console& con, std::string_view loading_text, std::string_vi
     fill_screen(con);
     con.go_to(35, 12);
     con.set_text_color(GREEN);
-    con.put_text(loading_text);
+    con.write_text(loading_text);
     con.run_program("A:\\ZEB.EXE", "ZEB.EXE");
     // Only a failed start comes back; the final painting covers the report.
     con.go_to(35, 17);
@@ -76,7 +76,7 @@ void block_word(Console& con, const std::array<const Glyph*, N>& letters, int co
             row += (*letters[i])[static_cast<std::size_t>(r)];
         }
         con.go_to(column, top + r);
-        con.put_text(row);
+        con.write_text(row);
     }
 }
 

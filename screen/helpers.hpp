@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/ascii.hpp"
 #include "screen/console.hpp"
 
 namespace zeb {
@@ -14,7 +15,7 @@ void blank_row(Console& con);
 void fill_screen(Console& con);
 
 // The key with a-z made capital; every other key stays as it is.
-constexpr int key_upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+constexpr int key_upper(int key) { return ascii_upper(key); }
 // True when `key` is `letter` typed in either case.
 constexpr bool is_key(int key, char letter) {
     return key_upper(key) == key_upper(static_cast<unsigned char>(letter));
@@ -44,8 +45,8 @@ struct TitleStyle {
     std::uint16_t pause_ms;
 };
 
-inline constexpr TitleStyle kMenuTitle{RED, GREEN, YELLOW, 6000};
-inline constexpr TitleStyle kLessonTitle{BLUE, RED, WHITE, 5000};
+inline constexpr TitleStyle kMenuTitle{.background = RED, .cross = GREEN, .words = YELLOW, .pause_ms = 6000};
+inline constexpr TitleStyle kLessonTitle{.background = BLUE, .cross = RED, .words = WHITE, .pause_ms = 5000};
 
 // The title screen: a cross and the words ORVANEL and MAROK in block letters.
 void show_title(Console& con, const TitleStyle& style);

@@ -13,7 +13,7 @@ void run_standin(Console& con, const MissingLesson& lesson) {
     const std::string heading = "Chapter 2  -  " + std::string(lesson.part);
     con.set_text_color(YELLOW);
     con.go_to(static_cast<int>(41 - heading.size() / 2), 6);
-    con.put_text(heading);
+    con.write_text(heading);
     con.set_text_color(WHITE);
     con.go_to(11, 10);
     con.put_text("The lesson on the %s is not included in this tutorial.", std::string(lesson.lower));

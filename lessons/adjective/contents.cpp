@@ -1,39 +1,50 @@
-#include "lessons/contents.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
+
+#include "lessons/footnotes.hpp"
+#include "lessons/shell.hpp"
 
 namespace zeb {
 
 namespace {
 
 constexpr ContinuePrompt kAdjectivesPrompt{
-    {{{1, 22, "          Type N for NEXT page;  I for Index.  "}}}, "NI"};
+    .pieces = {{{.column = 1, .row = 22, .text = "          Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
 constexpr ContinuePrompt kSpeechReviewPrompt{
-    {{{1, 24, "          Type N for NEXT page;  I for Index.  "}}}, "NI"};
+    .pieces = {{{.column = 1, .row = 24, .text = "          Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    page('A', "Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, 'B'),
-    page('B', "Page 17  -  Exercise #9", adjective::exercise_9, kDrillPrompt, 'C'),
-    page('C', "Page 18  -  Exercise #10", adjective::exercise_10, kSummaryPrompt, 'D'),
+    page_entry('A', "Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, 'B'),
+    page_entry('B', "Page 17  -  Exercise #9", adjective::exercise_9, kDrillPrompt, 'C'),
+    page_entry('C', "Page 18  -  Exercise #10", adjective::exercise_10, kSummaryPrompt, 'D'),
     // Exercise 11 opens with the proper adjectives screen itself.
-    page('D', "Page 19  -  Exercise #11", adjective::exercise_11, kSentenceSummaryPrompt, 'E'),
+    page_entry('D', "Page 19  -  Exercise #11", adjective::exercise_11, kSentenceSummaryPrompt, 'E'),
     keyed_page('E', "Page 20  -  Exercise #12", adjective::rewriting_exercise, 'F'),
-    page('F', "Page 21  -  Review parts of speech", adjective::speech_review_page, kSpeechReviewPrompt, 'G'),
+    page_entry('F', "Page 21  -  Review parts of speech", adjective::speech_review_page, kSpeechReviewPrompt, 'G'),
     page_then_table('G', "Page 22  -  Review Exercise C", adjective::review_exercise_c),
     page_then_table('H', "FOOTNOTES", show_footnotes),
     main_menu_entry('I', "MAIN MENU"),
     exit_entry('J', "EXIT     -  Return to DOS"),
-    page('K', "Page A-7 -  Extra Exercise #7", adjective::extra_exercise_7, kSummaryPrompt, 'L'),
-    page('L', "Page A-8 -  Extra Exercise #8", adjective::extra_exercise_8, kSummaryPrompt, 'M'),
-    page('M', "Page A-9 -  Extra Exercise #9", adjective::extra_exercise_9, kLastSummaryPrompt),
+    page_entry('K', "Page A-7 -  Extra Exercise #7", adjective::extra_exercise_7, kSummaryPrompt, 'L'),
+    page_entry('L', "Page A-8 -  Extra Exercise #8", adjective::extra_exercise_8, kSummaryPrompt, 'M'),
+    page_entry('M', "Page A-9 -  Extra Exercise #9", adjective::extra_exercise_9, kLastSummaryPrompt),
 };
 
 }  // namespace
 
 const LessonContents kAdjectiveContents{
-    {RED, 28, 4, "Table of Contents  ", 6, YELLOW, true, 22},
-    kEntries,
-    "Loading Main Menu . . .  .\n\n",
-    "MENU",
+    .look = {.background = RED,
+             .title_column = 28,
+             .title_row = 4,
+             .title = "Table of Contents  ",
+             .first_row = 6,
+             .entry_colour = YELLOW,
+             .letters_apart = true,
+             .prompt_column = 22},
+    .entries = kEntries,
+    .loading_text = "Loading Main Menu . . .  .\n\n",
+    .failure_label = "MENU",
 };
 
 }  // namespace zeb

@@ -1,41 +1,52 @@
 // Exercise 9, page 17: is the green word of each phrase an adjective?
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
 #include "lessons/adjective/drill.hpp"
 
 namespace zeb::adjective {
 
 const MarkingDrill kDrill{
     .heading = "     Exercise 9  ",
-    .instruction = {"As each phrase comes up on the screen, type ", "if the",
-                    "     green word is an adjective or ",
-                    "if the green word is not an adjective."},
+    .instruction = {.before_plus = "As each phrase comes up on the screen, type ",
+                    .after_plus = "if the",
+                    .before_minus = "     green word is an adjective or ",
+                    .after_minus = "if the green word is not an adjective."},
     .items = {{
-        {"funny", "picture", '+', "Correct!",
-         "No, it modifies the noun \"picture\" by telling what\n"
-         "kind of picture it is.  ", "Funny ", "is an adjective."},
-        {"windy", "day", '+', "Correct!",
-         "No, it modifies the noun \"day\" by telling what kind\n"
-         "of day it is.  ", "Windy ", "is an adjective."},
-        {"easily", "done", '-', "Correct!",
-         "No, ", "\"easily\" ", "does not modify a noun or pronoun."},
-        {"ten", "men", '+', "Yes, you are correct!",
-         "No, it modifies the noun \"men\" by telling how many\n"
-         "men there are.  ", "Ten ", "is an adjective."},
-        {"Go", "quickly.", '-', "Correct!",
-         "No, it tells someone what to do.  ", "Go ", "is a verb."},
-        {"Jump", "up.", '-', "Correct again!",
-         "No, it names an action.  ", "Jump ", "is a verb."},
-        {"great", "game", '+', "Right!",
-         "No, it modifies the noun \"game\" by telling what kind\n"
-         "of game it was.  ", "Great ", "is an adjective."},
-        {"biggest", "house", '+', "Right again!",
-         "No, it modifies the noun \"house\" by comparing it\n"
-         "with other houses.  ", "Biggest ", "is an adjective."},
-        {"desk", "in the room", '-', "Yes, you are right!",
-         "No, it names a thing in the room.  ", "Desk ", "is a noun."},
-        {"green", "trees", '+', "Yes!  You are right.",
-         "No, it modifies the noun \"trees\" by telling what\n"
-         "the trees look like.  ", "Green ", "is an adjective."},
+        {.word = "funny", .rest = "picture", .expected = '+', .praise = "Correct!",
+         .reason = "No, it modifies the noun \"picture\" by telling what\n"
+                 "kind of picture it is.  ",
+         .red_word = "Funny ", .closing = "is an adjective."},
+        {.word = "windy", .rest = "day", .expected = '+', .praise = "Correct!",
+         .reason = "No, it modifies the noun \"day\" by telling what kind\n"
+                 "of day it is.  ",
+         .red_word = "Windy ", .closing = "is an adjective."},
+        {.word = "easily", .rest = "done", .expected = '-', .praise = "Correct!",
+         .reason = "No, ",
+         .red_word = "\"easily\" ", .closing = "does not modify a noun or pronoun."},
+        {.word = "ten", .rest = "men", .expected = '+', .praise = "Yes, you are correct!",
+         .reason = "No, it modifies the noun \"men\" by telling how many\n"
+                 "men there are.  ",
+         .red_word = "Ten ", .closing = "is an adjective."},
+        {.word = "Go", .rest = "quickly.", .expected = '-', .praise = "Correct!",
+         .reason = "No, it tells someone what to do.  ",
+         .red_word = "Go ", .closing = "is a verb."},
+        {.word = "Jump", .rest = "up.", .expected = '-', .praise = "Correct again!",
+         .reason = "No, it names an action.  ",
+         .red_word = "Jump ", .closing = "is a verb."},
+        {.word = "great", .rest = "game", .expected = '+', .praise = "Right!",
+         .reason = "No, it modifies the noun \"game\" by telling what kind\n"
+                 "of game it was.  ",
+         .red_word = "Great ", .closing = "is an adjective."},
+        {.word = "biggest", .rest = "house", .expected = '+', .praise = "Right again!",
+         .reason = "No, it modifies the noun \"house\" by comparing it\n"
+                 "with other houses.  ",
+         .red_word = "Biggest ", .closing = "is an adjective."},
+        {.word = "desk", .rest = "in the room", .expected = '-', .praise = "Yes, you are right!",
+         .reason = "No, it names a thing in the room.  ",
+         .red_word = "Desk ", .closing = "is a noun."},
+        {.word = "green", .rest = "trees", .expected = '+', .praise = "Yes!  You are right.",
+         .reason = "No, it modifies the noun \"trees\" by telling what\n"
+                 "the trees look like.  ",
+         .red_word = "Green ", .closing = "is an adjective."},
     }},
     .feedback_column = 28,
     .study_again = "     You need to study again from page 16.",

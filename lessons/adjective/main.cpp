@@ -1,7 +1,8 @@
-#include "lessons/contents.hpp"
-#include "screen/platform/terminal.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/shell.hpp"
+#include "screen/linux/command_line.hpp"
 
-int main() {
-    zeb::run_on_terminal(zeb::FillForm::Lesson,
-                         [](zeb::Console& con) { zeb::run_lesson(con, zeb::kAdjectiveContents); });
+int main(int argc, char** argv) {
+    return zeb::run_command(argc, argv, zeb::FillForm::Lesson,
+        [](zeb::Console& con) { zeb::run_lesson(con, zeb::kAdjectiveContents); });
 }

@@ -1,5 +1,5 @@
 // Page 16 (adjectives defined) and the proper-adjective screen that opens page 19.
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
 #include "lessons/page.hpp"
 
 namespace zeb::adjective {
@@ -9,8 +9,8 @@ namespace {
 using namespace page;
 
 constexpr PageStep kWhatAnAdjectiveDoes[] = {
-    fill(BLUE, YELLOW),
-    at(1, 3),
+    fill({.text = YELLOW, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("                      Chapter 1  -  The Parts of Speech \n\n"),
     text("                             Part C  -  Adjective \n\n"),
     text("         The third of the eight parts of speech is the adjective.\n"),
@@ -37,28 +37,28 @@ constexpr PageStep kWhatAnAdjectiveDoes[] = {
     text("         called a modified car.  Adjectives modify nouns in a similar way.\n\n"),
     text("          1c. "), word(WHITE, "An "), word(RED, "adjective "),
         word(WHITE, "is a word used to modify a noun.\n\n"),
-    at(30, 24), colour(GREEN),
+    at({.column = 30, .row = 24}), colour(GREEN),
     text("Type N for NEXT page.    "),
 };
 
 constexpr PageStep kWhereAdjectivesStand[] = {
-    fill(BLUE, YELLOW),
-    at(1, 3),
+    fill({.text = YELLOW, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("         Adjectives answer the questions "),
         word(RED, "What kind? Which one? How many? \n "), text("    or "), word(RED, "How much?  "),
         text("The adjectives in the following examples are in green.\n\n"),
-    at(29, 6), word(RED, "What kind? "), word(GREEN, "funny "), text("clowns"),
-    at(40, 7), word(GREEN, "green "), text("word"),
-    at(40, 8), word(GREEN, "right "), text("answer"),
-    at(21, 9), word(RED, "Which one "), text("or "), word(RED, "ones? "),
+    at({.column = 29, .row = 6}), word(RED, "What kind? "), word(GREEN, "funny "), text("clowns"),
+    at({.column = 40, .row = 7}), word(GREEN, "green "), text("word"),
+    at({.column = 40, .row = 8}), word(GREEN, "right "), text("answer"),
+    at({.column = 21, .row = 9}), word(RED, "Which one "), text("or "), word(RED, "ones? "),
         word(GREEN, "first "), text("person"),
-    at(40, 10), word(GREEN, "this "), text("school"),
-    at(40, 11), word(GREEN, "those "), text("rabbits"),
-    at(18, 12), word(RED, "How many "), text("or "), word(RED, "How much? "),
+    at({.column = 40, .row = 10}), word(GREEN, "this "), text("school"),
+    at({.column = 40, .row = 11}), word(GREEN, "those "), text("rabbits"),
+    at({.column = 18, .row = 12}), word(RED, "How many "), text("or "), word(RED, "How much? "),
         word(GREEN, "full "), text("house"),
-    at(40, 13), word(GREEN, "seven "), text("dollars"),
-    at(40, 14), word(GREEN, "no "), text("time"),
-    at(1, 16),
+    at({.column = 40, .row = 13}), word(GREEN, "seven "), text("dollars"),
+    at({.column = 40, .row = 14}), word(GREEN, "no "), text("time"),
+    at({.column = 1, .row = 16}),
     text("         Adjectives do not always come before the word that they modify.\n"),
     text("         Sometimes they come after it, as in these examples:\n\n"),
     word(WHITE, "      Examples  "), text("The horse, "), word(GREEN, "tired and wet, "),
@@ -68,16 +68,16 @@ constexpr PageStep kWhereAdjectivesStand[] = {
     text("                The cup is "), word(GREEN, "full. \n"),
     text("                [The adjective "), word(RED, "full "), text("modifies the noun "),
         word(RED, "cup."), text("]\n"),
-    at(30, 24), colour(GREEN),
+    at({.column = 30, .row = 24}), colour(GREEN),
     text("Type N for NEXT screen.    "),
 };
 
 // Row 22 stays empty: the lesson writes its continue prompt there.
 constexpr PageStep kTheArticle[] = {
-    fill(BLUE, YELLOW),
-    at(1, 5),
+    fill({.text = YELLOW, .background = BLUE}),
+    at({.column = 1, .row = 5}),
     word(WHITE, "          The Article     "), text("\n\n"),
-    text("          The words "), word(GREEN, "a, an, "), text("and "), word(GREEN, "the "),
+    text("          The words "), word(GREEN, "a, an, "), word(GREEN, "the "),
         text("are called "), word(RED, "articles. "), text(" Articles are\n"),
     text("          adjectives too, but they are used so often that you will not be\n"),
     text("          asked to list them in the exercises.  Remember that the articles\n"),
@@ -91,20 +91,20 @@ constexpr PageScreen kAdjectivesDefined[] = {
 };
 
 constexpr PageStep kProperAdjectives[] = {
-    fill(BLUE, WHITE),
-    at(1, 5),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 5}),
     text("     Proper Adjectives\n\n"),
     colour(YELLOW),
     text("     A proper noun is the name of one particular person, place or thing.\n"),
-    text("     A proper adjective is an adjective formed from a proper noun.  Here\n"),
-    text("     are some proper nouns and the proper adjectives formed from them.\n\n"),
+    text("     A proper adjective is an adjective that comes from a proper noun.\n"),
+    text("     Here are some proper nouns and the proper adjectives that come from them.\n\n"),
     word(WHITE, "               Proper Nouns            Proper Adjectives \n\n"),
     text("               America"), word(RED, "                 American "), text("boy\n"),
     text("               Christian"), word(RED, "               Christian "), text("school\n"),
     text("               Pennsylvania"), word(RED, "            Pennsylvanian "),
         text("farmer\n\n"),
     text("     Notice that the proper adjectives begin with "), text("capital letters."),
-    at(30, 22), colour(GREEN),
+    at({.column = 30, .row = 22}), colour(GREEN),
     text("Type N for NEXT screen.    "),
 };
 

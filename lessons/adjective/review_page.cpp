@@ -1,6 +1,6 @@
 // Page 21: the review of the parts of speech taught so far.
-#include "lessons/entries.hpp"
-#include "lessons/noun/review_statements.hpp"
+#include "lessons/adjective/entries.hpp"
+#include "lessons/review_statements.hpp"
 #include "lessons/review_letters.hpp"
 
 namespace zeb::adjective {
@@ -12,7 +12,7 @@ using namespace page;
 // Row 24 stays empty for the lesson's continue prompt.
 constexpr PageStep kReviewOfSpeech[] = {
     include(kReviewHeading),
-    include(noun::kNounReview),
+    include(kNounReview),
     text("         A "), word(WHITE, "pronoun "), text("is a substitute for a noun.\n\n"),
     text("         An "), word(WHITE, "adjective "), text("modifies a noun or "),
         text("a pronoun.  \n\n"),

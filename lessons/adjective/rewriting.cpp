@@ -1,11 +1,11 @@
 // Exercise 12, page 20: an adjective in each blank.
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
 #include "lessons/adjective/rewriting.hpp"
 
 namespace zeb::adjective {
 
 const RewritingExercise kRewriting{
-    .heading = {5, 5, " Exercise 12.  "},
+    .heading = {.column = 5, .row = 5, .text = " Exercise 12.  "},
     .instructions = {
         "Type each sentence on the next screen again.",
         "This time, fill in each blank with an adjective of your own.",
@@ -19,7 +19,7 @@ const RewritingExercise kRewriting{
     .example = "     We had an ________ time last night.\n",
     .example_colour = WHITE,
     .rewritten = "     We had an {exciting }time last night.\n",
-    .next_prompt = {5, 24, "     If you understand what to do, type N for NEXT screen.  "},
+    .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
     .sentences = {
         "What a ___________ sunset it is!",
         "The __________ dog barked at the cat.",
@@ -33,12 +33,17 @@ const RewritingExercise kRewriting{
         "They live in the __________ house on the hill.",
     },
     .answer_place = AnswerPlace::fixed_rows,
-    .list_prompt = {6, 24, "Type Z for a list of your sentence. "},
-    .printer_rows = {1, 17, GREEN, RED,
-                     "     For a printout of your answers, turn your printer on and\n"
-                     "     type the letter P for PRINTER.\n\n"},
-    .continue_row = {1, 21, GREEN, MAGENTA, "     To continue without printing, type N. \n\n"},
-    .index_row = {6, 24, GREEN, RED, "To return to INDEX, type I.  "},
+    .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentence. "},
+    .printer_rows = {.colours = {.text = GREEN, .background = RED},
+                     .pieces = {{.column = 1, .row = 17,
+                                 .text = "     For a printout of your answers, turn your printer on and\n"
+                                         "     type the letter P for PRINTER.\n\n"}}},
+    .continue_row = {.colours = {.text = GREEN, .background = MAGENTA},
+                     .pieces = {{.column = 1, .row = 21,
+                                 .text = "     To continue without printing, type N. \n\n"}}},
+    .index_row = {.colours = {.text = GREEN, .background = RED},
+                  .pieces = {{.column = 6, .row = 24,
+                                 .text = "To return to INDEX, type I.  "}}},
 };
 
 int rewriting_exercise(Console& con, LastKey& last_key) {

@@ -1,7 +1,7 @@
 #include "lessons/adjective/sentence_picks.hpp"
 
 #include "lessons/adjective/sentence_pick_items.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/adjective/entries.hpp"
 
 namespace zeb::adjective {
 namespace {
@@ -32,57 +32,77 @@ constexpr TextPiece kExtraDirections[] = {
 };
 
 constexpr NextPrompt kNextScreen{
-    BLUE, 0, 1, 24, "     When you understand the directions, type N for NEXT screen.  "};
+    .background = BLUE,
+    .blank_rows = 0,
+    .text = {.column = 1, .row = 24,
+             .text = "     When you understand the directions, type N for NEXT screen.  "}};
 
-constexpr std::string_view kGoBack =
-    "You should go back to page sixteen and study adjectives again.";
+// Exercise 11 ends its grade on row 23, above the Z prompt on row 24; the extra
+// exercises start it on row 23, above the Z prompt on row 25.
+GradeLines grade(int two_row_first) {
+    return {.ladder = kTwentyAnswers,
+            .go_back = "You should go back to page sixteen and study adjectives again.",
+            .background = BLUE,
+            .indent = 7,
+            .row = 23,
+            .some_row = two_row_first,
+            .lowest_row = two_row_first};
+}
 
-constexpr std::string_view kSummaryHeading =
-    "          The correct answers are in white on the left.  Your\n"
-    "          answers are in black on the right. Compare the two\n"
-    "          lists carefully to see what you missed.\n";
+// The correct answers' points stand in column 13, the student's answers start in
+// column 31.
+constexpr SummaryHeading kSummaryHeading{
+    "          The correct answers are in white on the left.  Your",
+    "          answers are in black on the right. Compare the two",
+    "          lists carefully to see what you missed."};
 
-// Exercise 11 and the extra exercises differ in what the table below spells out.
-constexpr SentencePick pick(std::string_view title, int title_colour,
-                            std::span<const TextPiece> directions, void (*lead_in)(Console&),
-                            const SentencePickItems& items, GradePlacement placement,
-                            int summary_top) {
+// The extra exercises differ only in their titles and sentences.
+SentencePick extra(std::string_view title, std::string_view z, const SentencePickItems& items) {
     return SentencePick{
         .title = title,
-        .title_colour = title_colour,
+        .title_colour = BLACK,
         .directions_row = 8,
         .directions_indent = 5,
-        .directions = directions,
-        .lead_in = lead_in,
-        .review_lists = nullptr,
-        .offer_lines = {},
+        .directions = kExtraDirections,
         .next_prompt = &kNextScreen,
         .items = items,
-        .last_item_pieces = {},
         .case_rule = CaseRule::Ignored,
         .answer_limit = 19,
         .field_width = 18,
-        .grade_placement = placement,
-        .grade_indent = 7,
-        .go_back = kGoBack,
-        .summary_heading = kSummaryHeading,
-        .summary_top = summary_top,
-        .dot_column = 13,
-        .student_column = 31,
+        .grade = grade(23),
+        .z_prompt = {.column = 1, .row = 25, .text = z},
+        .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
     };
 }
 
 }  // namespace
 
-const SentencePick kExercise11 = pick("Exercise 11.", MAGENTA, kExercise11Directions,
-                                      proper_adjectives_screen, kExercise11Items,
-                                      GradePlacement::Upper, 2);
-const SentencePick kExtraExercise7 = pick("Extra Exercise 7.", BLACK, kExtraDirections, nullptr,
-                                          kExtraExercise7Items, GradePlacement::Lower, 1);
-const SentencePick kExtraExercise8 = pick("Extra Exercise 8.", BLACK, kExtraDirections, nullptr,
-                                          kExtraExercise8Items, GradePlacement::Lower, 1);
-const SentencePick kExtraExercise9 = pick("Extra Exercise 9.", BLACK, kExtraDirections, nullptr,
-                                          kExtraExercise9Items, GradePlacement::Lower, 1);
+const SentencePick kExercise11{
+    .title = "Exercise 11.",
+    .title_colour = MAGENTA,
+    .directions_row = 8,
+    .directions_indent = 5,
+    .directions = kExercise11Directions,
+    .lead_in = proper_adjectives_screen,
+    .next_prompt = &kNextScreen,
+    .items = kExercise11Items,
+    .case_rule = CaseRule::Ignored,
+    .answer_limit = 19,
+    .field_width = 18,
+    .grade = grade(22),
+    .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for a summary of your work on Exercise 11."},
+    .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+};
+
+const SentencePick kExtraExercise7 =
+    extra("Extra Exercise 7.", "       Type Z for a summary of your work on Extra Exercise 7.",
+          kExtraExercise7Items);
+const SentencePick kExtraExercise8 =
+    extra("Extra Exercise 8.", "       Type Z for a summary of your work on Extra Exercise 8.",
+          kExtraExercise8Items);
+const SentencePick kExtraExercise9 =
+    extra("Extra Exercise 9.", "       Type Z for a summary of your work on Extra Exercise 9.",
+          kExtraExercise9Items);
 
 void exercise_11(Console& con) { run_sentence_pick(con, kExercise11); }
 void extra_exercise_7(Console& con) { run_sentence_pick(con, kExtraExercise7); }

@@ -1,44 +1,58 @@
-#include "lessons/contents.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/noun/entries.hpp"
+
+#include "lessons/footnotes.hpp"
+#include "lessons/shell.hpp"
 
 namespace zeb {
 
 namespace {
 
 constexpr ContinuePrompt kProperNounsPrompt{
-    {{{6, 24, "To continue, type N for NEXT page; type I for INDEX.  "}}}, "NI"};
+    .pieces = {{{.column = 6, .row = 24, .text = "To continue, type N for NEXT page; type I for INDEX.  "}}},
+    .keys = "NI"};
 // Inside the bottom band of the review page.
 constexpr ContinuePrompt kNounReviewPrompt{
-    {{{10, 23, "To continue, type N.  To return the INDEX, type I."}}}, "NI"};
+    .pieces = {{{.column = 10, .row = 23, .text = "To continue, type N.  To return the INDEX, type I."}}},
+    .keys = "NI"};
 constexpr ContinuePrompt kExtraPrompt{
-    {{{1, 25, "         Type N for NEXT page;  I for Index.  "}}}, "NI"};
-constexpr ContinuePrompt kLastExtraPrompt{{{{1, 25, "         Type I for Index.  "}}}, "I"};
+    .pieces = {{{.column = 1, .row = 25, .text = "         Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
+constexpr ContinuePrompt kLastExtraPrompt{
+    .pieces = {{{.column = 1, .row = 25, .text = "         Type I for Index.  "}}},
+    .keys = "I"};
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page('A', "Page 1   -  Nouns defined", noun::nouns_defined_page, 'B'),
-    page('B', "Page 2   -  Exercise #1", noun::exercise_1, kDrillPrompt, 'C'),
-    page('C', "Page 3   -  Exercise #2", noun::exercise_2, kSummaryPrompt, 'D'),
-    page('D', "Page 4   -  Proper nouns defined", noun::proper_nouns_page, kProperNounsPrompt, 'E'),
-    page('E', "Page 5   -  Exercise #3", noun::exercise_3, kSentenceSummaryPrompt, 'F'),
+    page_entry('B', "Page 2   -  Exercise #1", noun::exercise_1, kDrillPrompt, 'C'),
+    page_entry('C', "Page 3   -  Exercise #2", noun::exercise_2, kSummaryPrompt, 'D'),
+    page_entry('D', "Page 4   -  Proper nouns defined", noun::proper_nouns_page, kProperNounsPrompt, 'E'),
+    page_entry('E', "Page 5   -  Exercise #3", noun::exercise_3, kSentenceSummaryPrompt, 'F'),
     keyed_page('F', "Page 6   -  Exercise #4", noun::rewriting_exercise, 'G'),
-    page('G', "Page 7   -  Review of nouns", noun::noun_review_page, kNounReviewPrompt, 'H'),
+    page_entry('G', "Page 7   -  Review of nouns", noun::noun_review_page, kNounReviewPrompt, 'H'),
     page_then_table('H', "Page 8   -  Review Exercise A", noun::review_exercise_a),
     page_then_table('I', "FOOTNOTES", show_footnotes),
     main_menu_entry('J', "MENU     -  Return to MAIN MENU"),
     exit_entry('K', "EXIT     -  Return to DOS"),
-    page('L', "Page A-1 -  Extra Exercise #1", noun::extra_exercise_1, kExtraPrompt, 'M'),
-    page('M', "Page A-2 -  Extra Exercise #2", noun::extra_exercise_2, kExtraPrompt, 'N'),
-    page('N', "Page A-3 -  Extra Exercise #3", noun::extra_exercise_3, kLastExtraPrompt),
+    page_entry('L', "Page A-1 -  Extra Exercise #1", noun::extra_exercise_1, kExtraPrompt, 'M'),
+    page_entry('M', "Page A-2 -  Extra Exercise #2", noun::extra_exercise_2, kExtraPrompt, 'N'),
+    page_entry('N', "Page A-3 -  Extra Exercise #3", noun::extra_exercise_3, kLastExtraPrompt),
 };
 
 }  // namespace
 
 const LessonContents kNounContents{
-    // The title's line ends bring the cursor to row 6, where the entries begin.
-    {LIGHTGRAY, 29, 3, "Table of Contents  \n\n\n", 6, RED, false, 24},
-    kEntries,
-    "Loading Main Menu...\n\n",
-    "ZEB",
+    .look = {.background = LIGHTGRAY,
+             .title_column = 29,
+             .title_row = 3,
+             // The title's line ends bring the cursor to row 6, where the entries begin.
+             .title = "Table of Contents  \n\n\n",
+             .first_row = 6,
+             .entry_colour = RED,
+             .letters_apart = false,
+             .prompt_column = 24},
+    .entries = kEntries,
+    .loading_text = "Loading Main Menu...\n\n",
+    .failure_label = "ZEB",
 };
 
 }  // namespace zeb

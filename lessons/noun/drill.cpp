@@ -1,36 +1,48 @@
 // Exercise 1, page 2: is each word a noun?
-#include "lessons/entries.hpp"
+#include "lessons/noun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 
 namespace zeb::noun {
 
 const MarkingDrill kDrill{
     .heading = "     Exercise 1  ",
-    .instruction = {"As each word comes up on the screen, type ", "for",
-                    "     nouns or ", "for a word that is not a noun."},
+    .instruction = {.before_plus = "As each word comes up on the screen, type ",
+                    .after_plus = "for",
+                    .before_minus = "     nouns or ",
+                    .after_minus = "for a word that is not a noun."},
     .items = {{
-        {"dog", "", '+', "Correct!",
-         "No, a dog is a thing you can see.  ", "Dog ", "is a noun."},
-        {"tree", "", '+', "Correct!",
-         "No, a tree is a thing you can touch.  ", "Tree ", "is a noun."},
-        {"silly", "", '-', "Correct!",
-         "No, it tells what someone is like.  ", "Silly ", "is an adjective."},
-        {"Jesus", "", '+', "Praise the Lord!  Yes, we can have Jesus, can't we!",
-         "No, this word is the name of a person.  Names of people,\n"
-         "places and things are nouns, so ", "Jesus ", "is a noun."},
-        {"funny", "", '-', "Correct!",
-         "No, it tells what a joke is like.  ", "Funny ", "is an adjective."},
-        {"invite", "", '-', "Correct again!",
-         "No, it is not a person, place or thing.  It is an action,\n"
-         "something you do.  ", "Invite ", "is a verb."},
-        {"car", "", '+', "Right!",
-         "No, a car is a thing you can ride in.  ", "Car ", "is a noun."},
-        {"horse", "", '+', "Right again!",
-         "No, a horse is an animal, a living thing.  ", "Horse ", "is a noun."},
-        {"quickly", "", '-', "Yes, you are right!",
-         "No, it tells how something is done.  ", "Quickly ", "is an adverb."},
-        {"gold", "", '+', "Yes!  You are right.",
-         "No, gold is a metal, a thing you can touch.  ", "Gold ", "is a noun."},
+        {.word = "dog", .expected = '+', .praise = "Correct!",
+         .reason = "No, a dog is a thing you can see.  ",
+         .red_word = "Dog ", .closing = "is a noun."},
+        {.word = "tree", .expected = '+', .praise = "Correct!",
+         .reason = "No, a tree is a thing you can touch.  ",
+         .red_word = "Tree ", .closing = "is a noun."},
+        {.word = "silly", .expected = '-', .praise = "Correct!",
+         .reason = "No, it tells what someone is like.  ",
+         .red_word = "Silly ", .closing = "is an adjective."},
+        {.word = "Jesus", .expected = '+', .praise = "Praise the Lord!  Yes, we can have Jesus, can't we!",
+         .reason = "No, this word is the name of a person.  Names of people,\n"
+                 "places and things are nouns, so ",
+         .red_word = "Jesus ", .closing = "is a noun."},
+        {.word = "funny", .expected = '-', .praise = "Correct!",
+         .reason = "No, it tells what a joke is like.  ",
+         .red_word = "Funny ", .closing = "is an adjective."},
+        {.word = "invite", .expected = '-', .praise = "Correct again!",
+         .reason = "No, it is not a person, place or thing.  It shows an action,\n"
+                 "something you do.  ",
+         .red_word = "Invite ", .closing = "is a verb."},
+        {.word = "car", .expected = '+', .praise = "Right!",
+         .reason = "No, a car is a thing you can ride in.  ",
+         .red_word = "Car ", .closing = "is a noun."},
+        {.word = "horse", .expected = '+', .praise = "Right again!",
+         .reason = "No, a horse is an animal, a living thing.  ",
+         .red_word = "Horse ", .closing = "is a noun."},
+        {.word = "quickly", .expected = '-', .praise = "Yes, you are right!",
+         .reason = "No, it tells how something is done.  ",
+         .red_word = "Quickly ", .closing = "is an adverb."},
+        {.word = "gold", .expected = '+', .praise = "Yes!  You are right.",
+         .reason = "No, gold is a metal, a thing you can touch.  ",
+         .red_word = "Gold ", .closing = "is a noun."},
     }},
     .feedback_column = 19,
     .study_again = "     You need to study again from page 1.",

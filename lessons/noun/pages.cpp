@@ -1,5 +1,5 @@
 // Page 1 (nouns defined) and page 4 (proper nouns defined).
-#include "lessons/entries.hpp"
+#include "lessons/noun/entries.hpp"
 #include "lessons/page.hpp"
 
 namespace zeb::noun {
@@ -9,8 +9,8 @@ namespace {
 using namespace page;
 
 constexpr PageStep kWhatANounDoes[] = {
-    fill(BLUE, WHITE),
-    at(1, 6),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 6}),
     text("                      Chapter 1  -  The Parts of Speech \n\n"),
     text("                               Part A  -  Noun \n\n"),
     text("              The first of the eight parts of speech is the noun.\n"),
@@ -23,13 +23,13 @@ constexpr PageStep kWhatANounDoes[] = {
     text("          Each of these names is a noun.\n\n"),
     text("              1a. "), word(YELLOW, "A "), word(RED, "noun "),
         word(YELLOW, "is a name for something.\n\n"),
-    at(23, 24), background(RED), colour(GREEN),
+    at({.column = 23, .row = 24}), background(RED), colour(GREEN),
     text("    Type N for NEXT screen.    "),
 };
 
 constexpr PageStep kPhysicalAndNonphysical[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          The thing that a noun names may be physical.  A physical thing\n"),
     text("          can be seen, heard, felt, tasted or smelled.  Or the thing may be\n"),
     text("          nonphysical.  Here are some nouns that name physical things:\n\n"),
@@ -50,7 +50,7 @@ constexpr PageStep kPhysicalAndNonphysical[] = {
     text("     "), word(RED, "     noun "), text("names something that we can have.  We can have a\n"),
     text("          "), word(GREEN, "desk; "), text("we can have "), word(GREEN, "love"),
         text("; we can even have"), word(GREEN, " Pennsylvania "), text("as our home.\n"),
-    at(1, 24), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("     Type N for NEXT page;   P for PREVIOUS screen;"), text("   I for INDEX."),
 };
 
@@ -61,8 +61,8 @@ constexpr PageScreen kNounsDefined[] = {
 
 // Row 24 stays empty: the lesson writes its continue prompt there.
 constexpr PageStep kProperNouns[] = {
-    fill(BLUE, WHITE),
-    at(1, 4),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 4}),
     text("          A noun is a name for something.  That something can be a person, a\n"),
     text("          place, or a physical or nonphysical thing.  Some of the nouns in\n"),
     text("          the last exercise began with a capital letter.  Capital letters\n"),
@@ -76,7 +76,7 @@ constexpr PageStep kProperNouns[] = {
     text("               town                   Millbrook\n"),
     text("               computer               Velmar 300\n"),
     text("               religion               Christianity\n"),
-    text("               denomination           Lutheran\n"),
+    text("               denomination           Lutheran Church\n"),
     text("               river                  Susquehanna\n\n"),
 };
 

@@ -1,6 +1,6 @@
 // Page 7: the review of nouns.
-#include "lessons/entries.hpp"
-#include "lessons/noun/review_statements.hpp"
+#include "lessons/noun/entries.hpp"
+#include "lessons/review_statements.hpp"
 #include "lessons/review_letters.hpp"
 
 namespace zeb::noun {
@@ -19,8 +19,8 @@ constexpr PageStep kReviewOfNouns[] = {
         text("is a nonphysical thing.\n\n"),
     include(kSomethingWeCanHave),
     include(kProperNounIsSpecific),
-    band(RED, 19, 19),
-    band(RED, 22, 24),
+    band(RED, {.first = 19, .last = 19}),
+    band(RED, {.first = 22, .last = 24}),
 };
 
 constexpr PageScreen kReviewPage[] = {{kReviewOfNouns, ""}};

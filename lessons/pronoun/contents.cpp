@@ -1,39 +1,44 @@
-#include "lessons/contents.hpp"
-#include "lessons/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
+
+#include "lessons/footnotes.hpp"
+#include "lessons/shell.hpp"
 
 namespace zeb {
 
 namespace {
 
-// Page 14 ends on C, and Review Exercise B follows without a prompt between.
-void review_then_exercise_b(Console& con) {
-    pronoun::pronoun_review_page(con);
-    pronoun::review_exercise_b(con);
-}
-
 constexpr ContentsEntry kEntries[] = {
     keyed_page('A', "Page  9  -  Pronouns defined", pronoun::pronouns_defined_page, 'B'),
-    page('B', "Page 10  -  Exercise #5", pronoun::exercise_5, kDrillPrompt, 'C'),
-    page('C', "Page 11  -  Exercise #6", pronoun::exercise_6, kSummaryPrompt, 'D'),
-    page('D', "Page 12  -  Exercise #7", pronoun::exercise_7, kSentenceSummaryPrompt, 'E'),
+    page_entry('B', "Page 10  -  Exercise #5", pronoun::exercise_5, kDrillPrompt, 'C'),
+    page_entry('C', "Page 11  -  Exercise #6", pronoun::exercise_6, kSummaryPrompt, 'D'),
+    page_entry('D', "Page 12  -  Exercise #7", pronoun::exercise_7, kSentenceSummaryPrompt, 'E'),
     keyed_page('E', "Page 13  -  Exercise #8", pronoun::rewriting_exercise, 'F'),
-    page_then_table('F', "Page 14  -  Review nouns and pronouns", review_then_exercise_b),
+    // Page 14 ends on C, and Review Exercise B follows without a prompt between.
+    page_then_table('F', "Page 14  -  Review nouns and pronouns", pronoun::pronoun_review_page,
+                    pronoun::review_exercise_b),
     page_then_table('G', "Page 15  -  Review Exercise B", pronoun::review_exercise_b),
     page_then_table('H', "FOOTNOTES", show_footnotes),
     main_menu_entry('I', "MAIN MENU"),
     exit_entry('J', "EXIT     -  Return to DOS"),
-    page('K', "Page A-4 -  Extra Exercise #4", pronoun::extra_exercise_4, kSummaryPrompt, 'L'),
-    page('L', "Page A-5 -  Extra Exercise #5", pronoun::extra_exercise_5, kSummaryPrompt, 'M'),
-    page('M', "Page A-6 -  Extra Exercise #6", pronoun::extra_exercise_6, kLastSummaryPrompt),
+    page_entry('K', "Page A-4 -  Extra Exercise #4", pronoun::extra_exercise_4, kSummaryPrompt, 'L'),
+    page_entry('L', "Page A-5 -  Extra Exercise #5", pronoun::extra_exercise_5, kSummaryPrompt, 'M'),
+    page_entry('M', "Page A-6 -  Extra Exercise #6", pronoun::extra_exercise_6, kLastSummaryPrompt),
 };
 
 }  // namespace
 
 const LessonContents kPronounContents{
-    {RED, 28, 4, "Table of Contents  ", 7, YELLOW, true, 22},
-    kEntries,
-    "Loading Main Menu. . .\n\n",
-    "ZEB",
+    .look = {.background = RED,
+             .title_column = 28,
+             .title_row = 4,
+             .title = "Table of Contents  ",
+             .first_row = 7,
+             .entry_colour = YELLOW,
+             .letters_apart = true,
+             .prompt_column = 22},
+    .entries = kEntries,
+    .loading_text = "Loading Main Menu. . .\n\n",
+    .failure_label = "ZEB",
 };
 
 }  // namespace zeb

@@ -1,37 +1,49 @@
 // Exercise 5, page 10: is each word a pronoun?
-#include "lessons/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/pronoun/drill.hpp"
 
 namespace zeb::pronoun {
 
 const MarkingDrill kDrill{
     .heading = "     Exercise 5  ",
-    .instruction = {"As each word comes up on the screen, type ", "for",
-                    "     pronouns or ", "for a word that is not a pronoun."},
+    .instruction = {.before_plus = "As each word comes up on the screen, type ",
+                    .after_plus = "for",
+                    .before_minus = "     pronouns or ",
+                    .after_minus = "for a word that is not a pronoun."},
     .items = {{
-        {"he", "", '+', "Correct!",
-         "No, it stands for the name of a man or boy.  ", "He ", "is a pronoun."},
-        {"she", "", '+', "Correct!",
-         "No, it stands for a woman's or girl's name.  ", "She ", "is a pronoun."},
-        {"Jim", "", '-', "Correct!",
-         "No, it is the name of a person.  ", "\"Jim\" ", "is a proper noun."},
-        {"it", "", '+', "Yes, you are correct!",
-         "No, this word takes the place of the name of a thing or an\n"
-         "animal.  ", "It ", "is a pronoun."},
-        {"run", "", '-', "Correct!",
-         "No, it is an action, something you do.  ", "Run ", "is a verb."},
-        {"laugh", "", '-', "Correct again!",
-         "No, it names an action, something you do.  ", "Laugh ", "is a verb."},
-        {"they", "", '+', "Right!",
-         "No, this word takes the place of the names of two or more\n"
-         "people or things.  ", "They ", "is a pronoun."},
-        {"I", "", '+', "Right again!",
-         "No, you use it in place of your own name.  ", "I ", "is a pronoun."},
-        {"food", "", '-', "Yes, you are right!",
-         "No, it names a thing that you can eat.  ", "Food ", "is a noun."},
-        {"you", "", '+', "Yes!  You are right.",
-         "No, this word takes the place of the name of the person you\n"
-         "are talking to.  ", "You ", "is a pronoun."},
+        {.word = "he", .expected = '+', .praise = "Correct!",
+         .reason = "No, it stands for the name of a man or boy.  ",
+         .red_word = "He ", .closing = "is a pronoun."},
+        {.word = "she", .expected = '+', .praise = "Correct!",
+         .reason = "No, it stands for a woman's or girl's name.  ",
+         .red_word = "She ", .closing = "is a pronoun."},
+        {.word = "Jim", .expected = '-', .praise = "Correct!",
+         .reason = "No, it is the name of a person.  ",
+         .red_word = "\"Jim\" ", .closing = "is a proper noun."},
+        {.word = "it", .expected = '+', .praise = "Yes, you are correct!",
+         .reason = "No, this word takes the place of the name of a thing or an\n"
+                 "animal.  ",
+         .red_word = "It ", .closing = "is a pronoun."},
+        {.word = "run", .expected = '-', .praise = "Correct!",
+         .reason = "No, it shows an action, something you do.  ",
+         .red_word = "Run ", .closing = "is a verb."},
+        {.word = "laugh", .expected = '-', .praise = "Correct again!",
+         .reason = "No, it shows an action, something you do.  ",
+         .red_word = "Laugh ", .closing = "is a verb."},
+        {.word = "they", .expected = '+', .praise = "Right!",
+         .reason = "No, this word takes the place of the names of two or more\n"
+                 "people or things.  ",
+         .red_word = "They ", .closing = "is a pronoun."},
+        {.word = "I", .expected = '+', .praise = "Right again!",
+         .reason = "No, you use it in place of your own name.  ",
+         .red_word = "I ", .closing = "is a pronoun."},
+        {.word = "food", .expected = '-', .praise = "Yes, you are right!",
+         .reason = "No, it names a thing that you can eat.  ",
+         .red_word = "Food ", .closing = "is a noun."},
+        {.word = "you", .expected = '+', .praise = "Yes!  You are right.",
+         .reason = "No, this word takes the place of the name of the person you\n"
+                 "are talking to.  ",
+         .red_word = "You ", .closing = "is a pronoun."},
     }},
     .feedback_column = 17,
     .study_again = "     You need to study again from page 9.",

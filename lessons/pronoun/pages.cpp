@@ -1,6 +1,6 @@
 // Page 9 (pronouns defined) and the two list screens that page 14 and the
 // sentence-pick exercises open on their own.
-#include "lessons/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/page.hpp"
 
 namespace zeb::pronoun {
@@ -10,8 +10,8 @@ namespace {
 using namespace page;
 
 constexpr PageStep kWhatAPronounDoes[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("                      Chapter 1  -  The Parts of Speech \n\n"),
     text("                               Part B  -  Pronoun \n\n"),
     text("         The second of the eight parts of speech is the pronoun.\n"),
@@ -29,19 +29,19 @@ constexpr PageStep kWhatAPronounDoes[] = {
     text("         Jeremy.  Each one is a substitute for the boy's name.\n\n"),
     text("         The screens that follow list the words that we use to take the\n"),
     text("         place of nouns.\n"),
-    at(15, 24), background(RED), colour(GREEN),
+    at({.column = 15, .row = 24}), background(RED), colour(GREEN),
     text("               Type N for NEXT screen.               "),
 };
 
 // Everything on the personal-pronoun screen above its list of possessives.
 constexpr PageStep kPersonalPronouns[] = {
-    fill(BLUE, WHITE),
-    at(6, 2),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 6, .row = 2}),
     text("     There are several kinds of pronouns.  One kind is called\n"),
     word(RED, "          personal pronouns."), text("  The following are "),
         word(RED, " personal pronouns:"),
-    band(RED, 5, 13),
-    at(1, 6), colour(YELLOW),
+    band(RED, {.first = 5, .last = 13}),
+    at({.column = 1, .row = 6}), colour(YELLOW),
     text("                    I, me, mine, my, myself,\n"),
     text("                    you, your, yours, yourself, yourselves,\n"),
     text("                    he, him, his, himself,\n"),
@@ -51,32 +51,32 @@ constexpr PageStep kPersonalPronouns[] = {
     text("                    they, them, their, theirs, themselves\n\n"),
     background(BLUE), colour(WHITE),
     word(RED, "\n          NOTE:  "),
-        text("Pronouns that show ownership work as adjectives and as\n"),
-    text("          pronouns at the same time, but in our lists we call these words\n"),
+        text("My, your, his, her, its, our and their work as adjectives too.\n"),
+    text("          These words, and mine, yours, hers, ours and theirs, are all called\n"),
     word(RED, "          possessive pronouns.  "),
         text("Each of them is also a personal pronoun.\n"),
-    text("          Here are the personal pronouns that are "), word(RED, "possessive\n"),
-    band(RED, 20, 22),
+    text("          Here are some of the personal pronouns that are "), word(RED, "possessive\n"),
+    band(RED, {.first = 20, .last = 22}),
     colour(YELLOW),
 };
 
 constexpr PageStep kPersonalScreen[] = {
     include(kPersonalPronouns),
-    at(21, 21), text("my, mine, his, hers, its, your, yours, their, theirs"),
-    background(BLUE), colour(GREEN), at(1, 24),
+    at({.column = 21, .row = 21}), text("my, mine, his, hers, its, your, yours, their, theirs"),
+    background(BLUE), colour(GREEN), at({.column = 1, .row = 24}),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
 
 constexpr PageStep kPersonalList[] = {
     include(kPersonalPronouns),
-    at(15, 21), text("     my, mine, his, hers, its, your, yours, their, theirs"),
-    background(BLUE), colour(GREEN), at(1, 24),
+    at({.column = 15, .row = 21}), text("     my, mine, his, hers, its, your, yours, their, theirs"),
+    background(BLUE), colour(GREEN), at({.column = 1, .row = 24}),
     text("          Type N for NEXT screen. "),
 };
 
 constexpr PageStep kCommonPronouns[] = {
-    band(RED, 5, 9),
-    at(1, 6), colour(YELLOW),
+    band(RED, {.first = 5, .last = 9}),
+    at({.column = 1, .row = 6}), colour(YELLOW),
     text("                    who, whom, whoever, whomever, everybody,\n"),
     text("                    everyone, nobody, no one, somebody,\n"),
     text("                    someone, none, others\n"),
@@ -84,8 +84,8 @@ constexpr PageStep kCommonPronouns[] = {
 };
 
 constexpr PageStep kPronounsWhenTheySubstitute[] = {
-    band(RED, 14, 20),
-    at(1, 15), colour(YELLOW),
+    band(RED, {.first = 14, .last = 20}),
+    at({.column = 1, .row = 15}), colour(YELLOW),
     text("                    what, which, whatever, whichever, whose,\n"),
     text("                    this, that, these, those, one,\n"),
     text("                    each, some, any, other, another,\n"),
@@ -95,30 +95,30 @@ constexpr PageStep kPronounsWhenTheySubstitute[] = {
 };
 
 constexpr PageStep kOtherScreen[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("               Some other commonly used pronouns are\n\n"),
     include(kCommonPronouns),
-    colour(WHITE), at(1, 11),
+    colour(WHITE), at({.column = 1, .row = 11}),
     text("               The following list includes words that are pronouns if\n"),
     text("               they are used to substitue for nouns:\n"),
     include(kPronounsWhenTheySubstitute),
     colour(GREEN),
-    at(6, 23), text("          Type N for NEXT screen; type P for PREVIOUS screen; or \n"),
-    at(6, 24), text("          type I for INDEX.                                      "),
+    at({.column = 6, .row = 23}), text("          Type N for NEXT screen; type P for PREVIOUS screen; or \n"),
+    at({.column = 6, .row = 24}), text("          type I for INDEX.                                      "),
 };
 
 constexpr PageStep kOtherList[] = {
-    fill(BLUE, WHITE),
-    at(1, 3),
+    fill({.text = WHITE, .background = BLUE}),
+    at({.column = 1, .row = 3}),
     text("          Some other commonly used pronouns are\n\n"),
     include(kCommonPronouns),
-    colour(WHITE), at(1, 11),
+    colour(WHITE), at({.column = 1, .row = 11}),
     text("          The following list includes words that are pronouns if\n"),
     text("          they are used to substitue for nouns:\n\n "),
     include(kPronounsWhenTheySubstitute),
     colour(GREEN),
-    at(1, 23), text("          Type R to return.         \n"),
+    at({.column = 1, .row = 23}), text("          Type R to return.         \n"),
 };
 
 constexpr PageScreen kPronounsDefined[] = {

@@ -1,8 +1,7 @@
 // Page 14: the review of nouns and pronouns, with the pronoun lists behind R.
-#include "lessons/entries.hpp"
-#include "lessons/noun/review_statements.hpp"
+#include "lessons/pronoun/entries.hpp"
+#include "lessons/review_statements.hpp"
 #include "lessons/review_letters.hpp"
-#include "screen/helpers.hpp"
 
 namespace zeb::pronoun {
 
@@ -12,9 +11,9 @@ using namespace page;
 
 constexpr PageStep kReviewOfPronouns[] = {
     include(kReviewHeading),
-    include(noun::kNounReview),
+    include(kNounReview),
     text("         A "), word(WHITE, "pronoun "), text("is a substitue for a noun.\n\n\n\n"),
-    colour(GREEN), at(1, 20),
+    colour(GREEN), at({.column = 1, .row = 20}),
     text("  To review the lists of pronouns type R for review.  Or type C "),
         text(" to continue.  \n\n"),
 };
@@ -23,13 +22,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfPronouns, "RC"}};
 
 }  // namespace
 
-void pronoun_review_page(Console& con) {
-    // R shows the lists and comes back to this page; only C leaves it.
-    for (;;) {
-        const int key = show_screens(con, kReviewPage);
-        if (is_key(key, 'C')) return;
-        pronoun_lists(con);
-    }
-}
+void pronoun_review_page(Console& con) { show_page_with_lists(con, kReviewPage, pronoun_lists); }
 
 }  // namespace zeb::pronoun

@@ -1,11 +1,11 @@
 // Exercise 8, page 13: repeated nouns rewritten as pronouns.
-#include "lessons/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/pronoun/rewriting.hpp"
 
 namespace zeb::pronoun {
 
 const RewritingExercise kRewriting{
-    .heading = {5, 5, " Exercise 8.  "},
+    .heading = {.column = 5, .row = 5, .text = " Exercise 8.  "},
     .instructions = {
         "Type each sentence on the next screen again.",
         "This time, use a pronoun in place of each noun that is repeated.",
@@ -19,7 +19,7 @@ const RewritingExercise kRewriting{
     .example = "     Two students ate pizza while two students waited for the bus.\n\n",
     .example_colour = YELLOW,
     .rewritten = "     Two students ate pizza while {they }waited for the bus.\n",
-    .next_prompt = {5, 24, "     If you understand what to do, type N for NEXT screen.  "},
+    .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
     .sentences = {
         "Mary lost Mary's coat at the game.",
         "The dog wagged the dog's tail.",
@@ -33,13 +33,17 @@ const RewritingExercise kRewriting{
         "Bill asked Sue if Sue would help Bill with the dishes.",
     },
     .answer_place = AnswerPlace::fixed_rows,
-    .list_prompt = {5, 24, "Type Z for a list of your sentence. "},
-    .printer_rows = {6, 17, WHITE, RED,
-                     "     For a printout of your answers, turn your printer on and\n"
-                     "          type the letter P for PRINTER.\n\n"},
-    .continue_row = {1, 21, WHITE, MAGENTA,
-                     "          To continue without printing, type N. \n\n"},
-    .index_row = {1, 24, WHITE, LIGHTGRAY, "          To return to INDEX, type I."},
+    .list_prompt = {.column = 5, .row = 24, .text = "Type Z for a list of your sentence. "},
+    .printer_rows = {.colours = {.text = WHITE, .background = RED},
+                     .pieces = {{.column = 6, .row = 17,
+                                 .text = "     For a printout of your answers, turn your printer on and\n"
+                                         "          type the letter P for PRINTER.\n\n"}}},
+    .continue_row = {.colours = {.text = WHITE, .background = MAGENTA},
+                     .pieces = {{.column = 1, .row = 21,
+                                 .text = "          To continue without printing, type N. \n\n"}}},
+    .index_row = {.colours = {.text = WHITE, .background = LIGHTGRAY},
+                     .pieces = {{.column = 1, .row = 24,
+                                 .text = "          To return to INDEX, type I."}}},
 };
 
 int rewriting_exercise(Console& con, LastKey& last_key) {

@@ -1,6 +1,6 @@
 #include "lessons/pronoun/sentence_picks.hpp"
 
-#include "lessons/entries.hpp"
+#include "lessons/pronoun/entries.hpp"
 #include "lessons/pronoun/sentence_pick_items.hpp"
 
 namespace zeb::pronoun {
@@ -33,42 +33,47 @@ constexpr TextPiece kExtraDirections[] = {
 
 // Exercise 7 waits once more below the offer, which stays on the screen.
 constexpr NextPrompt kNextScreen{
-    BLUE, 8, 9, 22, "       When you understand the directions, type N for NEXT screen."};
+    .background = BLUE,
+    .blank_rows = 8,
+    .text = {.column = 9, .row = 22,
+             .text = "       When you understand the directions, type N for NEXT screen."}};
 
 constexpr std::string_view kGoBack = "You should go back to page nine and study pronouns again.";
 
-constexpr std::string_view kSummaryHeading =
-    "          The correct answers are in white on the left.  Your\n"
-    "          answers are in black on the right. Compare the two\n"
-    "          lists carefully to see what you missed.\n";
+// The correct answers' points stand in column 12, the student's answers start in
+// column 30.
+constexpr SummaryHeading kSummaryHeading{
+    "          The correct answers are in white on the left.  Your",
+    "          answers are in black on the right. Compare the two",
+    "          lists carefully to see what you missed."};
 
-// Everything but the title, the offer's third line and the sentences is shared by
-// the three extra exercises.
-constexpr SentencePick extra(std::string_view title, std::string_view offer_third,
-                             const SentencePickItems& items) {
+// Everything but the title, the offer's third line, the Z prompt and the sentences
+// is shared by the three extra exercises.
+SentencePick extra(std::string_view title, std::string_view offer_third, std::string_view z,
+                   const SentencePickItems& items) {
     return SentencePick{
         .title = title,
         .title_colour = BLACK,
         .directions_row = 2,
         .directions_indent = 10,
         .directions = kExtraDirections,
-        .lead_in = nullptr,
         .review_lists = pronoun_lists,
         .offer_lines = {"If you want to look at the lists of", "pronouns again before you start Extra",
                         offer_third, "type C to CONTINUE."},
-        .next_prompt = nullptr,
         .items = items,
-        .last_item_pieces = {},
         .case_rule = CaseRule::Ignored,
         .answer_limit = 11,
         .field_width = 16,
-        .grade_placement = GradePlacement::Lower,
-        .grade_indent = 5,
-        .go_back = kGoBack,
-        .summary_heading = kSummaryHeading,
-        .summary_top = 1,
-        .dot_column = 12,
-        .student_column = 30,
+        // The grade starts on row 23, above the Z prompt on row 25.
+        .grade = {.ladder = kTwentyAnswers,
+                  .go_back = kGoBack,
+                  .background = BLUE,
+                  .indent = 5,
+                  .row = 23,
+                  .some_row = 23,
+                  .lowest_row = 23},
+        .z_prompt = {.column = 1, .row = 25, .text = z},
+        .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 30},
     };
 }
 
@@ -80,31 +85,35 @@ const SentencePick kExercise7{
     .directions_row = 2,
     .directions_indent = 14,
     .directions = kExercise7Directions,
-    .lead_in = nullptr,
     .review_lists = pronoun_lists,
     .offer_lines = {"If you want to look at the lists", "of pronouns again before you",
                     "start Exercise 7, type R for", "REVIEW.  Or type C to continue."},
     .next_prompt = &kNextScreen,
     .items = kExercise7Items,
-    .last_item_pieces = {},
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 16,
-    .grade_placement = GradePlacement::Upper,
-    .grade_indent = 5,
-    .go_back = kGoBack,
-    .summary_heading = kSummaryHeading,
-    .summary_top = 2,
-    .dot_column = 12,
-    .student_column = 30,
+    // The grade ends on row 23, above the Z prompt on row 24.
+    .grade = {.ladder = kTwentyAnswers,
+              .go_back = kGoBack,
+              .background = BLUE,
+              .indent = 5,
+              .row = 23,
+              .some_row = 22,
+              .lowest_row = 22},
+    .z_prompt = {.column = 1, .row = 24, .text = "     Type Z for a summary of your work on Exercise 7."},
+    .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 30},
 };
 
 const SentencePick kExtraExercise4 =
-    extra("Extra Exercise 4.", "Exercise 4, type R for REVIEW.  Or", kExtraExercise4Items);
+    extra("Extra Exercise 4.", "Exercise 4, type R for REVIEW.  Or",
+          "     Type Z for a summary of your work on Extra Exercise 4.", kExtraExercise4Items);
 const SentencePick kExtraExercise5 =
-    extra("Extra Exercise 5.", "Exercise 5, type R for REVIEW.  Or", kExtraExercise5Items);
+    extra("Extra Exercise 5.", "Exercise 5, type R for REVIEW.  Or",
+          "     Type Z for a summary of your work on Extra Exercise 5.", kExtraExercise5Items);
 const SentencePick kExtraExercise6 =
-    extra("Extra Exercise 6.", "Exercise 6, type R for REVIEW.  Or", kExtraExercise6Items);
+    extra("Extra Exercise 6.", "Exercise 6, type R for REVIEW.  Or",
+          "     Type Z for a summary of your work on Extra Exercise 6.", kExtraExercise6Items);
 
 void exercise_7(Console& con) { run_sentence_pick(con, kExercise7); }
 void extra_exercise_4(Console& con) { run_sentence_pick(con, kExtraExercise4); }

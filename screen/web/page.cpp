@@ -153,7 +153,7 @@ Page& page() {
 
 }  // namespace
 
-void run_on_terminal(FillForm form, void (*program)(Console&)) {
+int run_command(int, char**, FillForm form, void (*program)(Console&)) {
     Page& p = page();
     Platform platform{p, p, p, p, p};
     try {
@@ -176,8 +176,11 @@ void run_site(const SiteProgram* programs, std::size_t count) {
     bool new_entry = false;
     for (;;) {
         zeb_page_started(current, new_entry ? 1 : 0);
+        // A started program gets its bare file name and nothing else.
+        std::string name = std::string(programs[current].dos_path).substr(3);
+        char* argv[] = {name.data(), nullptr};
         try {
-            programs[current].entry();
+            programs[current].entry(1, argv);
         } catch (const StartProgram& next) {
             current = next.index;
             new_entry = next.new_entry;

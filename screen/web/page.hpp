@@ -10,7 +10,7 @@ namespace zeb::web {
 struct SiteProgram {
     const char* dos_path;  // "A:\NOUN.EXE"
     const char* name;      // "NOUN"
-    int (*entry)();
+    int (*entry)(int argc, char** argv);
 };
 
 // Runs the programs on the page: the one the address names (the first, the main
@@ -23,8 +23,9 @@ struct SiteProgram {
 
 namespace zeb {
 
-// Every program's main() calls this. On the page it runs `program` on the
-// page's screen, starting from the screen the program before left.
-[[noreturn]] void run_on_terminal(FillForm form, void (*program)(Console&));
+// Every program's main() calls this. On the page there is no command line to
+// answer: it runs `program` on the page's screen, starting from the screen the
+// program before left, and never returns.
+int run_command(int argc, char** argv, FillForm form, void (*program)(Console&));
 
 }  // namespace zeb

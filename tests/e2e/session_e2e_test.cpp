@@ -1,5 +1,6 @@
 // Whole student sessions in a real terminal: every entry of each lesson run to its
-// end, a session across the programs, pasted and stray keys, a resize mid-answer.
+// end, sittings from the main menu through each lesson and back, pasted and stray
+// keys, a resize mid-answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -463,43 +464,70 @@ TEST(SessionTerminal, EveryEntryOfTheAdjectiveLesson) {
     expect_clean_exit(term);
 }
 
-// A whole sitting: from the main menu into each lesson and through all of it, back
-// to the main menu each time, a Chapter 2 lesson from the second disk, and out.
-TEST(SessionTerminal, AStudentWorksThroughChapterOneAndLeaves) {
+// A sitting from the main menu: ZEB started as the student starts it, at its menu.
+// Each sitting below goes from there into one lesson and back, so that the three
+// run side by side; together they are a whole sitting through Chapter 1.
+const std::string kChapter1 = "B.  Chapter 1  -  Noun, Pronoun, and Adjective";
+
+struct Sitting {
     DriveTree drives;
-    TmuxTerminal term(drives.program('A', "ZEB.EXE").string());
-    Student s(term);
-    const std::string chapter_1 = "B.  Chapter 1  -  Noun, Pronoun, and Adjective";
-    s.see(chapter_1);
-    s.press("b", "RETURN TO MAIN MENU");
-    s.press("1", "Page 1   -  Nouns defined");
-    noun_lesson(s);
+    TmuxTerminal term{drives.program('A', "ZEB.EXE").string()};
+    Student s{term};
+    Sitting() { s.see(kChapter1); }
 
-    // Each lesson's main-menu entry starts ZEB, which leaves row 25 as the lesson
-    // painted it.
-    VideoMemory menu = s.press("j", chapter_1);
-    EXPECT_TRUE(is_blank(menu, 25, BLUE));
-    EXPECT_TRUE(has_text(menu, 14, 23, "Type the ", GREEN, BLUE));
+    // `chapter` (b or B) opens the Chapter 1 menu, where `number` starts a lesson
+    // whose table shows `first_entry`.
+    void start_lesson(const std::string& chapter, const std::string& number, const std::string& first_entry) {
+        s.press(chapter, "RETURN TO MAIN MENU");
+        s.press(number, first_entry);
+    }
 
-    s.press("B", "RETURN TO MAIN MENU");
-    s.press("2", "Page  9  -  Pronouns defined");
-    pronoun_lesson(s, true);
-    EXPECT_TRUE(is_blank(s.press("i", chapter_1), 25, BLUE));
+    // The lesson's main-menu entry starts ZEB again, which leaves row 25 as the
+    // lesson painted it.
+    VideoMemory back_to_menu(const std::string& key) {
+        VideoMemory menu = s.press(key, kChapter1);
+        EXPECT_TRUE(is_blank(menu, 25, BLUE));
+        EXPECT_TRUE(has_text(menu, 14, 23, "Type the ", GREEN, BLUE));
+        return menu;
+    }
 
-    s.press("b", "RETURN TO MAIN MENU");
-    s.press("3", "Page 16  -  Adjectives defined");
+    void leave() {
+        term.type("d");
+        expect_clean_exit(term);
+        EXPECT_FALSE(find_text(term.screen(), "Chapter").has_value());
+    }
+};
+
+TEST(SessionTerminal, FromTheMainMenuThroughTheNounLessonAndBack) {
+    Sitting sitting;
+    sitting.start_lesson("b", "1", "Page 1   -  Nouns defined");
+    noun_lesson(sitting.s);
+    sitting.back_to_menu("j");
+    sitting.leave();
+}
+
+TEST(SessionTerminal, FromTheMainMenuThroughThePronounLessonAndBack) {
+    Sitting sitting;
+    sitting.start_lesson("B", "2", "Page  9  -  Pronouns defined");
+    pronoun_lesson(sitting.s, true);
+    sitting.back_to_menu("i");
+    sitting.leave();
+}
+
+// The adjective lesson, then Chapter 2 from the second disk: the stand-in leads
+// back to the main menu.
+TEST(SessionTerminal, FromTheMainMenuThroughTheAdjectiveLessonAndChapterTwo) {
+    Sitting sitting;
+    Student& s = sitting.s;
+    sitting.start_lesson("b", "3", "Page 16  -  Adjectives defined");
     adjective_lesson(s);
-    EXPECT_TRUE(is_blank(s.press("I", chapter_1), 25, BLUE));
+    sitting.back_to_menu("I");
 
-    // Chapter 2 from the second disk: the stand-in leads back to the main menu.
     s.press("c", "5.  Interjection");
     s.press("3", "Place Disk #2 in Drive 2 and then type R for READY.");
     s.press("r", "Chapter 2  -  Preposition");
-    s.press("m", chapter_1);
-
-    term.type("d");
-    expect_clean_exit(term);
-    EXPECT_FALSE(find_text(term.screen(), "Chapter").has_value());
+    s.press("m", kChapter1);
+    sitting.leave();
 }
 
 // Opens the noun lesson in a terminal of its own, at its table.

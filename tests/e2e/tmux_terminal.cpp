@@ -10,7 +10,6 @@
 #include <sstream>
 #include <thread>
 
-#include "screen/platform/palette.hpp"
 #include "tests/support/screen_assert.hpp"
 
 namespace zeb::test {
@@ -82,12 +81,16 @@ fs::path DriveTree::program(char drive, const std::string& name) const {
 }
 
 namespace {
-// The PC colour shown by ANSI colour `ansi` (0-15).
-int pc_from_ansi(int ansi) {
-    for (int pc = 0; pc < 16; ++pc)
-        if (Palette::terminal_colour(Palette::Depth::Sixteen, pc) == ansi) return pc;
-    return -1;
-}
+// The PC colour that each ANSI colour (0-15) stands for: ANSI blue is PC BLUE,
+// ANSI yellow is PC BROWN, and so on. Fixed here, not taken from the programs'
+// palette, so that a wrong palette entry shows as a wrong colour.
+constexpr int kPcOfAnsi[16] = {BLACK,    RED,        GREEN,      BROWN,  BLUE,         MAGENTA,   CYAN,  LIGHTGRAY,
+                               DARKGRAY, LIGHTRED,   LIGHTGREEN, YELLOW, LIGHTBLUE,    LIGHTMAGENTA, LIGHTCYAN, WHITE};
+
+int pc_from_ansi(int ansi) { return ansi >= 0 && ansi < 16 ? kPcOfAnsi[ansi] : -1; }
+
+// The xterm-256 colour that stands for each PC colour, by PC colour number.
+constexpr int kXtermOfPc[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
 }  // namespace
 
 ::testing::AssertionResult same_picture(const VideoMemory& a, const VideoMemory& b) {
@@ -108,7 +111,7 @@ int pc_from_ansi(int ansi) {
 
 int pc_colour_of(int index) {
     for (int pc = 0; pc < 16; ++pc)
-        if (Palette::terminal_colour(Palette::Depth::Full, pc) == index) return pc;
+        if (kXtermOfPc[pc] == index) return pc;
     return -1;
 }
 

@@ -133,7 +133,7 @@ TEST(ZebTerminal, ALessonGetsItsNameAloneFromTheExactPath) {
     fs::path out = drives.root() / "probe.txt";
     TmuxTerminal::Options options;
     options.env = {"ARGV_PROBE_OUT=" + out.string()};
-    TmuxTerminal term(zeb_in(drives) + " extra arguments ignored", options);
+    TmuxTerminal term(zeb_in(drives), options);
     ASSERT_TRUE(term.wait_for(main_menu_shown));
     term.type("B1");
     ASSERT_EQ(term.wait_for_exit(), 0);

@@ -1,5 +1,7 @@
 #include "tests/support/sentence_words.hpp"
 
+#include "screen/ascii.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -22,7 +24,7 @@ std::vector<std::string> words_of(std::string_view sentence) {
 
 std::string lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = static_cast<char>(ascii_lower(c));
     return out;
 }
 

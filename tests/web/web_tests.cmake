@@ -5,8 +5,8 @@ find_program(ZEB_EMCMAKE emcmake)
 find_program(ZEB_NODE NAMES node nodejs)
 find_program(ZEB_CHROMIUM chromium)
 set(ZEB_WEB_TESTS ${CMAKE_SOURCE_DIR}/tests/web)
-if(ZEB_SANITIZE)
-  # The page runs no sanitized code: nothing for the address checks to see.
+if(ZEB_SANITIZE OR ZEB_FUZZ)
+  # The page runs none of the checked code: nothing for those builds to see.
 elseif(NOT ZEB_EMCMAKE OR NOT ZEB_NODE OR NOT ZEB_CHROMIUM OR NOT EXISTS ${ZEB_WEB_TESTS}/node_modules/puppeteer-core)
   message(STATUS "Browser tests left out: they need emscripten, node, chromium and `npm ci` in tests/web")
 else()

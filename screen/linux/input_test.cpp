@@ -1,0 +1,115 @@
+#include "screen/linux/input.hpp"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "screen/keys.hpp"
+
+namespace zeb {
+namespace {
+
+using namespace keys;
+
+struct Break {};
+struct LostTerminal {};
+
+// The rest of the program as the keyboard sees it; the ends it would take are
+// thrown instead, so that a test sees them.
+struct FakeHost : TerminalInput::Host {
+    void before_wait() override { ++waits; }
+    bool taking_keys() const override { return true; }
+    int wake_fd() const override { return -1; }
+    void after_signals() override {}
+    [[noreturn]] void on_break() override { throw Break{}; }
+    [[noreturn]] void on_lost_terminal() override { throw LostTerminal{}; }
+    int waits = 0;
+};
+
+// Standard input is the far end of a pseudo-terminal in raw mode, as the program
+// has it; the test types on the near end.
+class InputOnATerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int far = -1;
+        ASSERT_EQ(openpty(&near_, &far, nullptr, nullptr, nullptr), 0);
+        termios raw{};
+        ASSERT_EQ(tcgetattr(far, &raw), 0);
+        cfmakeraw(&raw);
+        ASSERT_EQ(tcsetattr(far, TCSANOW, &raw), 0);
+        saved_stdin_ = dup(STDIN_FILENO);
+        ASSERT_GE(saved_stdin_, 0);
+        ASSERT_EQ(dup2(far, STDIN_FILENO), STDIN_FILENO);
+        close(far);
+    }
+    void TearDown() override {
+        if (saved_stdin_ >= 0) dup2(saved_stdin_, STDIN_FILENO), close(saved_stdin_);
+        if (near_ >= 0) close(near_);
+    }
+    void type(const std::string& bytes) {
+        ASSERT_EQ(write(near_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void hang_up() {
+        close(near_);
+        near_ = -1;
+    }
+
+    FakeHost host;
+    TerminalInput input{host};
+
+private:
+    int near_ = -1;
+    int saved_stdin_ = -1;
+};
+
+TEST_F(InputOnATerminal, TypedBytesBecomeKeysInOrder) {
+    type("ab\x1b[A\r\n\x1b[24~");
+    for (int want : {int('a'), int('b'), extended(scan::Up), Enter, extended(scan::F12)})
+        EXPECT_EQ(input.next_key(), want);
+    // An Escape with nothing after it is the Esc key, once the terminal is quiet.
+    type("\x1b");
+    EXPECT_EQ(input.next_key(), Escape);
+    EXPECT_GT(host.waits, 0);  // the screen was brought up to date before each wait
+}
+
+TEST_F(InputOnATerminal, KeysTypedDuringAPauseWaitForTheNextRead) {
+    type("k");
+    input.pause_ms(50);
+    type("m");
+    EXPECT_EQ(input.next_key(), 'k');
+    EXPECT_EQ(input.next_key(), 'm');
+}
+
+// What was typed ahead goes, and so does the rest of a paste that is still
+// arriving: input is dropped until typing pauses.
+TEST_F(InputOnATerminal, DiscardingDropsWhatWasTypedAheadAndTheRestOfAPaste) {
+    type("abc");
+    input.pause_ms(20);
+    input.discard_pending();
+    type("de");
+    input.pause_ms(100);
+    type("Z");
+    EXPECT_EQ(input.next_key(), 'Z');
+}
+
+// Ctrl-C ends the program as soon as it comes, ahead of the keys still waiting,
+// during a pause as well.
+TEST_F(InputOnATerminal, CtrlCEndsAtOnce) {
+    type("xy\x03z");
+    EXPECT_THROW(input.next_key(), Break);
+    type("\x03");
+    EXPECT_THROW(input.pause_ms(5000), Break);
+}
+
+TEST_F(InputOnATerminal, ATerminalThatHangsUpEndsTheProgram) {
+    type("q");
+    EXPECT_EQ(input.next_key(), 'q');
+    hang_up();
+    EXPECT_THROW(input.next_key(), LostTerminal);
+}
+
+}  // namespace
+}  // namespace zeb

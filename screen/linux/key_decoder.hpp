@@ -1,0 +1,31 @@
+#pragma once
+#include <deque>
+#include <string>
+
+namespace zeb {
+
+// Turns the bytes a terminal sends into PC key codes: characters as they are,
+// Backspace as 8, Enter as 13, cursor and function keys as keys::extended(scan).
+// Bytes that make no key (UTF-8 characters, NUL, unknown escape sequences) are
+// dropped.
+class KeyDecoder {
+public:
+    // Adds bytes read from the terminal; decoded keys go to `out`.
+    void feed(const char* bytes, std::size_t n, std::deque<int>& out);
+    // True while an Escape waits to see whether a sequence follows it.
+    bool waiting_on_escape() const { return !pending_.empty() && pending_[0] == '\x1b'; }
+    // No more bytes came after the Escape: it was the Esc key (and what followed it).
+    void flush_escape(std::deque<int>& out);
+    // Forgets bytes of a key not yet complete.
+    void clear() { pending_.clear(); }
+
+private:
+    void decode(std::deque<int>& out, bool final);
+    std::size_t take_escape(std::size_t at, std::deque<int>& out, bool final);
+    void take_byte(unsigned char c, std::deque<int>& out);
+
+    std::string pending_;
+    bool last_was_cr_ = false;
+};
+
+}  // namespace zeb

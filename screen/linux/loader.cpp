@@ -1,0 +1,90 @@
+#include "screen/linux/loader.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "screen/ascii.hpp"
+
+namespace zeb {
+
+std::string drives_root() {
+    // Without our own file's place there are no drives: never the current folder,
+    // which could hold anything.
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string exe(buf, static_cast<std::size_t>(n));
+    auto slash = exe.rfind('/');
+    if (slash == std::string::npos) return {};
+    std::string folder = exe.substr(0, slash);  // the drive folder
+    slash = folder.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : folder.substr(0, slash);
+}
+
+std::optional<std::string> host_path(std::string_view drives, std::string_view dos_path) {
+    if (drives.empty()) return std::nullopt;
+    if (dos_path.size() < 4 || dos_path[1] != ':' || dos_path[2] != '\\') return std::nullopt;
+    const char drive = static_cast<char>(ascii_upper(dos_path[0]));
+    if (drive < 'A' || drive > 'Z') return std::nullopt;
+    std::string rest(dos_path.substr(3));
+    // Only a plain file name on the drive: nothing that could lead out of it.
+    if (rest == "." || rest == ".." || rest.find_first_of("/\\") != std::string::npos ||
+        rest.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::string path(drives);
+    if (path.empty() || path.back() != '/') path += '/';
+    path += drive;
+    path += '/';
+    path += rest;
+    return path;
+}
+
+std::string reason_for_errno(int error) {
+    switch (error) {
+        case ENOENT: case ENOTDIR: return "No such file or directory";
+        case ENOMEM: case E2BIG: return "Not enough core";
+        case ENOEXEC: return "Exec format error";
+        case EMFILE: case ENFILE: return "Too many open files";
+        case EACCES: case EPERM: return "Permission denied";
+        default: return "Unknown error";
+    }
+}
+
+ExecLoader::ExecLoader(std::function<void()> before_exec, std::function<void()> after_failure,
+                       std::function<void(int, const std::string&)> at_exit)
+    : before_exec_(std::move(before_exec)),
+      after_failure_(std::move(after_failure)),
+      at_exit_(std::move(at_exit)) {}
+
+std::string ExecLoader::start(std::string_view dos_path, std::string_view name,
+                              const VideoMemory& video) {
+    auto path = host_path(drives_root(), dos_path);
+    if (!path) return reason_for_errno(ENOENT);
+    std::string arg0(name);
+    char* argv[] = {arg0.data(), nullptr};
+    setenv(kScreenHandover, video.serialize().c_str(), 1);
+    before_exec_();
+    execv(path->c_str(), argv);
+    int error = errno;
+    unsetenv(kScreenHandover);
+    after_failure_();
+    return reason_for_errno(error);
+}
+
+void ExecLoader::exit(int status, const VideoMemory&) {
+    at_exit_(status, failure_);
+    std::_Exit(status);
+}
+
+VideoMemory take_handed_over_screen() {
+    VideoMemory video;
+    if (const char* data = std::getenv(kScreenHandover)) video.deserialize(data);
+    unsetenv(kScreenHandover);
+    return video;
+}
+
+}  // namespace zeb

@@ -1,0 +1,101 @@
+#include "screen/linux/palette.hpp"
+
+namespace zeb {
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The PC's own colours.
+constexpr Rgb kPc[16] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+                         {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+                         {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+                         {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
+
+// PC colour number -> ANSI colour number (PC blue is ANSI 4, PC red ANSI 1 ...).
+constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+Rgb xterm_rgb(int index) {
+    if (index >= 232) {
+        int v = 8 + 10 * (index - 232);
+        return {v, v, v};
+    }
+    static const int level[6] = {0, 95, 135, 175, 215, 255};
+    int i = index - 16;
+    return {level[i / 36], level[(i / 6) % 6], level[i % 6]};
+}
+
+int nearest_xterm(const Rgb& c) {
+    int best = 16;
+    long best_d = -1;
+    // Only the colour cube and the grey ramp: the first sixteen follow the user's theme.
+    for (int i = 16; i < 256; ++i) {
+        Rgb x = xterm_rgb(i);
+        long d = long(x.r - c.r) * (x.r - c.r) + long(x.g - c.g) * (x.g - c.g) +
+                 long(x.b - c.b) * (x.b - c.b);
+        if (best_d < 0 || d < best_d) {
+            best = i;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int Palette::terminal_colour(Depth depth, int pc) {
+    pc &= 15;
+    switch (depth) {
+        case Depth::Full: return nearest_xterm(kPc[pc]);
+        case Depth::Sixteen: return kAnsi[pc];
+        default: return kAnsi[pc & 7];
+    }
+}
+
+Palette Palette::for_terminal() {
+    Palette p;
+    if (!has_colors() || start_color() == ERR) return p;
+    if (COLORS >= 256 && COLOR_PAIRS >= 128) p.depth_ = Depth::Full;
+    else if (COLORS >= 16 && COLOR_PAIRS >= 128) p.depth_ = Depth::Sixteen;
+    else if (COLORS >= 8 && COLOR_PAIRS >= 64) p.depth_ = Depth::Eight;
+    return p;
+}
+
+// Pair numbers are chosen so that LIGHTGRAY on BLACK, the usual start, is pair 0.
+short Palette::pair_for(int fg, int bg) const {
+    if (depth_ == Depth::Eight) return static_cast<short>(bg * 8 + ((fg & 7) ^ 7));
+    return static_cast<short>(bg * 16 + (fg ^ 7));
+}
+
+void Palette::install() const {
+    if (depth_ == Depth::Mono) return;
+    const int fgs = depth_ == Depth::Eight ? 8 : 16;
+    assume_default_colors(terminal_colour(depth_, LIGHTGRAY), terminal_colour(depth_, BLACK));
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < fgs; ++fg) {
+            short pair = pair_for(fg, bg);
+            if (pair == 0) continue;
+            init_pair(pair, static_cast<short>(terminal_colour(depth_, fg)),
+                      static_cast<short>(terminal_colour(depth_, bg)));
+        }
+}
+
+chtype Palette::attr(TextAttribute a) const {
+    const int fg = foreground_of(a), bg = background_of(a);
+    switch (depth_) {
+        case Depth::Mono:
+            // Without colours, light text on dark stays plain and the rest shows reversed.
+            return bg != BLACK ? A_REVERSE : (fg >= 8 ? A_BOLD : A_NORMAL);
+        case Depth::Eight:
+            return COLOR_PAIR(pair_for(fg, bg)) | (fg >= 8 ? A_BOLD : A_NORMAL);
+        default:
+            return COLOR_PAIR(pair_for(fg, bg));
+    }
+}
+
+chtype Palette::blank_black() const { return ' ' | attr(make_attribute(LIGHTGRAY, BLACK)); }
+chtype Palette::notice() const { return attr(make_attribute(WHITE, BLACK)); }
+
+}  // namespace zeb

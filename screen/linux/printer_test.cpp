@@ -1,0 +1,194 @@
+#include "screen/linux/printer.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A folder with a stand-in spooler first (and alone) on PATH.
+struct SpoolerFolder {
+    // `script` is the body of a shell script named lp; $d is this folder.
+    explicit SpoolerFolder(const std::string& script) : SpoolerFolder() {
+        if (script.empty()) return;
+        std::ofstream(dir / "lp") << "#!/bin/sh\nd=${0%/lp}\n" << script << "\n";
+        fs::permissions(dir / "lp", fs::perms::owner_all);
+    }
+    SpoolerFolder() {
+        dir = fs::temp_directory_path() / ("zeb-lp-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir);
+        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", dir.c_str(), 1);
+    }
+    ~SpoolerFolder() {
+        // A spooler that is still running (one made to hang) ends with the test.
+        if (int pid = std::atoi(read_file(dir / "pid").c_str()); pid > 0) kill(pid, SIGKILL);
+        setenv("PATH", old_path.c_str(), 1);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // The contents of `name` once it is there (the spooler writes it whole), or
+    // empty after a while.
+    std::string wait_for(const std::string& name) const {
+        for (int i = 0; i < 250; ++i) {
+            if (fs::exists(dir / name)) return read_file(dir / name);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+    fs::path dir;
+    std::string old_path;
+    static inline int counter = 0;
+};
+
+// Writes what comes after it to $d/NAME as one file, once it is complete.
+std::string save_as(const std::string& name) {
+    return " > \"$d/" + name + ".tmp\" && /bin/mv \"$d/" + name + ".tmp\" \"$d/" + name + "\"";
+}
+
+// A signal set of a process, as /proc shows it ("SigIgn", "SigBlk").
+unsigned long long signal_set(const fs::path& proc, const std::string& name) {
+    const std::string status = read_file(proc / "status");
+    const std::size_t at = status.find(name + ":\t");
+    if (at == std::string::npos) return ~0ull;
+    return std::stoull(status.substr(at + name.size() + 2, 16), nullptr, 16);
+}
+
+TEST(SpoolerPrinter, TheTextReachesLpOnItsStandardInput) {
+    SpoolerFolder folder("/bin/cat" + save_as("out") + "; echo printed; echo oops >&2");
+    SpoolerPrinter printer;
+    ASSERT_TRUE(printer.open());
+    printer.write("  1.  one\r\n");
+    printer.write(" 10.  ten\r\n ");
+    printer.close();
+    EXPECT_EQ(folder.wait_for("out"), "  1.  one\r\n 10.  ten\r\n ");
+}
+
+TEST(SpoolerPrinter, ASpoolerThatCannotBeStartedMeansThePrinterCannotBeOpened) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& lp);
+    };
+    for (const Case& c : {
+             Case{"no lp on PATH", [](const fs::path&) {}},
+             Case{"an lp that may not be run",
+                  [](const fs::path& lp) {
+                      std::ofstream(lp) << "#!/bin/sh\nexit 0\n";
+                      fs::permissions(lp, fs::perms::owner_read | fs::perms::owner_write);
+                  }},
+             Case{"an lp that is no program",
+                  [](const fs::path& lp) {
+                      std::ofstream(lp) << std::string("\x7f" "ELF\x01\x02garbage", 13);
+                      fs::permissions(lp, fs::perms::owner_all);
+                  }},
+             Case{"an lp whose interpreter is missing",
+                  [](const fs::path& lp) {
+                      std::ofstream(lp) << "#!/no/such/shell\n";
+                      fs::permissions(lp, fs::perms::owner_all);
+                  }},
+             Case{"a folder named lp", [](const fs::path& lp) { fs::create_directory(lp); }},
+         }) {
+        SpoolerFolder folder;
+        c.make(folder.dir / "lp");
+        SpoolerPrinter printer;
+        EXPECT_FALSE(printer.open()) << c.what;
+        printer.write("x");  // harmless
+        printer.close();
+    }
+}
+
+// The spooler runs with nothing of this program's: only its input and /dev/null
+// as descriptors, every signal at its default and none blocked.
+TEST(SpoolerPrinter, TheSpoolerGetsNoDescriptorOrSignalStateOfOurs) {
+    SpoolerFolder folder("echo $$" + save_as("pid") + "; exec /bin/sleep 5");
+    const int stray = ::open("/dev/null", O_RDONLY);  // without close-on-exec
+    ASSERT_GE(stray, 0);
+    struct sigaction ignore {}, old_int {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &old_int);
+    sigset_t usr1, old_mask;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &usr1, &old_mask);
+
+    SpoolerPrinter printer;
+    const bool opened = printer.open();
+    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+    sigaction(SIGINT, &old_int, nullptr);
+    ::close(stray);
+    ASSERT_TRUE(opened);
+
+    const int pid = std::atoi(folder.wait_for("pid").c_str());
+    ASSERT_GT(pid, 0);
+    const fs::path proc = "/proc/" + std::to_string(pid);
+    for (int i = 0; i < 250 && read_file(proc / "comm") != "sleep\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(read_file(proc / "comm"), "sleep\n");
+
+    std::set<std::string> fds;
+    for (const auto& entry : fs::directory_iterator(proc / "fd")) fds.insert(entry.path().filename());
+    EXPECT_EQ(fds, (std::set<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(fs::read_symlink(proc / "fd" / "0").string().rfind("pipe:", 0), 0u);
+    EXPECT_EQ(fs::read_symlink(proc / "fd" / "1"), "/dev/null");
+    EXPECT_EQ(fs::read_symlink(proc / "fd" / "2"), "/dev/null");
+    // Of the standard signals 1-31 (the C library keeps two above them for itself).
+    EXPECT_EQ(signal_set(proc, "SigIgn") & 0x7fffffff, 0u);
+    EXPECT_EQ(signal_set(proc, "SigBlk") & 0x7fffffff, 0u);
+    printer.close();
+}
+
+TEST(SpoolerPrinter, ASpoolerThatHangsOrFailsNeverHoldsTheScreen) {
+    const std::string hangs = "echo $$" + save_as("pid") + "; exec /bin/sleep 30";
+    struct Case {
+        const char* what;
+        std::string script;
+        std::size_t size;
+    };
+    for (const Case& c : {
+             Case{"reads nothing and never ends", hangs, 2000},
+             Case{"reads nothing, given more than a pipe holds", hangs, 1 << 20},
+             // Writing to a spooler that has gone must not end this program.
+             Case{"has ended already", "exit 1", 100000},
+         }) {
+        SpoolerFolder folder(c.script);
+        SpoolerPrinter printer;
+        const auto start = Clock::now();
+        ASSERT_TRUE(printer.open()) << c.what;
+        const auto opened = Clock::now();
+        if (c.script != hangs) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto writing = Clock::now();
+        printer.write(std::string(c.size, 'y'));
+        printer.close();
+        const auto closed = Clock::now();
+        EXPECT_LT(opened - start, std::chrono::milliseconds(500)) << c.what;
+        EXPECT_LT(closed - writing, std::chrono::milliseconds(500)) << c.what;
+        if (c.script == hangs) {
+            EXPECT_FALSE(folder.wait_for("pid").empty());  // so that it is ended with the test
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installing and removing: every file that `cmake --install` puts down is in its
+# manifest, so removing the listed files leaves nothing of ours; the Debian
+# package installs, runs and removes cleanly.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A plain install into a prefix of our own.
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+manifest=$build/install_manifest.txt
+grep -qx "$prefix/bin/zeb" "$manifest" || fail "the zeb link is not in the install manifest"
+[ -L "$prefix/bin/zeb" ] || fail "bin/zeb is not a link"
+[ "$("$prefix/bin/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "zeb --version from the install"
+[ -f "$prefix/share/man/man6/zeb.6" ] || fail "no man page"
+stripped() {
+  for exe in "$@"; do
+    if readelf -S "$exe" | grep -qE '\.symtab|\.debug_info'; then fail "$exe is not stripped"; fi
+  done
+}
+stripped "$prefix"/lib/zeb/drives/*/*.EXE
+while IFS= read -r file || [ -n "$file" ]; do rm -f "$file"; done <"$manifest"
+left=$(find "$prefix" ! -type d)
+[ -z "$left" ] || fail "left after removing the manifest: $left"
+
+# The Debian package, installed into a dpkg root of our own.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >/dev/null)
+deb=$(ls "$work"/pkg/*.deb)
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg_root() { dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless "$@"; }
+dpkg_root -i "$deb" >/dev/null
+[ -L "$root/usr/bin/zeb" ] || fail "the package has no usr/bin/zeb"
+stripped "$root"/usr/lib/zeb/drives/*/*.EXE
+[ "$("$root/usr/bin/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "zeb --version from the package"
+[ -f "$root/usr/share/man/man6/zeb.6" ] || [ -f "$root/usr/share/man/man6/zeb.6.gz" ] || fail "no man page in the package"
+dpkg_root -r zeb >/dev/null
+left=$(find "$root/usr" ! -type d 2>/dev/null || true)
+[ -z "$left" ] || fail "left after removing the package: $left"
+echo "install and package: ok"
