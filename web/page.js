@@ -194,6 +194,8 @@ var ZebPage = (function () {
   return {
     addProgram: function (path, name) { programs.push({ path: path, name: name }); },
     firstProgram: function () { return Math.max(programFromAddress(), 0); },
+    // The names of the site's programs, as the address shows them.
+    programs: function () { return programs.map(function (p) { return p.name; }); },
     // Takes a program off the site, as a test takes a file off a copied drive.
     withdraw: function (path) {
       programs.forEach(function (p) { if (p.path === path) p.path = null; });

@@ -143,3 +143,18 @@ test('an address that names no program, or a damaged one, opens ZEB', async () =
     await page.close();
   }
 });
+
+test('every program of the site opens by its address and draws its first screen', async () => {
+  const page = await session.open();
+  await waitForProgram(page, 'ZEB');
+  const names = await page.evaluate(() => ZebPage.programs());
+  assert.ok(names.includes('ZEB') && names.includes('NOUN') && names.length >= 9, names.join(' '));
+  await page.close();
+  for (const name of names) {
+    const tab = await session.open('#' + name);
+    await waitForProgram(tab, name);
+    await tab.waitForFunction(() => ZebPage.cells().some((r) => r.some((c) => c[0] !== ' ')));
+    assert.deepEqual(tab.errors, [], name);
+    await tab.close();
+  }
+});
