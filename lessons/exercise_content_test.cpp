@@ -6,6 +6,8 @@
 
 #include "lessons/adjective/review_exercise.hpp"
 #include "lessons/adjective/word_lists.hpp"
+#include "lessons/adverb/review_exercise.hpp"
+#include "lessons/adverb/word_lists.hpp"
 #include "lessons/noun/review_exercise.hpp"
 #include "lessons/noun/word_lists.hpp"
 #include "lessons/pronoun/review_exercise.hpp"
@@ -106,6 +108,7 @@ const WordListCase kWordLists[] = {
     {"pronoun exercise 6", pronoun::kExercise6List, 1, 12},
     {"adjective exercise 10", adjective::kExercise10List, 1, 12},
     {"verb exercise 14", verb::kExercise14List, 1, 12},
+    {"adverb exercise 18", adverb::kExercise18List, 1, 12},
 };
 
 TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
@@ -166,6 +169,13 @@ std::vector<ReviewCase> reviews() {
      {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
       "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
       "adjective", "noun"}},
+    {"E", adverb::kReviewE, 2, 10,
+     {"disciples", "sailed", "weary", "peacefully", "Suddenly", "fierce", "storm", "wildly",
+      "crashed", "us", "We", "firmly", "completely", "calm", "them", "afraid", "whispered",
+      "waves", "always", "life"},
+     {"noun", "verb", "adjective", "adverb", "adverb", "adjective", "noun", "adverb", "verb",
+      "pronoun", "pronoun", "adverb", "adverb", "adjective", "pronoun", "adjective", "verb",
+      "noun", "adverb", "noun"}},
     };
 }
 

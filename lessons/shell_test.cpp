@@ -12,6 +12,7 @@
 #include "lessons/conjunction/entries.hpp"
 #include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/verb/entries.hpp"
 #include "screen/helpers.hpp"
@@ -81,6 +82,11 @@ const std::vector<TableCase> kTables = {
       "Page 59  -  Exercise #31", "Page 60  -  Review of interjections",
       "Page 61  -  Review Exercise H", "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS",
       "Page A-14 - Extra Exercise #14"}},
+    {"Preposition", &kPrepositionContents, RED, 28, 4, 6, true, 22,
+     {"Page 39  -  Prepositions defined", "Page 40  -  Exercise #21", "Page 41  -  Exercise #22",
+      "Page 42  -  Preposition or adverb?", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
+      "Page 45  -  Review of prepositions", "Page 46  -  Review Exercise F", "FOOTNOTES",
+      "MAIN MENU", "EXIT     -  Return to DOS", "Page A-12 - Extra Exercise #12"}},
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -255,6 +261,12 @@ const std::vector<ChainCase> kChains = {
      {kNone, kDrill, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
     {"InterjectionExtra", &kInterjectionContents, "k", "K", {}, &kLastSummary},
     {"InterjectionPromptToIndex", &kInterjectionContents, "Fi", "F", {}, nullptr},
+    // Pages 39 and 42 and the rewriting exercise end on their own prompts.
+    {"PrepositionPages", &kPrepositionContents, "aNnNNnNN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"PrepositionExtra", &kPrepositionContents, "l", "L", {}, &kLastSummary},
+    {"PrepositionReviewToIndex", &kPrepositionContents, "Gi", "G", {}, nullptr},
+    {"PrepositionKeyedToIndex", &kPrepositionContents, "DI", "D", {}, nullptr},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
@@ -314,6 +326,7 @@ const std::vector<LeaveCase> kLeaves = {
     {"Verb", &kVerbContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
     {"Conjunction", &kConjunctionContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
     {"Interjection", &kInterjectionContents, 'i', "Loading Main Menu...", "ZEB", 'J'},
+    {"Preposition", &kPrepositionContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/adverb/entries.hpp"
 #include "lessons/conjunction/entries.hpp"
 #include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/verb/entries.hpp"
 #include "lessons/shell.hpp"
@@ -55,10 +57,14 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
      "Table of Contents"},
+    {"Adverb", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdverbContents); }, "JjKk",
+     "Table of Contents"},
     {"Conjunction", FillForm::Lesson, [](Console& con) { run_lesson(con, kConjunctionContents); },
      "JjKk", "Table of Contents"},
     {"Interjection", FillForm::Lesson, [](Console& con) { run_lesson(con, kInterjectionContents); },
      "IiJj", "Table of Contents"},
+    {"Preposition", FillForm::Lesson, [](Console& con) { run_lesson(con, kPrepositionContents); },
+     "JjKk", "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
