@@ -30,9 +30,6 @@ endforeach()
 add_library(lessons STATIC ${LESSON_SOURCES})
 target_link_libraries(lessons PUBLIC screen_kit)
 
-add_library(standin STATIC ${CMAKE_SOURCE_DIR}/standin/standin.cpp)
-target_link_libraries(standin PUBLIC screen_kit)
-
 # Each program's main() goes into the module under a name of its own; the table
 # of the site maps its DOS path to it.
 set(SITE_DECLARATIONS "")
@@ -41,7 +38,7 @@ set(SITE_MAINS "")
 function(site_program name file drive source library)
   add_library(main_${name} OBJECT ${CMAKE_SOURCE_DIR}/${source})
   target_link_libraries(main_${name} PRIVATE ${library})
-  target_compile_definitions(main_${name} PRIVATE main=zeb_main_${name} ${ARGN})
+  target_compile_definitions(main_${name} PRIVATE main=zeb_main_${name})
   string(REGEX REPLACE "\\.EXE$" "" shown ${file})
   set(SITE_DECLARATIONS "${SITE_DECLARATIONS}int zeb_main_${name}(int, char**);\n" PARENT_SCOPE)
   set(SITE_TABLE "${SITE_TABLE}    {\"${drive}:\\\\${file}\", \"${shown}\", zeb_main_${name}},\n" PARENT_SCOPE)
@@ -54,15 +51,10 @@ foreach(entry ${ZEB_LESSONS})
   zeb_program_fields(L "${entry}")
   site_program(${L_NAME} ${L_FILE} ${L_DRIVE} lessons/${L_NAME}/main.cpp lessons)
 endforeach()
-foreach(entry ${ZEB_STANDINS})
-  zeb_program_fields(S "${entry}")
-  site_program(standin_${S_NAME} ${S_FILE} ${S_DRIVE} standin/main.cpp standin
-               STANDIN_PART="${S_TITLE}" STANDIN_LOWER="${S_NAME}")
-endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/site_programs.cpp @ONLY)
 
 add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
-target_link_libraries(site PRIVATE menu lessons standin screen_kit)
+target_link_libraries(site PRIVATE menu lessons screen_kit)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
