@@ -10,14 +10,21 @@ namespace zeb {
 // dropped.
 class KeyDecoder {
 public:
+    // No key's sequence is longer than this; a longer one is broken input.
+    static constexpr std::size_t kLongestSequence = 32;
+
     // Adds bytes read from the terminal; decoded keys go to `out`.
     void feed(const char* bytes, std::size_t n, std::deque<int>& out);
     // True while an Escape waits to see whether a sequence follows it.
-    bool waiting_on_escape() const { return !pending_.empty() && pending_[0] == '\x1b'; }
+    // (or for the end of a sequence that is too long to be a key).
+    bool waiting_on_escape() const { return skipping_ || (!pending_.empty() && pending_[0] == '\x1b'); }
     // No more bytes came after the Escape: it was the Esc key (and what followed it).
     void flush_escape(std::deque<int>& out);
     // Forgets bytes of a key not yet complete.
-    void clear() { pending_.clear(); }
+    void clear() {
+        pending_.clear();
+        skipping_ = false;
+    }
 
 private:
     void decode(std::deque<int>& out, bool final);
@@ -26,6 +33,7 @@ private:
 
     std::string pending_;
     bool last_was_cr_ = false;
+    bool skipping_ = false;  // inside a sequence too long to be a key
 };
 
 }  // namespace zeb
