@@ -1,0 +1,53 @@
+// Program starts in a real terminal: what comes while one program hands the
+// terminal to the next.
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/tmux_terminal.hpp"
+
+namespace zeb::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A chain of programs, each starting the next at once, so that most of the time
+// is spent in starts. A signal sent at any moment ends the chain, as it ends a
+// program at any other time: the terminal as it was, the status of that signal.
+TEST(ProgramStart, ASignalDuringAStartIsNeitherLostNorLeavesTheTerminalBehind) {
+    DriveTree drives;
+    fs::copy_file(ZEB_CHAIN_PROBE, drives.program('A', "CHAIN.EXE"));
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> delay_us(20000, 150000);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        for (int round = 0; round < 8; ++round) {
+            const std::string what = std::string(strsignal(sig)) + ", round " + std::to_string(round);
+            TmuxTerminal::Options options;
+            options.cwd = drives.root().string();  // a core file, if any, goes with the folder
+            TmuxTerminal term(drives.program('A', "CHAIN.EXE").string(), options);
+            int pid = 0;
+            for (int i = 0; i < 500 && pid == 0; ++i) {
+                pid = term.program_pid();
+                if (pid == 0) usleep(10000);
+            }
+            ASSERT_GT(pid, 0) << what;
+            usleep(static_cast<useconds_t>(delay_us(random)));
+            ASSERT_EQ(kill(pid, sig), 0) << what;
+            const auto status = term.wait_for_exit(20s);
+            ASSERT_TRUE(status.has_value()) << what << ": the chain went on";
+            EXPECT_EQ(*status, 128 + sig) << what;
+            EXPECT_EQ(term.stty_after(), term.stty_before()) << what;
+            EXPECT_TRUE(term.wait_for_text("user shell screen", 3s)) << what << ": the alternate screen is still on";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zeb::test
