@@ -123,6 +123,21 @@ void KeyDecoder::feed(const char* bytes, std::size_t n, std::deque<int>& out) {
     decode(out, false);
 }
 
+bool KeyDecoder::restore(const State& state) {
+    // A decoder holds only the start of a sequence, which decodes to nothing yet.
+    if (state.partial.size() >= kLongestSequence || (!state.partial.empty() && state.partial[0] != '\x1b') ||
+        (state.skipping && !state.partial.empty()))
+        return false;
+    KeyDecoder probe;
+    probe.last_was_cr_ = state.after_cr;
+    probe.skipping_ = state.skipping;
+    std::deque<int> keys;
+    probe.feed(state.partial.data(), state.partial.size(), keys);
+    if (!keys.empty() || !(probe.state() == state)) return false;
+    *this = probe;
+    return true;
+}
+
 void KeyDecoder::flush_escape(std::deque<int>& out) { decode(out, true); }
 
 void KeyDecoder::decode(std::deque<int>& out, bool final) {

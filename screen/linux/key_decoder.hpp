@@ -20,6 +20,19 @@ public:
     bool waiting_on_escape() const { return skipping_ || (!pending_.empty() && pending_[0] == '\x1b'); }
     // No more bytes came after the Escape: it was the Esc key (and what followed it).
     void flush_escape(std::deque<int>& out);
+    // What the decoder holds between reads: the bytes of a key not complete yet,
+    // and what it knows of the bytes before them.
+    struct State {
+        std::string partial;
+        bool after_cr = false;   // the last byte was a CR (an LF after it is the same line end)
+        bool skipping = false;   // inside a sequence too long to be a key
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {pending_, last_was_cr_, skipping_}; }
+    // Takes up a state that another decoder was in; false (and this unchanged)
+    // when no decoder could be in it.
+    bool restore(const State& state);
+
     // Forgets bytes of a key not yet complete.
     void clear() {
         pending_.clear();

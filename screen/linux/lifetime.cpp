@@ -142,6 +142,7 @@ private:
 
 void run_on_terminal(FillForm form, void (*program)(Console&)) {
     VideoMemory inherited = take_handed_over_screen();
+    const TypedAhead typed_ahead = take_handed_over_keys();
     install_handlers();
     // A signal that came while the program before handed over the terminal is
     // caught now; it ends this program once the terminal is set up, so that
@@ -158,7 +159,9 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
         std::_Exit(1);
     }
     terminal.end_if_signalled();
+    terminal.input.take_typed_ahead(typed_ahead);
     ExecLoader loader(
+        [] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
         [] {
             // A signal caught before the start ends the program here; one that
             // comes from now on waits for the next program.

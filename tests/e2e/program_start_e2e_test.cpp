@@ -49,5 +49,41 @@ TEST(ProgramStart, ASignalDuringAStartIsNeitherLostNorLeavesTheTerminalBehind) {
     }
 }
 
+bool main_menu_shown(const VideoMemory& v) {
+    return v.row_text(23).find("Type the letter of your choice.") != std::string::npos &&
+           v.row_text(16).find("B.  Chapter 1") != std::string::npos;
+}
+
+// After a start that failed the program is itself again: a signal ends it.
+TEST(ProgramStart, AfterAFailedStartASignalStillEndsTheProgram) {
+    DriveTree drives;
+    fs::remove(drives.program('A', "VERB.EXE"));
+    TmuxTerminal term(drives.program('A', "ZEB.EXE").string());
+    ASSERT_TRUE(term.wait_for(main_menu_shown));
+    term.type("C1");
+    ASSERT_TRUE(term.wait_for_text("VERB: No such file or directory"));
+    kill(term.program_pid(), SIGTERM);
+    ASSERT_EQ(term.wait_for_exit(5s), 128 + SIGTERM);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+    EXPECT_TRUE(term.wait_for_text("user shell screen"));
+}
+
+// Keys pasted in one go arrive together, and the menu reads them all before
+// it acts on the first: those after the start's key belong to the next program.
+TEST(ProgramStart, KeysTypedAheadGoToTheProgramStarted) {
+    DriveTree drives;
+    TmuxTerminal term(drives.program('A', "ZEB.EXE").string());
+    ASSERT_TRUE(term.wait_for(main_menu_shown));
+    term.paste("C1D");  // Chapter 2, the verb lesson (a stand-in), and D to leave it
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+
+    // In a lesson that starts ZEB, through its title, into a chapter menu.
+    TmuxTerminal lesson(drives.program('A', "NOUN.EXE").string());
+    ASSERT_TRUE(lesson.wait_for_text("Table of Contents"));
+    lesson.paste("jb");
+    ASSERT_TRUE(lesson.wait_for_text("RETURN TO MAIN MENU"));
+}
+
 }  // namespace
 }  // namespace zeb::test
