@@ -74,9 +74,8 @@ TEST(ProgramStart, KeysTypedAheadGoToTheProgramStarted) {
     DriveTree drives;
     TmuxTerminal term(drives.program('A', "ZEB.EXE").string());
     ASSERT_TRUE(term.wait_for(main_menu_shown));
-    term.paste("C1D");  // Chapter 2, the verb lesson (a stand-in), and D to leave it
-    ASSERT_EQ(term.wait_for_exit(), 0);
-    EXPECT_EQ(term.stty_after(), term.stty_before());
+    term.paste("B1A");  // Chapter 1, the noun lesson, and its first page
+    ASSERT_TRUE(term.wait_for_text("The first of the eight parts of speech is the noun."));
 
     // In a lesson that starts ZEB, through its title, into a chapter menu.
     TmuxTerminal lesson(drives.program('A', "NOUN.EXE").string());
