@@ -15,10 +15,11 @@ public:
 
     // Adds bytes read from the terminal; decoded keys go to `out`.
     void feed(const char* bytes, std::size_t n, std::deque<int>& out);
-    // True while an Escape waits to see whether a sequence follows it.
-    // (or for the end of a sequence that is too long to be a key).
+    // True while an Escape waits to see whether a sequence follows it, and while
+    // a sequence too long to be a key has not ended yet.
     bool waiting_on_escape() const { return skipping_ || (!pending_.empty() && pending_[0] == '\x1b'); }
-    // No more bytes came after the Escape: it was the Esc key (and what followed it).
+    // No more bytes came after the Escape: it was the Esc key (and what followed it);
+    // a sequence too long to be a key is over.
     void flush_escape(std::deque<int>& out);
     // What the decoder holds between reads: the bytes of a key not complete yet,
     // and what it knows of the bytes before them.
