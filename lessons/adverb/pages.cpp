@@ -64,7 +64,7 @@ constexpr PageStep kAdverbsModifyModifiers[] = {
     text("         Adverbs such as "), word(GREEN, "very, too, so, quite, rather"), text(" and "), word(GREEN, "almost"), text(" tell to\n"),
     text("         what extent.  They often modify adjectives and other adverbs.\n\n"),
     text("         "), word(RED, "NOTE:"), text("  The word "), word(GREEN, "not"), text(" is an adverb too.  In \"The lamb did "), word(GREEN, "not"), text("\n"),
-    text("         run,\" the word "), word(GREEN, "not"), text(" modifies the verb \"did run.\"  It is also an\n"),
+    text("         run,\" the word "), word(GREEN, "not"), text(" modifies the verb phrase \"did run.\"  It is also an\n"),
     text("         adverb in its short form "), word(GREEN, "n't"), text(", as in \"did"), word(GREEN, "n't"), text("\" (did not)."),
     at({.column = 6, .row = 24}), colour(GREEN),
     text("Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX."),
@@ -114,7 +114,8 @@ constexpr PageStep kAdverbsWithoutLy[] = {
     text("               ["), word(RED, "Fast"), text(" modifies the noun "), word(RED, "runner,"), text(" so it is an adjective.]\n"),
     text("               The runner ran "), word(GREEN, "fast"), text(".\n"),
     text("               ["), word(RED, "Fast"), text(" modifies the verb "), word(RED, "ran,"), text(" so it is an adverb.]\n\n"),
-    text("         The words "), word(GREEN, "hard, early, late"), text(" and "), word(GREEN, "daily"), text(" work the same way."),
+    text("         The words "), word(GREEN, "hard, early, late"), text(" and "), word(GREEN, "daily"), text(" work the same way.  Some words\n"),
+    text("         in the list can be other parts of speech too: "), word(GREEN, "so"), text(" can join sentences."),
     at({.column = 6, .row = 24}), colour(GREEN),
     text("Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX."),
 };

@@ -34,7 +34,7 @@ const SentencePickItems kExtraExercise11Items = {{
     {.sentence = "Zacchaeus quickly climbed the sycamore tree.", .answer = "quickly"},
     {.sentence = "The wise men traveled far to see Jesus.", .answer = "far"},
     {.sentence = "Lisa always brushes her teeth after breakfast.", .answer = "always"},
-    {.sentence = "The holy angels sang joyfully.", .answer = "joyfully"},
+    {.sentence = "The holy angels praised God joyfully.", .answer = "joyfully"},
     {.sentence = "The puzzle was extremely difficult.", .answer = "extremely"},
     {.sentence = "Our dog sleeps upstairs on my bed.", .answer = "upstairs"},
     {.sentence = "The prodigal son finally returned to his father.", .answer = "finally"},

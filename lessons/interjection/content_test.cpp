@@ -13,6 +13,7 @@
 #include "lessons/interjection/review_exercise.hpp"
 #include "lessons/interjection/rewriting.hpp"
 #include "lessons/interjection/sentence_pick_items.hpp"
+#include "lessons/page_test_support.hpp"
 #include "tests/support/sentence_words.hpp"
 
 namespace zeb::interjection {
@@ -26,8 +27,8 @@ using test::words_of;
 constexpr std::string_view kFeelingWords[] = {
     "ah", "aha", "ahem", "alas", "amen", "aw", "bravo", "eek", "gee", "goodness", "great",
     "hallelujah", "help", "hey", "hi", "hello", "hooray", "hosanna", "hurray", "no", "oh", "ok",
-    "okay", "oops", "ouch", "phew", "please", "ugh", "well", "whew", "wow", "yes", "yikes",
-    "yippee",
+    "okay", "oops", "ouch", "phew", "please", "ugh", "well", "whew", "wow", "yay", "yes",
+    "yikes", "yippee",
 };
 
 bool shows_feeling(const std::string& word) {
@@ -40,28 +41,81 @@ const test::NamedItems kExercises[] = {
     {"Extra Exercise 14", kExtraExercise14Items},
 };
 
+// Where the answer opens quoted speech ("Dad said, \"Whew! ...\""), the sentence ends
+// with its mark and then the closing quote; the quote is checked here, and the rest of
+// the sentence as any other.
 TEST(InterjectionSentences, FitBeforeTheAnswerFieldAsWholeSentences) {
-    test::for_each_item(kExercises, test::expect_sentence_form);
+    test::for_each_item(kExercises, [](const SentencePickItem& item) {
+        const std::string_view s = item.sentence;
+        const std::size_t quotes = std::count(s.begin(), s.end(), '"');
+        if (quotes == 0) {
+            test::expect_sentence_form(item);
+            return;
+        }
+        EXPECT_EQ(quotes, 2u) << s;
+        EXPECT_LE(s.size(), 53u) << s;
+        ASSERT_EQ(s.back(), '"') << s;
+        test::expect_sentence_form({.sentence = s.substr(0, s.size() - 1), .answer = item.answer});
+    });
 }
 
 TEST(InterjectionSentences, HoldTheAnswerOnceAsKeyed) {
     test::for_each_item(kExercises, test::expect_answer_once_as_keyed);
 }
 
-// The interjection opens its sentence and its mark follows it at once, so the student
-// types the word alone; no other word of the sentence could show feeling by itself.
+// The interjection opens its sentence, or the quoted speech after "said, " or "sing, ",
+// and its mark follows it at once, so the student types the word alone; no other word
+// of the sentence could show feeling by itself.
 TEST(InterjectionSentences, OpenWithTheirOneInterjectionAndItsMark) {
     test::for_each_item(kExercises, [](const SentencePickItem& item) {
         const std::string_view s = item.sentence;
         EXPECT_TRUE(shows_feeling(std::string(item.answer)));
-        ASSERT_GT(s.size(), item.answer.size());
-        EXPECT_EQ(s.substr(0, item.answer.size()), item.answer);
-        EXPECT_NE(std::string_view("!,").find(s[item.answer.size()]), std::string_view::npos);
+        const std::size_t quote = s.find(", \"");
+        const std::size_t start = quote == std::string_view::npos ? 0 : quote + 3;
+        ASSERT_GT(s.size(), start + item.answer.size()) << s;
+        EXPECT_EQ(s.substr(start, item.answer.size()), item.answer) << s;
+        EXPECT_NE(std::string_view("!,").find(s[start + item.answer.size()]),
+                  std::string_view::npos) << s;
         for (const std::string& word : words_of(s))
             if (lower(word) != lower(item.answer)) {
                 EXPECT_FALSE(shows_feeling(word)) << word;
             }
     });
+}
+
+// The extra practice asks for the same words as Exercise 30, never in the same place.
+TEST(InterjectionSentences, TheExtraExerciseDoesNotRepeatExercise30ItemForItem) {
+    for (std::size_t i = 0; i < kExercise30Items.size(); ++i)
+        EXPECT_NE(kExercise30Items[i].answer, kExtraExercise14Items[i].answer) << i + 1;
+}
+
+// Page 55's list stands in ten-column slots, one word each, with no empty slot between.
+TEST(InterjectionPages, TheListFillsItsSlotsInOrder) {
+    const VideoMemory s =
+        test::screen_after(test::with_last_key(interjections_defined_page), test::keys_of("N"));
+    EXPECT_TRUE(test::nothing_wrapped(s));
+    for (int row = 6; row <= 8; ++row) {
+        const std::string text = test::trimmed_row(s, row);
+        bool ended = false;
+        for (std::size_t slot = 16; slot < text.size(); slot += 10) {
+            EXPECT_FALSE(ended) << "row " << row << " has an empty slot\n" << test::dump(s);
+            ended = text[slot] == ' ';
+            EXPECT_EQ(text[slot - 1], ' ') << "row " << row << ", column " << slot;
+        }
+    }
+}
+
+// Each rule of the review page is followed by its whole example on the row below it,
+// and row 24 stays empty for the lesson's prompt.
+TEST(InterjectionReviewPage, EachRuleAndItsWholeExampleAboveTheEmptyLastRows) {
+    const VideoMemory s = test::screen_after(interjection_review_page, {});
+    const std::vector<int> rows = {2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 16, 17, 19, 20, 22, 23};
+    EXPECT_EQ(test::text_rows(s), rows) << test::dump(s);
+    EXPECT_TRUE(test::nothing_wrapped(s));
+    EXPECT_TRUE(test::has_text(s, 10, 13, "exclamation point", WHITE, MAGENTA));
+    EXPECT_TRUE(test::has_text(s, 1, 14, "         Wow!  Look at that.", YELLOW, MAGENTA));
+    EXPECT_TRUE(test::has_text(s, 67, 16, "comma", WHITE, MAGENTA));
+    EXPECT_TRUE(test::has_text(s, 1, 17, "         Oh, there you are.", YELLOW, MAGENTA));
 }
 
 TEST(InterjectionRewriting, EachSentenceHoldsOneBlankBeforeItsMark) {

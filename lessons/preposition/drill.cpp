@@ -6,7 +6,7 @@ namespace zeb::preposition {
 
 const MarkingDrill kDrill{
     .heading = "     Exercise 21  ",
-    .instruction = {.before_plus = "As each phrase comes up on the screen, type ",
+    .instruction = {.before_plus = "As each item comes up on the screen, type ",
                     .after_plus = "if the",
                     .before_minus = "     green word is a preposition or ",
                     .after_minus = "if the green word is not a preposition."},
@@ -34,8 +34,8 @@ const MarkingDrill kDrill{
          .reason = "No, \"friends\" is its object.  ",
          .red_word = "With ", .closing = "is a preposition."},
         {.word = "during", .rest = "the storm", .expected = '+', .praise = "Right again!",
-         .reason = "No, it shows a time in relation to its object,\n"
-                   "\"storm.\"  ",
+         .reason = "No, it tells when something happens in relation\n"
+                   "to \"storm,\" its object.  ",
          .red_word = "During ", .closing = "is a preposition."},
         {.word = "they", .rest = "laughed", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it stands for a noun.  ",

@@ -15,7 +15,7 @@ const SentencePickItems kExercise23Items = {{
     {.sentence = "Moses led the people through the Red Sea.", .answer = "through"},
     {.sentence = "Maria sat between her two best friends.", .answer = "between"},
     {.sentence = "The boys played soccer after school.", .answer = "after"},
-    {.sentence = "Jesus fed a large crowd with five loaves.", .answer = "with"},
+    {.sentence = "Jesus fed a crowd with five loaves and two fish.", .answer = "with"},
     {.sentence = "We sang hymns around the campfire.", .answer = "around"},
     {.sentence = "The teacher wrote the date on the board.", .answer = "on"},
     {.sentence = "The kitten jumped onto the table.", .answer = "onto"},
@@ -31,7 +31,7 @@ const SentencePickItems kExercise23Items = {{
 const SentencePickItems kExtraExercise12Items = {{
     {.sentence = "The Israelites wandered in the wilderness.", .answer = "in"},
     {.sentence = "Grandpa keeps his tools inside the shed.", .answer = "inside"},
-    {.sentence = "The choir sang without any music.", .answer = "without"},
+    {.sentence = "The choir sang without a piano.", .answer = "without"},
     {.sentence = "A frog sat upon a lily pad.", .answer = "upon"},
     {.sentence = "Joseph's brothers were jealous of him.", .answer = "of"},
     {.sentence = "The hungry children waited for lunch.", .answer = "for"},
