@@ -122,6 +122,15 @@ TEST(Rewriting, LowerCaseKeysActAsCapitalsAndComeBackAsTyped) {
     EXPECT_EQ(sys.printer.printouts, std::vector<std::string>{kPrintout});
 }
 
+TEST(Rewriting, PsTypedAheadPrintOnce) {
+    FakeSystem sys;
+    reach_listing(sys.keyboard, sample_answers());
+    sys.keyboard.type("PpPPPP").flush_mark().type("P").flush_mark().type("N");
+    LastKey last_key = 0;
+    EXPECT_EQ(noun::rewriting_exercise(sys.con, last_key), 'N');
+    EXPECT_EQ(sys.printer.printouts, (std::vector<std::string>{kPrintout, kPrintout}));
+}
+
 TEST(Rewriting, KeysTypedAheadAreDiscardedOnlyWhenItEnds) {
     // The answers are typed ahead too: they must survive until the listing.
     FakeSystem sys;

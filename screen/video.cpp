@@ -16,11 +16,7 @@ std::string VideoMemory::row_text(int row) const {
     return text;
 }
 
-namespace {
-
-constexpr std::string_view kMagic = "ZEBSCREEN1:";
-
-std::uint32_t checksum(std::string_view data) {
+std::uint32_t handover_checksum(std::string_view data) {
     std::uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : data) {
         h ^= c;
@@ -28,6 +24,12 @@ std::uint32_t checksum(std::string_view data) {
     }
     return h;
 }
+
+namespace {
+
+constexpr std::string_view kMagic = "ZEBSCREEN1:";
+
+std::uint32_t checksum(std::string_view data) { return handover_checksum(data); }
 
 void put_hex(std::string& out, unsigned value, int digits) {
     static const char* hex = "0123456789abcdef";

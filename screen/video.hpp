@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ struct Cell {
     TextAttribute attr = make_attribute(LIGHTGRAY, BLACK);
     bool operator==(const Cell&) const = default;
 };
+
+// The checksum that ends every entry handed from one program to the next.
+std::uint32_t handover_checksum(std::string_view data);
 
 // The 80x25 text screen: one character and one attribute per cell, and the cursor.
 // Columns and rows are 1-based throughout, as on the screen.

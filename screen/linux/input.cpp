@@ -38,6 +38,16 @@ int TerminalInput::next_key() {
     }
 }
 
+TypedAhead TerminalInput::typed_ahead() const {
+    return {{keys_.begin(), keys_.end()}, decoder_.state()};
+}
+
+void TerminalInput::take_typed_ahead(const TypedAhead& typed) {
+    if (!decoder_.restore(typed.decoder)) return;
+    keys_.insert(keys_.begin(), typed.keys.begin(), typed.keys.end());
+    keys_kept_ = keys_.size();
+}
+
 void TerminalInput::discard_pending() {
     read_available();
     keys_.clear();

@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "screen/linux/key_decoder.hpp"
+#include "screen/linux/typed_ahead.hpp"
 #include "screen/platform.hpp"
 
 namespace zeb {
@@ -41,6 +42,12 @@ public:
     void pause_ms(unsigned milliseconds) override;
 
     bool keys_waiting() const { return !keys_.empty(); }
+
+    // What has been read from the terminal and not taken, for the program that
+    // starts next (what is not read yet stays with the terminal).
+    TypedAhead typed_ahead() const;
+    // What the program before left, to be read ahead of anything typed since.
+    void take_typed_ahead(const TypedAhead& typed);
 
     // Around a change of the terminal's size: keys typed before it keep counting
     // by the old size, and those queued when it is done are the ones kept if the

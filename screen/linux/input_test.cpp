@@ -111,5 +111,29 @@ TEST_F(InputOnATerminal, ATerminalThatHangsUpEndsTheProgram) {
     EXPECT_THROW(input.next_key(), LostTerminal);
 }
 
+// What one program read and did not take goes to the next one through its
+// handed-over form, ahead of what is typed after, a key split across the start
+// included.
+TEST_F(InputOnATerminal, KeysReadAndNotTakenGoToTheNextProgram) {
+    type("ab\x1b[2");
+    EXPECT_EQ(input.next_key(), 'a');
+    const auto handed = deserialize_typed_ahead(serialize_typed_ahead(input.typed_ahead()));
+    ASSERT_TRUE(handed.has_value());
+    FakeHost next_host;
+    TerminalInput next{next_host};
+    next.take_typed_ahead(*handed);
+    type("4~c");
+    for (int want : {int('b'), extended(scan::F12), int('c')}) EXPECT_EQ(next.next_key(), want);
+
+    // A line end split across the start is one Enter.
+    type("q\r");
+    EXPECT_EQ(next.next_key(), 'q');
+    EXPECT_EQ(next.next_key(), Enter);
+    TerminalInput third{next_host};
+    third.take_typed_ahead(*deserialize_typed_ahead(serialize_typed_ahead(next.typed_ahead())));
+    type("\nz");
+    EXPECT_EQ(third.next_key(), 'z');
+}
+
 }  // namespace
 }  // namespace zeb

@@ -16,8 +16,12 @@ using namespace keys::scan;
 struct Sequence {
     std::size_t length;
     int scan;
+    bool overlong = false;  // cut off at the longest a key can be; the rest of it is still to come
 };
 constexpr Sequence kIncomplete{0, 0};
+
+// The bytes that end a sequence.
+bool is_final(char c) { return c >= 0x40 && c <= 0x7e; }
 
 // Scan code of "ESC [ n ~".
 int tilde_key(int n) {
@@ -65,25 +69,43 @@ int letter_key(char c) {
 Sequence console_function_key(std::string_view s) {
     if (s.size() < 4) return kIncomplete;
     char fin = s[3];
+    if (!is_final(fin)) return {3, 0};
     return {4, fin >= 'A' && fin <= 'E' ? F1 + (fin - 'A') : 0};
+}
+
+// The first number of a sequence's parameters ("ESC [ 24 ; 5 ~" gives 24); -1
+// when it is missing or larger than any key's number.
+int first_number(std::string_view parameters) {
+    int n = 0;
+    std::size_t i = 0;
+    for (; i < parameters.size() && parameters[i] >= '0' && parameters[i] <= '9'; ++i) {
+        n = n * 10 + (parameters[i] - '0');
+        if (n > 999) return -1;
+    }
+    return i == 0 ? -1 : n;
 }
 
 // "ESC [ parameters final": "ESC [ 5 ~" and the like by number, cursor keys by
 // their final letter (with or without modifiers, "ESC [ 1 ; 5 A"). Other
-// sequences make no key.
+// sequences make no key. A byte that cannot be part of a sequence (a control
+// character, DEL, a byte above 127) breaks it off: the sequence makes no key and
+// that byte counts on its own. So does a sequence that runs on past the longest
+// a key can be.
 Sequence csi_key(std::string_view s) {
     std::size_t end = 2;
-    while (end < s.size() && !(s[end] >= 0x40 && s[end] <= 0x7e)) ++end;
-    if (end >= s.size()) return kIncomplete;
+    while (end < s.size() && s[end] >= 0x20 && s[end] <= 0x3f)
+        if (++end == KeyDecoder::kLongestSequence) return {end, 0, true};  // no room left for a final byte
+    if (end == s.size()) return kIncomplete;
     const char fin = s[end];
+    if (!is_final(fin)) return {end, 0};
     if (fin != '~') return {end + 1, letter_key(fin)};
-    const std::string number(s.substr(2, end - 2));
-    return {end + 1, tilde_key(std::atoi(number.c_str()))};
+    return {end + 1, tilde_key(first_number(s.substr(2, end - 2)))};
 }
 
 // "ESC O x": cursor keys and F1 to F4 as some terminals send them.
 Sequence ss3_key(std::string_view s) {
     if (s.size() < 3) return kIncomplete;
+    if (!is_final(s[2])) return {2, 0};
     return {3, letter_key(s[2])};
 }
 
@@ -101,12 +123,34 @@ void KeyDecoder::feed(const char* bytes, std::size_t n, std::deque<int>& out) {
     decode(out, false);
 }
 
+bool KeyDecoder::restore(const State& state) {
+    // A decoder holds only the start of a sequence, which decodes to nothing yet.
+    if (state.partial.size() >= kLongestSequence || (!state.partial.empty() && state.partial[0] != '\x1b') ||
+        (state.skipping && !state.partial.empty()))
+        return false;
+    KeyDecoder probe;
+    probe.last_was_cr_ = state.after_cr;
+    probe.skipping_ = state.skipping;
+    std::deque<int> keys;
+    probe.feed(state.partial.data(), state.partial.size(), keys);
+    if (!keys.empty() || !(probe.state() == state)) return false;
+    *this = probe;
+    return true;
+}
+
 void KeyDecoder::flush_escape(std::deque<int>& out) { decode(out, true); }
 
 void KeyDecoder::decode(std::deque<int>& out, bool final) {
     std::size_t i = 0;
+    if (final) skipping_ = false;  // a pause ends even a broken sequence
     while (i < pending_.size()) {
-        if (pending_[i] == '\x1b') {
+        const char c = pending_[i];
+        if (skipping_ && c >= 0x30 && c <= 0x3f) {
+            ++i;  // more numbers of a sequence too long to be a key
+            continue;
+        }
+        skipping_ = false;
+        if (c == '\x1b') {
             const std::size_t used = take_escape(i, out, final);
             if (used == 0) break;  // wait a moment for the rest of a sequence
             i += used;
@@ -132,6 +176,7 @@ std::size_t KeyDecoder::take_escape(std::size_t at, std::deque<int>& out, bool f
     }
     const Sequence seq = key_sequence(s);
     if (seq.length == 0) return final ? s.size() : 0;  // a broken sequence makes no key
+    skipping_ = seq.overlong;
     if (seq.scan) out.push_back(keys::extended(seq.scan));
     return seq.length;
 }

@@ -82,7 +82,10 @@ TEST(KeyDecoder, SequencesOfNoKey) {
     for (const char* bytes : {"\x1b[0~", "\x1b[9~", "\x1b[10~", "\x1b[16~", "\x1b[22~", "\x1b[25~",
                               "\x1b[26~", "\x1b[29~", "\x1b[34~", "\x1b[200~", "\x1b[201~", "\x1b[~",
                               "\x1b[E", "\x1b[G", "\x1b[Z", "\x1b[2J", "\x1b[?1049h", "\x1bOE", "\x1bOx",
-                              "\x1bO~", "\x1b[[F", "\x1b[[Z"}) {
+                              "\x1bO~", "\x1b[[F", "\x1b[[Z",
+                              // numbers past any key's, and past the range of an int
+                              "\x1b[1000~", "\x1b[4294967298~", "\x1b[4294967298;2~",
+                              "\x1b[99999999999999999999~"}) {
         EXPECT_EQ(decode(std::string(bytes) + "q"), (std::vector<int>{'q'})) << bytes + 1;
     }
 }
@@ -114,6 +117,50 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsIsOneKey) {
     d.feed("a\r", 2, out);
     d.feed("\nb", 2, out);
     EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'a', Enter, 'b'}));
+}
+
+// A byte that cannot be inside a sequence breaks it off and counts on its own;
+// so does anything after a sequence that runs on past the longest a key can be.
+TEST(KeyDecoder, BrokenSequencesNeverSwallowTheNextKey) {
+    const std::string digits30(30, '1');
+    struct Case {
+        std::string bytes;
+        std::vector<int> keys;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"\x1b[1\rq", {Enter, 'q'}},
+             {"\x1b[\x1b[A", {extended(scan::Up)}},
+             {"\x1bO\x7f", {Backspace}},
+             {"\x1b[[\t", {Tab}},
+             // 32 bytes is the longest: the same key with one more leading zero is too long
+             {"\x1b[" + std::string(28, '0') + "2~q", {extended(scan::Insert), 'q'}},
+             {"\x1b[" + std::string(29, '0') + "2~q", {'~', 'q'}},
+             {"\x1b[" + digits30 + "x", {'x'}},
+             {"\x1b[" + digits30 + ";" + digits30 + " x\x1b[Ay", {' ', 'x', extended(scan::Up), 'y'}},
+         }) {
+        EXPECT_EQ(decode(c.bytes), c.keys) << c.bytes.substr(1);
+    }
+}
+
+TEST(KeyDecoder, MegabytesOfASequenceMakeNoKey) {
+    KeyDecoder d;
+    std::deque<int> out;
+    d.feed("\x1b[", 2, out);
+    const std::string chunk(4096, '7');
+    for (int i = 0; i < 1024; ++i) d.feed(chunk.data(), chunk.size(), out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(d.waiting_on_escape());
+    d.feed("x", 1, out);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'x'}));
+
+    // When the terminal goes quiet the broken sequence is over: what comes next counts.
+    out.clear();
+    d.feed("\x1b[", 2, out);
+    d.feed(chunk.data(), chunk.size(), out);
+    d.flush_escape(out);
+    EXPECT_FALSE(d.waiting_on_escape());
+    d.feed("5", 1, out);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'5'}));
 }
 
 }  // namespace

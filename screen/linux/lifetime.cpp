@@ -55,6 +55,28 @@ void install_handlers() {
     sigaction(SIGPIPE, &pipe_sa, nullptr);
 }
 
+// The signals that end the program. Around a program start they are blocked:
+// one that comes while the terminal is handed on waits, across exec, until the
+// next program's handlers are in (or until this one takes the terminal back),
+// so that it is neither lost nor left to kill a program that has not set up the
+// terminal yet.
+sigset_t ending_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
+    return set;
+}
+
+void block_ending_signals() {
+    const sigset_t set = ending_signals();
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+void unblock_ending_signals() {
+    const sigset_t set = ending_signals();
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void drain_wake() {
     char buf[64];
     while (g_wake[0] >= 0 && ::read(g_wake[0], buf, sizeof buf) > 0) {
@@ -97,11 +119,20 @@ public:
 
     [[noreturn]] void on_lost_terminal() override { std::_Exit(1); }
 
+    // A signal caught and not acted on yet ends the program now.
+    void end_if_signalled() {
+        if (g_signal != 0) end_by_signal(g_signal);
+    }
+
 private:
     // Ends as the signal would have ended the program, once the terminal is restored.
     [[noreturn]] void end_by_signal(int sig) {
         output.stop();
         signal(sig, SIG_DFL);
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, sig);
+        sigprocmask(SIG_UNBLOCK, &set, nullptr);
         raise(sig);
         std::_Exit(128 + sig);
     }
@@ -111,7 +142,12 @@ private:
 
 void run_on_terminal(FillForm form, void (*program)(Console&)) {
     VideoMemory inherited = take_handed_over_screen();
+    const TypedAhead typed_ahead = take_handed_over_keys();
     install_handlers();
+    // A signal that came while the program before handed over the terminal is
+    // caught now; it ends this program once the terminal is set up, so that
+    // ending restores it.
+    unblock_ending_signals();
     static Terminal terminal;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "This tutorial needs a terminal to run in.\n");
@@ -122,8 +158,22 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
         std::fprintf(stderr, "This tutorial cannot work with the terminal type \"%s\".\n", type ? type : "");
         std::_Exit(1);
     }
-    ExecLoader loader([] { terminal.output.suspend(); }, [] { terminal.output.resume(); },
-                      [](int status, const std::string& failure) { terminal.finish(status, failure); });
+    terminal.end_if_signalled();
+    terminal.input.take_typed_ahead(typed_ahead);
+    ExecLoader loader(
+        [] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
+        [] {
+            // A signal caught before the start ends the program here; one that
+            // comes from now on waits for the next program.
+            block_ending_signals();
+            terminal.end_if_signalled();
+            terminal.output.suspend();
+        },
+        [] {
+            terminal.output.resume();
+            unblock_ending_signals();
+        },
+        [](int status, const std::string& failure) { terminal.finish(status, failure); });
     SpoolerPrinter printer;
     Platform platform{terminal.output, terminal.input, loader, printer, terminal.input};
     int status = 0;

@@ -54,9 +54,10 @@ std::string reason_for_errno(int error) {
     }
 }
 
-ExecLoader::ExecLoader(std::function<void()> before_exec, std::function<void()> after_failure,
-                       std::function<void(int, const std::string&)> at_exit)
-    : before_exec_(std::move(before_exec)),
+ExecLoader::ExecLoader(std::function<std::string()> typed_ahead, std::function<void()> before_exec,
+                       std::function<void()> after_failure, std::function<void(int, const std::string&)> at_exit)
+    : typed_ahead_(std::move(typed_ahead)),
+      before_exec_(std::move(before_exec)),
       after_failure_(std::move(after_failure)),
       at_exit_(std::move(at_exit)) {}
 
@@ -68,9 +69,14 @@ std::string ExecLoader::start(std::string_view dos_path, std::string_view name,
     char* argv[] = {arg0.data(), nullptr};
     setenv(kScreenHandover, video.serialize().c_str(), 1);
     before_exec_();
+    // Taken after the terminal is handed on: nothing is read from it after this.
+    const std::string keys = typed_ahead_ ? typed_ahead_() : std::string();
+    if (keys.empty()) unsetenv(kKeysHandover);
+    else setenv(kKeysHandover, keys.c_str(), 1);
     execv(path->c_str(), argv);
     int error = errno;
     unsetenv(kScreenHandover);
+    unsetenv(kKeysHandover);
     after_failure_();
     return reason_for_errno(error);
 }
@@ -85,6 +91,13 @@ VideoMemory take_handed_over_screen() {
     if (const char* data = std::getenv(kScreenHandover)) video.deserialize(data);
     unsetenv(kScreenHandover);
     return video;
+}
+
+TypedAhead take_handed_over_keys() {
+    std::optional<TypedAhead> typed;
+    if (const char* data = std::getenv(kKeysHandover)) typed = deserialize_typed_ahead(data);
+    unsetenv(kKeysHandover);
+    return typed ? *typed : TypedAhead{};
 }
 
 }  // namespace zeb

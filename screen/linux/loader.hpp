@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "screen/linux/typed_ahead.hpp"
 #include "screen/platform.hpp"
 
 namespace zeb {
 
 // The environment entry that carries the screen from one program to the next.
 inline constexpr const char* kScreenHandover = "ZEB_SCREEN";
+// And the one beside it that carries what was typed and not taken yet.
+inline constexpr const char* kKeysHandover = "ZEB_KEYS";
 
 // The folder that holds the drive folders: the parent of the folder of the
 // running program's own file; empty when that file cannot be found.
@@ -23,13 +26,15 @@ std::optional<std::string> host_path(std::string_view drives, std::string_view d
 // The reason's text for a failed start.
 std::string reason_for_errno(int error);
 
-// Starts programs with execv, handing over the screen in the environment.
+// Starts programs with execv, handing over the screen and the keys typed ahead
+// in the environment.
 class ExecLoader : public ProgramLoader {
 public:
-    // `before_exec` restores the terminal's modes; `after_failure` takes them back.
-    // `at_exit` ends the program (restores the terminal, then exits).
-    ExecLoader(std::function<void()> before_exec, std::function<void()> after_failure,
-               std::function<void(int, const std::string&)> at_exit);
+    // `typed_ahead` gives the keys for the next program (in serialize_typed_ahead's
+    // form). `before_exec` restores the terminal's modes; `after_failure` takes
+    // them back. `at_exit` ends the program (restores the terminal, then exits).
+    ExecLoader(std::function<std::string()> typed_ahead, std::function<void()> before_exec,
+               std::function<void()> after_failure, std::function<void(int, const std::string&)> at_exit);
 
     std::string start(std::string_view dos_path, std::string_view name,
                       const VideoMemory& video) override;
@@ -37,6 +42,7 @@ public:
     void note_failure(std::string_view line) override { failure_ = line; }
 
 private:
+    std::function<std::string()> typed_ahead_;
     std::function<void()> before_exec_;
     std::function<void()> after_failure_;
     std::function<void(int, const std::string&)> at_exit_;
@@ -47,5 +53,7 @@ private:
 // program after this one sees it by accident. A fresh screen when it is missing
 // or damaged.
 VideoMemory take_handed_over_screen();
+// The same for the keys typed ahead: none when missing or damaged.
+TypedAhead take_handed_over_keys();
 
 }  // namespace zeb

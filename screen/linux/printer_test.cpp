@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace zeb {
 namespace {
@@ -196,6 +198,74 @@ TEST(SpoolerPrinter, ASpoolerThatHangsOrFailsNeverHoldsTheScreen) {
             EXPECT_FALSE(folder.wait_for("pid").empty());  // so that it is ended with the test
         }
     }
+}
+
+// A relative or empty entry of PATH (a trailing ':' is one) would mean the
+// current folder, which could hold anyone's lp: only folders from the root count.
+TEST(SpoolerPrinter, OnlyFoldersFromTheRootAreSearched) {
+    SpoolerFolder here("echo ran" + save_as("ran"));  // stands in for the current folder
+    SpoolerFolder real("/bin/cat >/dev/null; echo ran" + save_as("ran"));
+    fs::create_directories(here.dir / "bin");
+    fs::copy_file(here.dir / "lp", here.dir / "bin" / "lp");
+    fs::create_directories(real.dir / "no-lp");
+    const std::string none = (real.dir / "no-lp").string();
+    const fs::path old_cwd = fs::current_path();
+    fs::current_path(here.dir);
+
+    const std::string real_lp = (real.dir / "lp").string();
+    struct Case {
+        std::string path;
+        std::optional<std::string> found;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", std::nullopt},
+             {":", std::nullopt},
+             {none + ":", std::nullopt},
+             {":" + none, std::nullopt},
+             {none + "::" + none, std::nullopt},
+             {".", std::nullopt},
+             {"bin", std::nullopt},
+             {"./bin:" + none, std::nullopt},
+             {"bin:" + real.dir.string(), real_lp},
+             {none + ":" + real.dir.string() + "/", real_lp},
+         }) {
+        EXPECT_EQ(find_spooler(c.path.c_str()), c.found) << c.path;
+        setenv("PATH", c.path.c_str(), 1);
+        SpoolerPrinter printer;
+        EXPECT_EQ(printer.open(), c.found.has_value()) << c.path;
+        printer.close();
+    }
+    EXPECT_EQ(real.wait_for("ran"), "ran\n");
+    fs::current_path(old_cwd);
+    EXPECT_FALSE(fs::exists(here.dir / "ran"));
+    EXPECT_FALSE(fs::exists(here.dir / "bin" / "ran"));
+}
+
+// A P pressed again while the spooler still takes the last listing starts no
+// second one; once it has ended the next printout goes.
+TEST(SpoolerPrinter, OnePrintoutAtATime) {
+    SpoolerFolder folder("read line; echo $$" + save_as("pid") + "; /bin/sleep 30");
+    SpoolerPrinter printer;
+    ASSERT_TRUE(printer.open());
+    printer.write("one\n");
+    printer.close();
+    const int pid = std::atoi(folder.wait_for("pid").c_str());
+    ASSERT_GT(pid, 0);
+    fs::remove(folder.dir / "pid");
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(printer.open());
+    printer.write("dropped\n");  // harmless
+    printer.close();
+
+    kill(pid, SIGKILL);
+    bool reopened = false;
+    for (int i = 0; i < 250 && !reopened; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reopened = printer.open();
+    }
+    EXPECT_TRUE(reopened);
+    printer.write("two\n");
+    printer.close();
+    EXPECT_GT(std::atoi(folder.wait_for("pid").c_str()), 0);
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
     {
         std::ofstream lp(spool / "lp");
         // Each printout becomes a file of its own; the spooler also talks, as real ones do.
-        lp << "#!/bin/sh\n/bin/cat > " << spool.string() << "/tmp.$$ && /bin/mv " << spool.string()
-           << "/tmp.$$ " << spool.string() << "/job.$$\necho request id is printer-1\necho warning >&2\n";
+        lp << "#!/bin/sh\n/bin/cat > " << spool.string() << "/tmp.$$\necho request id is printer-1\necho warning >&2\n"
+           << "exec /bin/mv " << spool.string() << "/tmp.$$ " << spool.string() << "/job.$$\n";
     }
     fs::permissions(spool / "lp", fs::perms::owner_all);
     TmuxTerminal::Options options;
@@ -99,21 +99,35 @@ TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
     VideoMemory listing = term.settled();
     EXPECT_TRUE(has_text(listing, 4, 5, "1.  Sentence number 1 by Anna Lee.", WHITE, BLUE));
     EXPECT_TRUE(has_text(listing, 3, 14, "10.  Sentence number 10 by Anna Lee.", WHITE, BLUE));
-    term.type("pP");
     std::string expected = "  1.  Sentence number 1 by Anna Lee.";
     for (int k = 2; k <= 10; ++k)
         expected += "\r\n " + std::string(k < 10 ? " " : "") + std::to_string(k) + ".  " +
                     (k == 4 ? std::string() : "Sentence number " + std::to_string(k) + " by Anna Lee.");
     expected += "\r\n \r\n ";
-    std::vector<fs::path> jobs;
-    for (int i = 0; i < 250 && jobs.size() < 2; ++i) {
-        usleep(20000);
-        jobs.clear();
-        for (const auto& f : fs::directory_iterator(spool))
-            if (f.path().filename().string().rfind("job.", 0) == 0) jobs.push_back(f.path());
-    }
-    ASSERT_EQ(jobs.size(), 2u);
-    for (const fs::path& job : jobs) EXPECT_EQ(read_all(job), expected) << job;
+    auto jobs = [&spool](std::size_t wanted) {
+        std::vector<fs::path> found;
+        for (int i = 0; i < 250 && (i == 0 || found.size() < wanted); ++i) {
+            if (i > 0) usleep(20000);
+            found.clear();
+            for (const auto& f : fs::directory_iterator(spool))
+                if (f.path().filename().string().rfind("job.", 0) == 0) found.push_back(f.path());
+        }
+        return found;
+    };
+    // Each P is a printout of its own, once the last one has gone to the spooler
+    // (a student's next P comes a while after the first).
+    term.type("p");
+    ASSERT_EQ(jobs(1).size(), 1u);
+    usleep(300000);
+    term.type("P");
+    ASSERT_EQ(jobs(2).size(), 2u);
+    usleep(300000);
+    // A paste of P's is one request: one printout, not one for each.
+    term.paste(std::string(2000, 'P'));
+    ASSERT_EQ(jobs(3).size(), 3u);
+    usleep(1000000);
+    EXPECT_EQ(jobs(0).size(), 3u);
+    for (const fs::path& job : jobs(3)) EXPECT_EQ(read_all(job), expected) << job;
     // Nothing the spooler printed reaches the screen.
     EXPECT_TRUE(same_picture(term.settled(), listing));
     term.type("n");

@@ -1,5 +1,6 @@
 // Any bytes from the terminal, in any split, give only keys the programs know:
-// a character code 1-255 or a key without a character, never a crash or a hang.
+// a character code 1-255 or a key without a character, never a crash or a hang;
+// and between reads the decoder is only ever in a state it can hand on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (quiet_after_each && decoder.waiting_on_escape()) decoder.flush_escape(keys);
         check(keys);
         keys.clear();
+        // Whatever state the decoder is in can be handed to the next program.
+        zeb::KeyDecoder next;
+        if (!next.restore(decoder.state())) std::abort();
     }
     if (decoder.waiting_on_escape()) decoder.flush_escape(keys);
     check(keys);

@@ -41,7 +41,11 @@ test('P sends the exact listing to the print dialog, and the screen carries on',
   });
   await listing(page);
   const screen = await cells(page);
-  await page.keyboard.type('pP');
+  // Each P is a printout of its own; keys typed ahead of one are dropped, so the
+  // second comes once the first is done.
+  await page.keyboard.type('p');
+  await page.waitForFunction(() => window.printed.length === 1);
+  await page.keyboard.type('P');
   await page.waitForFunction(() => window.printed.length === 2);
   const printed = await page.evaluate(() => window.printed);
   for (const p of printed) assert.equal(p.text, expected);
