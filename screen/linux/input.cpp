@@ -63,6 +63,11 @@ void TerminalInput::pause_ms(unsigned milliseconds) {
     }
 }
 
+void TerminalInput::before_stop() {
+    read_available();
+    drop_keys_typed_while_small();
+}
+
 void TerminalInput::before_resize() {
     read_available();
     drop_keys_typed_while_small();

@@ -47,6 +47,10 @@ public:
 
     bool keys_waiting() const { return !keys_.empty(); }
 
+    // Before the program stops for the shell: what the terminal holds is taken into
+    // the queue, so that the shell never reads what was typed for the program.
+    void before_stop();
+
     // Around a change of the terminal's size: keys typed before it keep counting
     // by the old size, and those queued when it is done are the ones kept if the
     // terminal is now too small.

@@ -79,7 +79,7 @@ extern "C" void on_watchdog(int) {
             ::close(fd);
         }
     }
-    const int sig = g_signal != 0 ? g_signal : SIGTERM;
+    const int sig = g_signal != 0 ? g_signal : SIGALRM;
     signal(sig, SIG_DFL);
     raise(sig);
     _exit(128 + sig);
@@ -197,6 +197,8 @@ private:
     // typed meanwhile is read as usual.
     void stop_for_shell(bool by_key) {
         if (!g_can_stop) return;
+        input.before_stop();
+        stop_key_ = false;  // a second Ctrl-Z right behind the first asks for the same stop
         output.leave_for_stop();
         struct sigaction dfl {}, ours {};
         dfl.sa_handler = SIG_DFL;

@@ -730,13 +730,18 @@ TEST(SessionTerminal, ABurstOfStopsWhileTypingLeavesTheShellsModes) {
     }
     VideoMemory graded = s.see("Type Z for a");
     EXPECT_TRUE(has_text(graded, 1, 23, "        That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    const auto stops = lesson.term.stty_when_stopped();
+    EXPECT_GE(stops.size(), 10u);
+    for (std::size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i], lesson.term.stty_before()) << "stop " << i;
+
+    // A stop that the program cannot see coming leaves its own modes on the
+    // terminal; going on from it, the program never takes those for the shell's.
+    kill(pid, SIGSTOP);
+    ASSERT_TRUE(lesson.term.wait_for([&](const VideoMemory&) { return lesson.term.stty_when_stopped().size() > stops.size(); }));
     s.press("z", "or I for INDEX.");
     s.press("i", kTablePrompt);
     lesson.term.type("k");
     expect_clean_exit(lesson.term);
-    const auto stops = lesson.term.stty_when_stopped();
-    EXPECT_GE(stops.size(), 10u);
-    for (std::size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i], lesson.term.stty_before()) << "stop " << i;
 }
 
 // During the title pause keys wait for the first screen, except those typed while
