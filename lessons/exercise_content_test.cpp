@@ -6,10 +6,14 @@
 
 #include "lessons/adjective/review_exercise.hpp"
 #include "lessons/adjective/word_lists.hpp"
+#include "lessons/adverb/review_exercise.hpp"
+#include "lessons/adverb/word_lists.hpp"
 #include "lessons/noun/review_exercise.hpp"
 #include "lessons/noun/word_lists.hpp"
 #include "lessons/pronoun/review_exercise.hpp"
 #include "lessons/pronoun/word_lists.hpp"
+#include "lessons/verb/review_exercise.hpp"
+#include "lessons/verb/word_lists.hpp"
 
 namespace zeb {
 namespace {
@@ -103,6 +107,8 @@ const WordListCase kWordLists[] = {
     {"noun extra 2", noun::kExtraExercise2List, 5, 11},
     {"pronoun exercise 6", pronoun::kExercise6List, 1, 12},
     {"adjective exercise 10", adjective::kExercise10List, 1, 12},
+    {"verb exercise 14", verb::kExercise14List, 1, 12},
+    {"adverb exercise 18", adverb::kExercise18List, 1, 12},
 };
 
 TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
@@ -157,6 +163,19 @@ std::vector<ReviewCase> reviews() {
      {"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun", "noun", "pronoun",
       "noun", "noun", "pronoun", "noun", "noun", "noun", "noun", "adjective", "adjective", "noun",
       "adjective"}},
+    {"D", verb::kReviewD, 2, 7,
+     {"walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
+      "felt", "sorry", "cleaned", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"},
+     {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
+      "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
+      "adjective", "noun"}},
+    {"E", adverb::kReviewE, 2, 10,
+     {"disciples", "sailed", "weary", "peacefully", "Suddenly", "fierce", "storm", "wildly",
+      "crashed", "us", "We", "firmly", "completely", "calm", "them", "afraid", "whispered",
+      "waves", "always", "life"},
+     {"noun", "verb", "adjective", "adverb", "adverb", "adjective", "noun", "adverb", "verb",
+      "pronoun", "pronoun", "adverb", "adverb", "adjective", "pronoun", "adjective", "verb",
+      "noun", "adverb", "noun"}},
     };
 }
 

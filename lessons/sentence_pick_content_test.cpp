@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "lessons/adjective/sentence_picks.hpp"
+#include "lessons/adverb/sentence_picks.hpp"
 #include "lessons/noun/sentence_picks.hpp"
 #include "lessons/pronoun/sentence_picks.hpp"
+#include "lessons/verb/sentence_picks.hpp"
 #include "tests/support/sentence_words.hpp"
 
 namespace zeb {
@@ -32,6 +34,10 @@ const std::vector<Record> kRecords = {
     {"adjective Extra Exercise 7", &adjective::kExtraExercise7, 4},
     {"adjective Extra Exercise 8", &adjective::kExtraExercise8, 4},
     {"adjective Extra Exercise 9", &adjective::kExtraExercise9, 4},
+    {"verb Exercise 15", &verb::kExercise15, 5},
+    {"verb Extra Exercise 10", &verb::kExtraExercise10, 6},
+    {"adverb Exercise 19", &adverb::kExercise19, 7},
+    {"adverb Extra Exercise 11", &adverb::kExtraExercise11, 4},
 };
 
 using test::lower;

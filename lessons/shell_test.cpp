@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/conjunction/entries.hpp"
+#include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
@@ -61,6 +65,28 @@ const std::vector<TableCase> kTables = {
       "Page 21  -  Review parts of speech", "Page 22  -  Review Exercise C", "FOOTNOTES",
       "MAIN MENU", "EXIT     -  Return to DOS", "Page A-7 -  Extra Exercise #7",
       "Page A-8 -  Extra Exercise #8", "Page A-9 -  Extra Exercise #9"}},
+    {"Verb", &kVerbContents, RED, 28, 4, 6, true, 22,
+     {"Page 23  -  Verbs defined", "Page 24  -  Exercise #13", "Page 25  -  Exercise #14",
+      "Page 26  -  Linking and helping verbs", "Page 27  -  Exercise #15",
+      "Page 28  -  Exercise #16", "Page 29  -  Review of verbs", "Page 30  -  Review Exercise D",
+      "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS", "Page A-10 - Extra Exercise #10"}},
+    {"Conjunction", &kConjunctionContents, RED, 28, 4, 6, true, 22,
+     {"Page 47  -  Conjunctions defined", "Page 48  -  Exercise #25", "Page 49  -  Exercise #26",
+      "Page 50  -  Subordinating conjunctions", "Page 51  -  Exercise #27",
+      "Page 52  -  Exercise #28", "Page 53  -  Review of conjunctions",
+      "Page 54  -  Review Exercise G", "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS",
+      "Page A-13 - Extra Exercise #13"}},
+    {"Interjection", &kInterjectionContents, RED, 28, 4, 6, true, 22,
+     {"Page 55  -  Interjections defined", "Page 56  -  Exercise #29",
+      "Page 57  -  Punctuating interjections", "Page 58  -  Exercise #30",
+      "Page 59  -  Exercise #31", "Page 60  -  Review of interjections",
+      "Page 61  -  Review Exercise H", "FOOTNOTES", "MAIN MENU", "EXIT     -  Return to DOS",
+      "Page A-14 - Extra Exercise #14"}},
+    {"Preposition", &kPrepositionContents, RED, 28, 4, 6, true, 22,
+     {"Page 39  -  Prepositions defined", "Page 40  -  Exercise #21", "Page 41  -  Exercise #22",
+      "Page 42  -  Preposition or adverb?", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
+      "Page 45  -  Review of prepositions", "Page 46  -  Review Exercise F", "FOOTNOTES",
+      "MAIN MENU", "EXIT     -  Return to DOS", "Page A-12 - Extra Exercise #12"}},
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -220,6 +246,27 @@ const std::vector<ChainCase> kChains = {
      {kAdjectives, kDrill, kSummary, kSentenceSummary, kNone, kSpeechReview}, nullptr},
     {"AdjectiveExtras", &kAdjectiveContents, "kNnn", "KLM", {kSummary, kSummary}, &kLastSummary},
     {"AdjectivePromptToIndex", &kAdjectiveContents, "FI", "F", {}, nullptr},
+    // A, D and F end on their own prompts; G is followed by the review's prompt on row 24.
+    {"VerbPages", &kVerbContents, "ANNnNnNN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"VerbExtra", &kVerbContents, "lN", "L", {}, &kLastSummary},
+    {"VerbKeyedToIndex", &kVerbContents, "Di", "D", {}, nullptr},
+    {"VerbReviewToIndex", &kVerbContents, "gI", "G", {}, nullptr},
+    // Both teaching pages and the rewriting end on their own prompts.
+    {"ConjunctionPages", &kConjunctionContents, "AnNNnNnN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"ConjunctionExtra", &kConjunctionContents, "L", "L", {}, &kLastSummary},
+    {"ConjunctionKeyedToIndex", &kConjunctionContents, "di", "D", {}, nullptr},
+    {"InterjectionPages", &kInterjectionContents, "anNnNnN", "ABCDEFG",
+     {kNone, kDrill, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"InterjectionExtra", &kInterjectionContents, "k", "K", {}, &kLastSummary},
+    {"InterjectionPromptToIndex", &kInterjectionContents, "Fi", "F", {}, nullptr},
+    // Pages 39 and 42 and the rewriting exercise end on their own prompts.
+    {"PrepositionPages", &kPrepositionContents, "aNnNNnNN", "ABCDEFGH",
+     {kNone, kDrill, kSummary, kNone, kSentenceSummary, kNone, kSpeechReview}, nullptr},
+    {"PrepositionExtra", &kPrepositionContents, "l", "L", {}, &kLastSummary},
+    {"PrepositionReviewToIndex", &kPrepositionContents, "Gi", "G", {}, nullptr},
+    {"PrepositionKeyedToIndex", &kPrepositionContents, "DI", "D", {}, nullptr},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
@@ -276,6 +323,10 @@ const std::vector<LeaveCase> kLeaves = {
     {"Noun", &kNounContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
     {"Pronoun", &kPronounContents, 'i', "Loading Main Menu. . .", "ZEB", 'J'},
     {"Adjective", &kAdjectiveContents, 'I', "Loading Main Menu . . .  .", "MENU", 'j'},
+    {"Verb", &kVerbContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
+    {"Conjunction", &kConjunctionContents, 'J', "Loading Main Menu...", "ZEB", 'k'},
+    {"Interjection", &kInterjectionContents, 'i', "Loading Main Menu...", "ZEB", 'J'},
+    {"Preposition", &kPrepositionContents, 'j', "Loading Main Menu...", "ZEB", 'K'},
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
@@ -359,6 +410,15 @@ TEST(Lesson, FootnotesEntryOfThePronounAndAdjectiveLessons) {
     for (const LessonContents* lesson : {&kPronounContents, &kAdjectiveContents}) {
         FakeSystem sys;
         sys.keyboard.type("h");
+        EXPECT_THROW(run_lesson(sys.con, *lesson), test::ScriptExhausted);
+        EXPECT_TRUE(test::find_text(sys.screen(), "The following is a list of footnotes."));
+    }
+}
+
+TEST(Lesson, FootnotesEntryOfTheConjunctionAndInterjectionLessons) {
+    for (auto [lesson, letter] : {std::pair{&kConjunctionContents, "i"}, std::pair{&kInterjectionContents, "H"}}) {
+        FakeSystem sys;
+        sys.keyboard.type(letter);
         EXPECT_THROW(run_lesson(sys.con, *lesson), test::ScriptExhausted);
         EXPECT_TRUE(test::find_text(sys.screen(), "The following is a list of footnotes."));
     }

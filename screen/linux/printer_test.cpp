@@ -147,9 +147,17 @@ TEST(SpoolerPrinter, TheSpoolerGetsNoDescriptorOrSignalStateOfOurs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(read_file(proc / "comm"), "sleep\n");
 
+    // Just after the exec the loader of /bin/sleep holds its libraries open for a
+    // moment; a descriptor inherited from us would stay for good.
+    const std::set<std::string> standard{"0", "1", "2"};
     std::set<std::string> fds;
-    for (const auto& entry : fs::directory_iterator(proc / "fd")) fds.insert(entry.path().filename());
-    EXPECT_EQ(fds, (std::set<std::string>{"0", "1", "2"}));
+    for (int i = 0; i < 100; ++i) {
+        fds.clear();
+        for (const auto& entry : fs::directory_iterator(proc / "fd")) fds.insert(entry.path().filename());
+        if (fds == standard) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(fds, standard);
     EXPECT_EQ(fs::read_symlink(proc / "fd" / "0").string().rfind("pipe:", 0), 0u);
     EXPECT_EQ(fs::read_symlink(proc / "fd" / "1"), "/dev/null");
     EXPECT_EQ(fs::read_symlink(proc / "fd" / "2"), "/dev/null");

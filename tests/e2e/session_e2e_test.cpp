@@ -517,8 +517,8 @@ TEST(SessionTerminal, FromTheMainMenuThroughThePronounLessonAndBack) {
     sitting.leave();
 }
 
-// The adjective lesson, then Chapter 2 from the second disk: the stand-in leads
-// back to the main menu.
+// The adjective lesson, then Chapter 2 from the second disk: the preposition
+// lesson's main-menu entry leads back to the main menu.
 TEST(SessionTerminal, FromTheMainMenuThroughTheAdjectiveLessonAndChapterTwo) {
     Sitting sitting;
     Student& s = sitting.s;
@@ -528,8 +528,8 @@ TEST(SessionTerminal, FromTheMainMenuThroughTheAdjectiveLessonAndChapterTwo) {
 
     s.press("c", "5.  Interjection");
     s.press("3", "Place Disk #2 in Drive 2 and then type R for READY.");
-    s.press("r", "Chapter 2  -  Preposition");
-    s.press("m", kChapter1);
+    s.press("r", "Page 39  -  Prepositions defined");
+    s.press("j", kChapter1);
     sitting.leave();
 }
 

@@ -76,26 +76,73 @@ TEST(ZebTerminal, CtrlCAndSignalsRestoreTheTerminal) {
     }
 }
 
-TEST(ZebTerminal, AStandInKeepsTheScreenAcrossProgramStartsAndLeadsBack) {
+// Every lesson of the second chapter from the main menu: its program starts (the
+// last four after the second-disk prompt), shows its title and table, leads back
+// to the main menu with row 25 as it left it, and its exit entry ends cleanly.
+struct ChapterTwoLesson {
+    const char* name;
+    char digit;              // on the Chapter 2 menu
+    bool second_disk;        // drive B: the disk prompt and R first
+    const char* first_entry;  // the table's first row
+    const char* menu_letter;  // the table's main-menu entry
+    const char* exit_letter;  // the table's exit entry
+};
+
+void PrintTo(const ChapterTwoLesson& lesson, std::ostream* os) { *os << lesson.name; }
+
+class ChapterTwo : public ::testing::TestWithParam<ChapterTwoLesson> {};
+
+bool table_of(const VideoMemory& v, const char* first_entry) {
+    return find_text(v, first_entry).has_value() &&
+           find_text(v, "Type the letter of your choice.").has_value();
+}
+
+void start_from_menu(TmuxTerminal& term, const ChapterTwoLesson& lesson) {
+    ASSERT_TRUE(term.wait_for(main_menu_shown)) << lesson.name;
+    term.type("c");
+    ASSERT_TRUE(term.wait_for_text("5.  Interjection")) << lesson.name;
+    term.type(std::string(1, lesson.digit));
+    if (lesson.second_disk) {
+        ASSERT_TRUE(term.wait_for_text("Place Disk #2 in Drive 2 and then type R for READY."));
+        term.type("r");
+    }
+    ASSERT_TRUE(term.wait_for([&](const VideoMemory& v) { return table_of(v, lesson.first_entry); },
+                              std::chrono::seconds(20)))
+        << lesson.name;
+}
+
+TEST_P(ChapterTwo, TheLessonStartsShowsItsTableAndLeadsBack) {
+    const ChapterTwoLesson& lesson = GetParam();
     DriveTree drives;
     TmuxTerminal term(zeb_in(drives));
-    ASSERT_TRUE(term.wait_for(main_menu_shown));
-    term.type("C3");
-    ASSERT_TRUE(term.wait_for_text("Place Disk #2 in Drive 2 and then type R for READY."));
-    term.type("r");
-    ASSERT_TRUE(term.wait_for_text("Chapter 2  -  Preposition"));
-    EXPECT_TRUE(is_blank(term.settled(), 25, BLUE));
-    term.type("m");
-    ASSERT_TRUE(term.wait_for_text("***************"));
-    ASSERT_TRUE(term.wait_for(main_menu_shown));
-    // ZEB paints rows 1 to 24 only: row 25 keeps the stand-in's BLUE.
+    start_from_menu(term, lesson);
+    EXPECT_TRUE(is_blank(term.settled(), 25, RED)) << lesson.name;
+    term.type(lesson.menu_letter);
+    ASSERT_TRUE(term.wait_for_text("***************")) << lesson.name;
+    ASSERT_TRUE(term.wait_for(main_menu_shown)) << lesson.name;
+    // ZEB paints rows 1 to 24 only: row 25 keeps the BLUE of the lesson's loading screen.
     VideoMemory menu = term.settled();
-    EXPECT_TRUE(is_blank(menu, 25, BLUE));
-    EXPECT_TRUE(is_blank(menu, 1, RED));
-    term.type("d");
-    ASSERT_EQ(term.wait_for_exit(), 0);
-    EXPECT_EQ(term.stty_after(), term.stty_before());
+    EXPECT_TRUE(is_blank(menu, 25, BLUE)) << lesson.name;
+    EXPECT_TRUE(is_blank(menu, 1, RED)) << lesson.name;
+
+    start_from_menu(term, lesson);
+    term.type(lesson.exit_letter);
+    ASSERT_EQ(term.wait_for_exit(), 0) << lesson.name;
+    EXPECT_EQ(term.stty_after(), term.stty_before()) << lesson.name;
 }
+
+std::string lesson_name(const ::testing::TestParamInfo<ChapterTwoLesson>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZebTerminal, ChapterTwo,
+    ::testing::Values(ChapterTwoLesson{"Verb", '1', false, "Page 23  -  Verbs defined", "j", "k"},
+                      ChapterTwoLesson{"Adverb", '2', true, "Page 31  -  Adverbs defined", "j", "k"},
+                      ChapterTwoLesson{"Preposition", '3', true, "Page 39  -  Prepositions defined", "j", "k"},
+                      ChapterTwoLesson{"Conjunction", '4', true, "Page 47  -  Conjunctions defined", "j", "k"},
+                      ChapterTwoLesson{"Interjection", '5', true, "Page 55  -  Interjections defined", "i", "j"}),
+    lesson_name);
 
 TEST(ZebTerminal, FailedStartsReportTheSystemsReason) {
     DriveTree drives;

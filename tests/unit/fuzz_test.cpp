@@ -20,8 +20,13 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/adverb/entries.hpp"
+#include "lessons/conjunction/entries.hpp"
+#include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
+#include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/verb/entries.hpp"
 #include "lessons/shell.hpp"
 #include "menu/main_menu.hpp"
 #include "screen/keys.hpp"
@@ -50,6 +55,16 @@ const Program kPrograms[] = {
      "IiJj", "Table of Contents"},
     {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
+    {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
+     "Table of Contents"},
+    {"Adverb", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdverbContents); }, "JjKk",
+     "Table of Contents"},
+    {"Conjunction", FillForm::Lesson, [](Console& con) { run_lesson(con, kConjunctionContents); },
+     "JjKk", "Table of Contents"},
+    {"Interjection", FillForm::Lesson, [](Console& con) { run_lesson(con, kInterjectionContents); },
+     "IiJj", "Table of Contents"},
+    {"Preposition", FillForm::Lesson, [](Console& con) { run_lesson(con, kPrepositionContents); },
+     "JjKk", "Table of Contents"},
 };
 
 constexpr long kKeysPerRun = 20000;
@@ -65,6 +80,8 @@ constexpr std::string_view kWords[] = {
     "dog",  "tree", "house", "he",   "She",     "they", "them", "it",   "we",  "you",
     "his",  "her",  "good",  "new",  "Easter",  "boy",  "John", "the",  "a",   "an",
     "girl", "God",  "ran",   "Z",    "N",       "I",    "quickly", "Christian", "who", "my",
+    "verb", "was",
+    "and",  "because", "Wow", "interjection", "conjunction",
 };
 
 class FuzzKeyboard : public Keyboard {

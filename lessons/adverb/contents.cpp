@@ -1,0 +1,46 @@
+#include "lessons/adverb/entries.hpp"
+
+#include "lessons/footnotes.hpp"
+#include "lessons/shell.hpp"
+
+namespace zeb {
+
+namespace {
+
+constexpr ContinuePrompt kReviewPrompt{
+    .pieces = {{{.column = 1, .row = 24, .text = "          Type N for NEXT page;  I for Index.  "}}},
+    .keys = "NI"};
+
+constexpr ContentsEntry kEntries[] = {
+    keyed_page('A', "Page 31  -  Adverbs defined", adverb::adverbs_defined_page, 'B'),
+    page_entry('B', "Page 32  -  Exercise #17", adverb::exercise_17, kDrillPrompt, 'C'),
+    page_entry('C', "Page 33  -  Exercise #18", adverb::exercise_18, kSummaryPrompt, 'D'),
+    keyed_page('D', "Page 34  -  Finding adverbs", adverb::finding_adverbs_page, 'E'),
+    page_entry('E', "Page 35  -  Exercise #19", adverb::exercise_19, kSentenceSummaryPrompt, 'F'),
+    keyed_page('F', "Page 36  -  Exercise #20", adverb::rewriting_exercise, 'G'),
+    page_entry('G', "Page 37  -  Review of adverbs", adverb::adverb_review_page, kReviewPrompt, 'H'),
+    page_then_table('H', "Page 38  -  Review Exercise E", adverb::review_exercise_e),
+    page_then_table('I', "FOOTNOTES", show_footnotes),
+    main_menu_entry('J', "MAIN MENU"),
+    exit_entry('K', "EXIT     -  Return to DOS"),
+    // With a two-digit extra number one blank stands on each side of the dash.
+    page_entry('L', "Page A-11 - Extra Exercise #11", adverb::extra_exercise_11, kLastSummaryPrompt),
+};
+
+}  // namespace
+
+const LessonContents kAdverbContents{
+    .look = {.background = RED,
+             .title_column = 28,
+             .title_row = 4,
+             .title = "Table of Contents  ",
+             .first_row = 6,
+             .entry_colour = YELLOW,
+             .letters_apart = true,
+             .prompt_column = 22},
+    .entries = kEntries,
+    .loading_text = "Loading Main Menu...\n\n",
+    .failure_label = "ZEB",
+};
+
+}  // namespace zeb

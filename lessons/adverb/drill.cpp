@@ -1,0 +1,61 @@
+// Exercise 17, page 32: is the green word of each phrase an adverb? Each word
+// stands in a phrase that fixes its use, since many words are adverbs in one
+// place and adjectives in another.
+#include "lessons/adverb/drill.hpp"
+
+#include "lessons/adverb/entries.hpp"
+
+namespace zeb::adverb {
+
+// Five explanations take two rows: with every answer wrong the counts stand on
+// row 23 and nothing scrolls.
+const MarkingDrill kDrill{
+    .heading = "     Exercise 17  ",
+    .instruction = {.before_plus = "As each phrase comes up on the screen, type ",
+                    .after_plus = "if the",
+                    .before_minus = "     green word is an adverb or ",
+                    .after_minus = "if the green word is not an adverb."},
+    .items = {{
+        {.word = "quietly", .rest = "prayed", .expected = '+', .praise = "Correct!",
+         .reason = "No, it tells how someone prayed, so it modifies\n"
+                 "the verb \"prayed.\"  ",
+         .red_word = "Quietly ", .closing = "is an adverb."},
+        {.word = "very", .rest = "tall tree", .expected = '+', .praise = "Correct!",
+         .reason = "No, it modifies the adjective \"tall\" by telling\n"
+                 "how tall the tree is.  ",
+         .red_word = "Very ", .closing = "is an adverb."},
+        {.word = "friendly", .rest = "neighbor", .expected = '-', .praise = "Correct!",
+         .reason = "No, it modifies the noun \"neighbor.\"  The -ly\n"
+                 "ending is only a hint.  ",
+         .red_word = "Friendly ", .closing = "is an adjective."},
+        {.word = "always", .rest = "smiles", .expected = '+', .praise = "Yes, you are correct!",
+         .reason = "No, it modifies the verb \"smiles\" by telling\n"
+                 "when.  ",
+         .red_word = "Always ", .closing = "is an adverb."},
+        {.word = "fast", .rest = "car", .expected = '-', .praise = "Correct!",
+         .reason = "No, it modifies the noun \"car\" by telling what\n"
+                 "kind of car.  ",
+         .red_word = "Fast ", .closing = "is an adjective here."},
+        {.word = "sang", .rest = "softly", .expected = '-', .praise = "Correct again!",
+         .reason = "No, it shows an action.  ",
+         .red_word = "Sang ", .closing = "is a verb."},
+        {.word = "too", .rest = "hot", .expected = '+', .praise = "Right!",
+         .reason = "No, it tells how hot.  ",
+         .red_word = "Too ", .closing = "is an adverb."},
+        {.word = "quite", .rest = "slowly", .expected = '+', .praise = "Right again!",
+         .reason = "No, it tells how slowly.  ",
+         .red_word = "Quite ", .closing = "is an adverb."},
+        {.word = "lily", .rest = "of the field", .expected = '-', .praise = "Yes, you are right!",
+         .reason = "No, it names a flower.  ",
+         .red_word = "Lily ", .closing = "is a noun."},
+        {.word = "not", .rest = "ready", .expected = '+', .praise = "Yes!  You are right.",
+         .reason = "No, it modifies \"ready.\"  ",
+         .red_word = "Not ", .closing = "is an adverb."},
+    }},
+    .feedback_column = 29,
+    .study_again = "     You need to study again from page 31.",
+};
+
+void exercise_17(Console& con) { run_marking_drill(con, kDrill); }
+
+}  // namespace zeb::adverb

@@ -1,0 +1,6 @@
+#pragma once
+#include "lessons/review_exercise.hpp"
+
+namespace zeb::adverb {
+extern const ReviewExercise kReviewE;
+}  // namespace zeb::adverb

@@ -1,0 +1,6 @@
+#pragma once
+#include "lessons/rewriting.hpp"
+
+namespace zeb::adverb {
+extern const RewritingExercise kRewriting;
+}  // namespace zeb::adverb

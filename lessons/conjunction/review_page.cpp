@@ -1,0 +1,39 @@
+// Page 53: the review of conjunctions.
+#include "lessons/conjunction/entries.hpp"
+#include "lessons/review_letters.hpp"
+
+namespace zeb::conjunction {
+
+namespace {
+
+using namespace page;
+
+// Row 24 stays empty for the lesson's continue prompt.
+constexpr PageStep kReviewOfConjunctions[] = {
+    include(kReviewHeading),
+    at({.column = 1, .row = 8}),
+    text("         A "), word(WHITE, "conjunction "),
+        text("is a word that joins words or groups of words.\n\n"),
+    text("         "), word(WHITE, "Coordinating conjunctions "),
+        text("(and, but, or, nor, for, so, yet) join\n"),
+    text("         words or word groups that do the same job in the sentence.\n\n"),
+    text("         "), word(WHITE, "Correlative conjunctions "),
+        text("come in pairs: either ... or, neither ...\n"),
+    text("         nor, both ... and, not only ... but also, whether ... or.\n\n"),
+    text("         A "), word(WHITE, "clause "),
+        text("is a group of words that has a subject and a verb.\n\n"),
+    text("         A "), word(WHITE, "subordinating conjunction, "),
+        text("such as because, when or if, begins a\n"),
+    text("         clause that cannot stand alone and joins it to the rest of a sentence.\n\n"),
+    text("         "), word(WHITE, "After, before, since "), text("and "), word(WHITE, "until "),
+        text("are prepositions when they have an\n"),
+    text("         object, and conjunctions when a clause follows them."),
+};
+
+constexpr PageScreen kReviewPage[] = {{kReviewOfConjunctions, ""}};
+
+}  // namespace
+
+void conjunction_review_page(Console& con) { show_screens(con, kReviewPage); }
+
+}  // namespace zeb::conjunction

@@ -1,0 +1,8 @@
+#include "lessons/interjection/entries.hpp"
+#include "lessons/shell.hpp"
+#include "screen/linux/command_line.hpp"
+
+int main(int argc, char** argv) {
+    return zeb::run_command(argc, argv, zeb::FillForm::Lesson,
+        [](zeb::Console& con) { zeb::run_lesson(con, zeb::kInterjectionContents); });
+}

@@ -1,0 +1,38 @@
+// Page 60: the review of interjections, ending with the eight parts of speech.
+#include "lessons/interjection/entries.hpp"
+#include "lessons/review_letters.hpp"
+
+namespace zeb::interjection {
+
+namespace {
+
+using namespace page;
+
+// Row 24 stays empty for the lesson's continue prompt.
+constexpr PageStep kReviewOfInterjections[] = {
+    include(kReviewHeading),
+    at({.column = 1, .row = 8}),
+    text("         An "), word(WHITE, "interjection "),
+        text("is a word that shows feeling or surprise.\n\n"),
+    text("         An interjection is not joined to the rest of the sentence by grammar.\n\n"),
+    text("         An interjection that shows strong feeling is followed by an\n"),
+    text("         "), word(WHITE, "exclamation point"),
+        text(", and the next word starts with a capital letter:\n"),
+    text("         Wow!  Look at that.\n\n"),
+    text("         An interjection that shows mild feeling is followed by a "),
+        word(WHITE, "comma"), text(":\n"),
+    text("         Oh, there you are.\n\n"),
+    text("         Words such as \"well\" and \"goodness\" can be interjections when they\n"),
+    text("         stand alone and only show feeling.\n\n"),
+    text("         The "), word(WHITE, "eight parts of speech "),
+        text("are the noun, pronoun, adjective, verb,\n"),
+    text("         adverb, preposition, conjunction and interjection."),
+};
+
+constexpr PageScreen kReviewPage[] = {{kReviewOfInterjections, ""}};
+
+}  // namespace
+
+void interjection_review_page(Console& con) { show_screens(con, kReviewPage); }
+
+}  // namespace zeb::interjection

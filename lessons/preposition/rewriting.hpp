@@ -1,0 +1,6 @@
+#pragma once
+#include "lessons/rewriting.hpp"
+
+namespace zeb::preposition {
+extern const RewritingExercise kRewriting;
+}  // namespace zeb::preposition

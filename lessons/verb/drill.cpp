@@ -1,0 +1,55 @@
+// Exercise 13, page 24: is each word a verb?
+#include "lessons/verb/entries.hpp"
+#include "lessons/verb/drill.hpp"
+
+namespace zeb::verb {
+
+// Every word can be only one part of speech, whatever sentence it stands in.
+const MarkingDrill kDrill{
+    .heading = "     Exercise 13  ",
+    .instruction = {.before_plus = "As each word comes up on the screen, type ",
+                    .after_plus = "for",
+                    .before_minus = "     verbs or ",
+                    .after_minus = "for a word that is not a verb."},
+    .items = {{
+        {.word = "pray", .expected = '+', .praise = "Correct!",
+         .reason = "No, we pray when we talk to God.  ",
+         .red_word = "Pray ", .closing = "is a verb."},
+        {.word = "write", .expected = '+', .praise = "Correct!",
+         .reason = "No, it shows an action you do with a pen.  ",
+         .red_word = "Write ", .closing = "is a verb."},
+        {.word = "happy", .expected = '-', .praise = "Correct!",
+         .reason = "No, it tells what someone is like.  ",
+         .red_word = "Happy ", .closing = "is an adjective."},
+        {.word = "forgive", .expected = '+', .praise = "Yes!  Jesus taught us to forgive one another.",
+         .reason = "No, it tells what you do for someone who has\n"
+                   "wronged you.  ",
+         .red_word = "Forgive ", .closing = "is a verb."},
+        {.word = "teacher", .expected = '-', .praise = "Correct!",
+         .reason = "No, a teacher is a person.  ",
+         .red_word = "Teacher ", .closing = "is a noun."},
+        {.word = "they", .expected = '-', .praise = "Correct again!",
+         .reason = "No, it takes the place of a noun.  ",
+         .red_word = "They ", .closing = "is a pronoun."},
+        {.word = "believe", .expected = '+', .praise = "Right!",
+         .reason = "No, it shows an action that takes place in the mind\n"
+                   "and heart.  ",
+         .red_word = "Believe ", .closing = "is a verb."},
+        {.word = "arrive", .expected = '+', .praise = "Right again!",
+         .reason = "No, it shows an action: coming to a place.  ",
+         .red_word = "Arrive ", .closing = "is a verb."},
+        {.word = "gently", .expected = '-', .praise = "Yes, you are right!",
+         .reason = "No, it tells how something is done.  ",
+         .red_word = "Gently ", .closing = "is an adverb."},
+        {.word = "obey", .expected = '+', .praise = "Yes!  You are right.",
+         .reason = "No, it tells what you do when you follow a rule\n"
+                   "or a command.  ",
+         .red_word = "Obey ", .closing = "is a verb."},
+    }},
+    .feedback_column = 19,
+    .study_again = "     You need to study again from page 23.",
+};
+
+void exercise_13(Console& con) { run_marking_drill(con, kDrill); }
+
+}  // namespace zeb::verb
