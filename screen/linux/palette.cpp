@@ -67,8 +67,8 @@ Palette Palette::for_terminal() {
 
 // Pair 0 is the terminal's own colours, which the cells around the screen keep.
 // With eight colours there are only 64 pairs, one for each combination: LIGHTGRAY
-// on BLACK, the usual start, is pair 0 there and shows in the terminal's own
-// colours.
+// on BLACK, the usual start, is pair 0 there and so shows in the terminal's own
+// colours (on the Linux console those are LIGHTGRAY on BLACK).
 short Palette::pair_for(int fg, int bg) const {
     if (depth_ == Depth::Eight) return static_cast<short>(bg * 8 + ((fg & 7) ^ 7));
     return static_cast<short>(1 + bg * 16 + fg);
@@ -77,10 +77,7 @@ short Palette::pair_for(int fg, int bg) const {
 void Palette::install() const {
     if (depth_ == Depth::Mono) return;
     const int fgs = depth_ == Depth::Eight ? 8 : 16;
-    if (depth_ == Depth::Eight)
-        assume_default_colors(terminal_colour(depth_, LIGHTGRAY), terminal_colour(depth_, BLACK));
-    else
-        use_default_colors();
+    use_default_colors();
     for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < fgs; ++fg) {
             short pair = pair_for(fg, bg);
