@@ -165,7 +165,7 @@ std::vector<ReviewCase> reviews() {
       "adjective"}},
     {"D", verb::kReviewD, 2, 7,
      {"walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
-      "felt", "sorry", "cleaned", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"},
+      "felt", "sorry", "bandaged", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"},
      {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
       "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
       "adjective", "noun"}},

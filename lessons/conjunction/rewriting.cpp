@@ -8,8 +8,8 @@ const RewritingExercise kRewriting{
     .heading = {.column = 5, .row = 5, .text = " Exercise 28.  "},
     .instructions = {
         "Join each pair of sentences on the next screen into one",
-        "sentence.  Use a conjunction such as and, but, or, so, because",
-        "or when, and change the capitals and end marks as you need to.",
+        "sentence.  Use a conjunction such as {and, but, or, so, because }or",
+        "{when, }and change the capitals and end marks as you need to.",
         "Do {not }press Enter until you have finished the whole sentence.",
         "When you press Enter, the program goes on to the next sentence.",
         "You cannot go back to a sentence that you have already done.",

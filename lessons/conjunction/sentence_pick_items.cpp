@@ -7,7 +7,7 @@ namespace zeb::conjunction {
 
 const SentencePickItems kExercise27Items = {{
     {.sentence = "Ruth stayed with Naomi because she loved her.", .answer = "because"},
-    {.sentence = "Jonah tried to run, but God found him.", .answer = "but"},
+    {.sentence = "Jonah tried to run away, but God found him.", .answer = "but"},
     {.sentence = "We will play outside if the rain stops.", .answer = "if"},
     {.sentence = "The baby smiled when her father sang.", .answer = "when"},
     {.sentence = "Peter and John went up to the temple.", .answer = "and"},

@@ -13,13 +13,13 @@ const MarkingDrill kDrill{
                     .after_minus = "for a word that is not a verb."},
     .items = {{
         {.word = "pray", .expected = '+', .praise = "Correct!",
-         .reason = "No, we pray when we talk to God.  ",
+         .reason = "No, it shows an action: talking to God.  ",
          .red_word = "Pray ", .closing = "is a verb."},
         {.word = "write", .expected = '+', .praise = "Correct!",
          .reason = "No, it shows an action you do with a pen.  ",
          .red_word = "Write ", .closing = "is a verb."},
         {.word = "happy", .expected = '-', .praise = "Correct!",
-         .reason = "No, it tells what someone is like.  ",
+         .reason = "No, it describes a noun.  ",
          .red_word = "Happy ", .closing = "is an adjective."},
         {.word = "forgive", .expected = '+', .praise = "Yes!  Jesus taught us to forgive one another.",
          .reason = "No, it tells what you do for someone who has\n"

@@ -31,7 +31,7 @@ const ReviewExercise kReviewD{
             .rows = {"          One day a man {1.walked }down a {2.lonely }road.  Robbers",
                      "     {3.attacked }{4.him }and left him by the road.  A {5.priest }came near,",
                      "     but {6.he }passed by.  Then a {7.Samaritan }{8.saw }the {9.poor }man.",
-                     "     {10.He }{11.felt }{12.sorry }for the man.  He {13.cleaned }the {14.wounds }and",
+                     "     {10.He }{11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and",
                      "     took {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
                      "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""}}},
     // The answers start in columns 10, 29, 49 and 69.

@@ -7,7 +7,7 @@
 namespace zeb::verb {
 
 const SentencePickItems kExercise15Items = {{
-    {.sentence = "The shepherd counted his sheep.", .answer = "counted"},
+    {.sentence = "The shepherd guarded his sheep.", .answer = "guarded"},
     {.sentence = "Noah built a huge boat.", .answer = "built"},
     {.sentence = "The little girl giggled at the puppy.", .answer = "giggled"},
     {.sentence = "Daniel prayed three times a day.", .answer = "prayed"},
@@ -15,10 +15,10 @@ const SentencePickItems kExercise15Items = {{
     {.sentence = "Our teacher seems happy today.", .answer = "seems"},
     {.sentence = "Grandma knits warm socks for us.", .answer = "knits"},
     {.sentence = "The wise men followed a bright star.", .answer = "followed"},
-    {.sentence = "Peter was a fisherman.", .answer = "was"},
+    {.sentence = "Mary was the mother of Jesus.", .answer = "was"},
     {.sentence = "The choir sings on Sunday morning.", .answer = "sings"},
     {.sentence = "Elijah trusted the Lord.", .answer = "trusted"},
-    {.sentence = "The soup tastes salty.", .answer = "tastes"},
+    {.sentence = "The lemonade tastes sour.", .answer = "tastes"},
     {.sentence = "Jonah ran from God.", .answer = "ran"},
     {.sentence = "The baby became sleepy after supper.", .answer = "became"},
     {.sentence = "Zacchaeus climbed a sycamore tree.", .answer = "climbed"},
@@ -26,7 +26,7 @@ const SentencePickItems kExercise15Items = {{
     {.sentence = "The students understand the lesson.", .answer = "understand"},
     {.sentence = "A strong wind shook the old barn.", .answer = "shook"},
     {.sentence = "The sky looks gray this morning.", .answer = "looks"},
-    {.sentence = "Jesus loves the little children.", .answer = "loves"},
+    {.sentence = "Jesus welcomed the little children.", .answer = "welcomed"},
 }};
 
 const SentencePickItems kExtraExercise10Items = {{
@@ -38,8 +38,8 @@ const SentencePickItems kExtraExercise10Items = {{
     {.sentence = "Samuel heard a voice in the night.", .answer = "heard"},
     {.sentence = "Dad can fix the old chair.", .answer = "fix"},
     {.sentence = "The church bells rang at noon.", .answer = "rang"},
-    {.sentence = "Esther had prayed for her people.", .answer = "prayed"},
-    {.sentence = "The lions did not hurt Daniel.", .answer = "hurt"},
+    {.sentence = "Esther had fasted for three days.", .answer = "fasted"},
+    {.sentence = "The fire did not burn the three men.", .answer = "burn"},
     {.sentence = "Grandpa grows tomatoes in his garden.", .answer = "grows"},
     {.sentence = "The disciples could see the shore.", .answer = "see"},
     {.sentence = "The crowd shouted for joy.", .answer = "shouted"},

@@ -23,7 +23,7 @@ constexpr TextPiece kExtraDirections[] = {
     {WHITE, "There will be twenty sentences coming up on the\n"},
     {WHITE, "     screen.  From each sentence select the verb and type it.  In some\n"},
     {WHITE, "     sentences the verb is a verb phrase, a main verb with one or more\n"},
-    {WHITE, "     helping verbs.  Then type only the main verb, the last word of the phrase.\n"},
+    {WHITE, "     helping verbs.  Type only its main verb, the last word of the phrase.\n"},
     {WHITE, "     You"},
     {RED, " will"},
     {WHITE, " have to list these verbs in order.  You can"},

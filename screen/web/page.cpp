@@ -1,0 +1,201 @@
+#include "screen/web/page.hpp"
+
+#include <emscripten.h>
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "screen/platform.hpp"
+
+// The page's side of these calls is web/page.js (ZebPage).
+
+EM_JS(void, zeb_page_add_program, (const char* dos_path, const char* name), {
+    ZebPage.addProgram(UTF8ToString(dos_path), UTF8ToString(name));
+});
+EM_JS(int, zeb_page_first_program, (), { return ZebPage.firstProgram(); });
+EM_JS(int, zeb_page_find_program, (const char* dos_path), {
+    return ZebPage.findProgram(UTF8ToString(dos_path));
+});
+EM_JS(void, zeb_page_started, (int index, int new_entry), { ZebPage.started(index, new_entry); });
+EM_JS(void, zeb_page_draw_row, (int row, const unsigned char* cells), {
+    ZebPage.drawRow(row, HEAPU8.subarray(cells, cells + 160));
+});
+EM_JS(void, zeb_page_cursor, (int column, int row, int colour), {
+    ZebPage.moveCursor(column, row, colour);
+});
+EM_JS(int, zeb_page_take_key, (), { return ZebPage.takeKey(); });
+EM_ASYNC_JS(int, zeb_page_wait_key, (), { return await ZebPage.waitKey(); });
+EM_ASYNC_JS(int, zeb_page_sleep, (int milliseconds), { return await ZebPage.sleep(milliseconds); });
+EM_JS(void, zeb_page_discard_keys, (), { ZebPage.discardKeys(); });
+EM_ASYNC_JS(int, zeb_page_wait_restart, (const char* failure), {
+    return await ZebPage.waitRestart(UTF8ToString(failure));
+});
+EM_JS(void, zeb_page_print, (const char* text, int length), {
+    ZebPage.print(UTF8ToString(text, length));
+});
+
+namespace zeb {
+
+namespace {
+
+// Codes that the page's key waits give besides keys (0-255, or 0x100 | scan code);
+// page.js has the same numbers.
+constexpr int kNoKey = -1;
+constexpr int kBreak = -2;
+constexpr int kGoTo = -100;  // minus the index of the program to run
+
+// Thrown to end the running program; run_site catches them at the top.
+struct StartProgram {
+    int index;
+    bool new_entry;  // started by the program (a new history entry), not by Back
+};
+struct ProgramEnded {};
+
+// The page as the machine: its screen, its keys, its timer, the program table and
+// the print dialog.
+class Page : public Display, public Keyboard, public Clock, public ProgramLoader, public PrinterPort {
+public:
+    void present(const VideoMemory& video) override {
+        screen_ = video;
+        std::array<unsigned char, kColumns * 2> cells{};
+        for (int row = 1; row <= kRows; ++row) {
+            bool same = drawn_valid_;
+            for (int col = 1; same && col <= kColumns; ++col) same = drawn_.at(col, row) == video.at(col, row);
+            if (same) continue;
+            for (int col = 1; col <= kColumns; ++col) {
+                const Cell& cell = video.at(col, row);
+                cells[static_cast<std::size_t>(col - 1) * 2] = static_cast<unsigned char>(cell.ch);
+                cells[static_cast<std::size_t>(col - 1) * 2 + 1] = cell.attr;
+            }
+            zeb_page_draw_row(row, cells.data());
+        }
+        drawn_ = video;
+        drawn_valid_ = true;
+        const int col = video.cursor_column(), row = video.cursor_row();
+        zeb_page_cursor(col, row, foreground_of(video.at(col, row).attr));
+    }
+
+    int next_key() override {
+        int key = zeb_page_take_key();
+        if (key == kNoKey) key = zeb_page_wait_key();
+        act_on_interruption(key);
+        return key;
+    }
+
+    void discard_pending() override { zeb_page_discard_keys(); }
+
+    void pause_ms(unsigned milliseconds) override {
+        act_on_interruption(zeb_page_sleep(static_cast<int>(milliseconds)));
+    }
+
+    std::string start(std::string_view dos_path, std::string_view name,
+                      const VideoMemory& video) override {
+        (void)name;  // no program here reads its name
+        const int index = zeb_page_find_program(std::string(dos_path).c_str());
+        if (index < 0) return "No such file or directory";
+        screen_ = video;
+        throw StartProgram{index, true};
+    }
+
+    [[noreturn]] void exit(int, const VideoMemory& video) override {
+        screen_ = video;
+        throw ProgramEnded{};
+    }
+
+    void note_failure(std::string_view line) override { failure_ = line; }
+
+    bool open() override {
+        listing_.clear();
+        return true;
+    }
+    void write(std::string_view bytes) override { listing_ += bytes; }
+    // The print dialog gets the listing as the page shows text: line ends without CR.
+    void close() override {
+        std::string text;
+        text.reserve(listing_.size());
+        for (char c : listing_)
+            if (c != '\r') text.push_back(c);
+        listing_.clear();
+        zeb_page_print(text.c_str(), static_cast<int>(text.size()));
+    }
+
+    // The screen the next program starts from.
+    const VideoMemory& screen() const { return screen_; }
+    void forget_screen() { screen_ = VideoMemory{}; }
+
+    std::string take_failure() {
+        std::string line = std::move(failure_);
+        failure_.clear();
+        return line;
+    }
+    void set_failure(std::string line) { failure_ = std::move(line); }
+
+private:
+    // Ctrl-C ends the program and the address bar can name another one: both come
+    // to the program while it waits.
+    static void act_on_interruption(int code) {
+        if (code == kBreak) throw ProgramEnded{};
+        if (code <= kGoTo) throw StartProgram{kGoTo - code, false};
+    }
+
+    VideoMemory screen_;
+    VideoMemory drawn_;
+    bool drawn_valid_ = false;
+    std::string failure_;
+    std::string listing_;
+};
+
+Page& page() {
+    static Page instance;
+    return instance;
+}
+
+}  // namespace
+
+int run_command(int, char**, FillForm form, void (*program)(Console&)) {
+    Page& p = page();
+    Platform platform{p, p, p, p, p};
+    try {
+        Console con(platform, form, p.screen());
+        p.present(con.video());
+        program(con);
+        con.exit(0);
+    } catch (const std::exception& e) {
+        p.set_failure(std::string("The tutorial stopped: ") + e.what());
+        throw ProgramEnded{};
+    }
+}
+
+namespace web {
+
+void run_site(const SiteProgram* programs, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) zeb_page_add_program(programs[i].dos_path, programs[i].name);
+    Page& p = page();
+    int current = zeb_page_first_program();
+    bool new_entry = false;
+    for (;;) {
+        zeb_page_started(current, new_entry ? 1 : 0);
+        // A started program gets its bare file name and nothing else.
+        std::string name = std::string(programs[current].dos_path).substr(3);
+        char* argv[] = {name.data(), nullptr};
+        try {
+            programs[current].entry(1, argv);
+        } catch (const StartProgram& next) {
+            current = next.index;
+            new_entry = next.new_entry;
+            continue;
+        } catch (const ProgramEnded&) {
+        }
+        // The last screen stays until a key starts the main menu again (or the
+        // address names another program), on a fresh screen as a new run would.
+        const std::string failure = p.take_failure();
+        current = zeb_page_wait_restart(failure.c_str());
+        p.forget_screen();
+        new_entry = true;
+    }
+}
+
+}  // namespace web
+
+}  // namespace zeb

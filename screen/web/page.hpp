@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+
+#include "screen/console.hpp"
+
+namespace zeb::web {
+
+// One program of the site: the DOS path that starts it, the name the page's
+// address shows for it, and its main().
+struct SiteProgram {
+    const char* dos_path;  // "A:\NOUN.EXE"
+    const char* name;      // "NOUN"
+    int (*entry)(int argc, char** argv);
+};
+
+// Runs the programs on the page: the one the address names (the first, the main
+// menu, when it names none), then whichever program each one starts, as exec
+// does on Linux. An ended program leaves its screen until a key starts the
+// first program again. Never returns.
+[[noreturn]] void run_site(const SiteProgram* programs, std::size_t count);
+
+}  // namespace zeb::web
+
+namespace zeb {
+
+// Every program's main() calls this. On the page there is no command line to
+// answer: it runs `program` on the page's screen, starting from the screen the
+// program before left, and never returns.
+int run_command(int argc, char** argv, FillForm form, void (*program)(Console&));
+
+}  // namespace zeb

@@ -1,0 +1,177 @@
+// The same keys through the terminal edition (in tmux) and the web edition (in
+// headless Chromium): at every step the two screens must agree cell by cell, with
+// the cursor. A difference is a fault in one of the two platforms.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { tutorialSession, cells, cursor, waitIdle, dump } from './harness.js';
+
+const DRIVE_A = process.env.ZEB_DRIVE_A || path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build/drives/A');
+const PC = [[0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
+  [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85], [255, 85, 255],
+  [255, 255, 85], [255, 255, 255]];
+
+// The xterm-256 colour the terminal edition uses for each PC colour: the nearest
+// of the colour cube and the grey ramp.
+function xtermRgb(i) {
+  if (i >= 232) { const v = 8 + 10 * (i - 232); return [v, v, v]; }
+  const level = [0, 95, 135, 175, 215, 255];
+  const n = i - 16;
+  return [level[Math.floor(n / 36)], level[Math.floor(n / 6) % 6], level[n % 6]];
+}
+const XTERM_TO_PC = new Map(PC.map((rgb, pc) => {
+  let best = 16, bestD = Infinity;
+  for (let i = 16; i < 256; ++i) {
+    const x = xtermRgb(i);
+    const d = (x[0] - rgb[0]) ** 2 + (x[1] - rgb[1]) ** 2 + (x[2] - rgb[2]) ** 2;
+    if (d < bestD) { best = i; bestD = d; }
+  }
+  return [best, pc];
+}));
+
+class Terminal {
+  constructor(command) {
+    this.socket = `zeb-cross-${process.pid}`;
+    this.dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-cross-'));
+    const conf = path.join(this.dir, 'tmux.conf');
+    fs.writeFileSync(conf, 'set -g default-terminal screen-256color\nset -g status off\nset -g escape-time 0\n');
+    this.tmux('-f', conf, 'new-session', '-d', '-x', '80', '-y', '25', '-s', 't', `env TERM=screen-256color ${command}`);
+  }
+  tmux(...args) { return execFileSync('tmux', ['-L', this.socket, ...args], { encoding: 'utf8' }); }
+  close() {
+    try { this.tmux('kill-server'); } catch { /* already gone */ }
+    fs.rmSync(this.dir, { recursive: true, force: true });
+  }
+  async send(keys) {
+    for (const k of keys) {
+      if (k === '\r') this.tmux('send-keys', '-t', 't', 'Enter');
+      else this.tmux('send-keys', '-t', 't', '-l', '--', k);
+    }
+  }
+  // The pane as [character, foreground, background] cells, with the cursor.
+  screen() {
+    const out = this.tmux('capture-pane', '-p', '-e', '-N', '-t', 't');
+    const rows = Array.from({ length: 25 }, () => Array.from({ length: 80 }, () => [' ', 7, 0]));
+    let fg = 7, bg = 0, row = 0, col = 0;
+    for (let i = 0; i < out.length; ++i) {
+      const c = out[i];
+      if (c === '\x1b' && out[i + 1] === '[') {
+        let j = i + 2;
+        while (j < out.length && !/[@-~]/.test(out[j])) ++j;
+        if (out[j] === 'm') {
+          const ps = out.slice(i + 2, j).split(';').map((p) => +p || 0);
+          for (let k = 0; k < ps.length; ++k) {
+            const p = ps[k];
+            if (p === 0) { fg = 7; bg = 0; }
+            else if ((p === 38 || p === 48) && ps[k + 1] === 5) {
+              const pc = XTERM_TO_PC.has(ps[k + 2]) ? XTERM_TO_PC.get(ps[k + 2]) : -1;
+              if (p === 38) fg = pc; else bg = pc;
+              k += 2;
+            } else if (p === 39) fg = 7;
+            else if (p === 49) bg = 0;
+          }
+        }
+        i = j;
+        continue;
+      }
+      if (c === '\n') { ++row; col = 0; continue; }
+      if (row < 25 && col < 80) rows[row][col] = [c, fg, bg];
+      ++col;
+    }
+    const [x, y] = this.tmux('display-message', '-p', '-t', 't', '#{cursor_x} #{cursor_y}').trim().split(' ').map(Number);
+    return { cells: rows, cursor: { column: x + 1, row: y + 1 } };
+  }
+  // The screen once it has stayed the same for a moment.
+  async settled() {
+    let last = JSON.stringify(this.screen());
+    for (;;) {
+      await new Promise((r) => setTimeout(r, 250));
+      const now = JSON.stringify(this.screen());
+      if (now === last) return JSON.parse(now);
+      last = now;
+    }
+  }
+}
+
+class Web {
+  constructor(page) { this.page = page; }
+  async send(keys) {
+    for (const k of keys) await this.page.keyboard.press(k === '\r' ? 'Enter' : k);
+  }
+  async screen() { return { cells: await cells(this.page), cursor: await cursor(this.page) }; }
+  async settled() {
+    await waitIdle(this.page);
+    return this.screen();
+  }
+}
+
+async function until(side, ready, what) {
+  const end = Date.now() + 30000;
+  for (;;) {
+    const s = await side.screen();
+    if (ready(s.cells)) return;
+    if (Date.now() > end) throw new Error(`${side.constructor.name}: no ${what}\n${dump(s.cells)}`);
+    await new Promise((r) => setTimeout(r, 40));
+  }
+}
+
+const rowHas = (row, t) => (s) => s[row - 1].map((c) => c[0]).join('').includes(t);
+
+// What the student sees: the same characters and backgrounds, the same colour of
+// every character that is not a blank, the cursor in the same place.
+function assertSame(term, web, step) {
+  for (let r = 0; r < 25; ++r)
+    for (let c = 0; c < 80; ++c) {
+      const [tc, tf, tb] = term.cells[r][c];
+      const [wc, wf, wb] = web.cells[r][c];
+      if (tc !== wc || tb !== wb || (tc !== ' ' && tf !== wf))
+        assert.fail(`${step}: the screens differ at ${c + 1},${r + 1}: terminal ${JSON.stringify(term.cells[r][c])}, ` +
+          `page ${JSON.stringify(web.cells[r][c])}\nterminal:\n${dump(term.cells)}\npage:\n${dump(web.cells)}`);
+    }
+  assert.deepEqual(web.cursor, term.cursor, `${step}: the cursors differ`);
+}
+
+let session, terminal;
+before(async () => { session = await tutorialSession(); });
+after(async () => {
+  if (terminal) terminal.close();
+  await session.close();
+});
+
+test('the terminal and the page show the same screens for the same keys', async () => {
+  const page = await session.open('', { width: 800, height: 600 });
+  terminal = new Terminal(path.join(DRIVE_A, 'ZEB.EXE'));
+  const sides = [terminal, new Web(page)];
+
+  // Each step: the keys, then what marks the screen that follows.
+  const answers = ['Jesus', 'earth', 'sea', 'galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus',
+    'people', 'disease', 'Pharisees', 'Jesus', 'Peter', 'James', 'John', 'disciples', 'Jesus', 'lands'];
+  const steps = [
+    { name: 'ZEB title', keys: [], ready: rowHas(4, '***************') },
+    { name: 'main menu', keys: [], ready: rowHas(23, 'Type the') },
+    { name: 'Chapter 1', keys: ['b'], ready: (s) => !rowHas(16, 'B.  Chapter 1')(s) },
+    { name: 'NOUN title', keys: ['1'], ready: (s) => rowHas(4, '***************')(s) && s[3][4][2] === 1 },
+    { name: 'NOUN table of contents', keys: [], ready: rowHas(22, 'Type the letter of your choice.') },
+    { name: 'a teaching page', keys: ['a'], ready: (s) => !rowHas(22, 'Type the letter of your choice.')(s) },
+    { name: 'its second screen', keys: ['n'], ready: (s) => s.some((r) => r.map((c) => c[0]).join('').includes('I for INDEX.')) },
+    { name: 'the table again', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },
+    { name: 'a word-list exercise', keys: ['c'], ready: (s) => s.some((r) => r.map((c) => c[0]).join('').includes('There are twenty nouns')) },
+    { name: 'typed answers and the grade', keys: answers.flatMap((a) => [...a, '\r']),
+      ready: (s) => s.some((r) => r.map((c) => c[0]).join('').includes('Type Z for a summary')) },
+    { name: 'the summary', keys: ['z'], ready: (s) => s.some((r) => r.map((c) => c[0]).join('').includes('or I for INDEX.')) },
+    { name: 'the table once more', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },
+    { name: 'the main-menu entry back to ZEB', keys: ['j'], ready: (s) => rowHas(4, '***************')(s) && s[3][4][2] === 4 },
+    { name: 'the main menu after the lesson', keys: [], ready: rowHas(23, 'Type the') },
+  ];
+  for (const step of steps) {
+    const [term, web] = await Promise.all(sides.map(async (side) => {
+      await side.send(step.keys);
+      await until(side, step.ready, step.name);
+      return side.settled();
+    }));
+    assertSame(term, web, step.name);
+  }
+});

@@ -1,0 +1,149 @@
+// Shared pieces of the browser tests: a static server for the built site, headless
+// Chromium, and the page's screen read back as cells.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const SITE = process.env.ZEB_SITE || path.resolve(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
+export const CHROMIUM = process.env.ZEB_CHROMIUM || '/usr/bin/chromium';
+export const WAIT = 30000;  // every wait for the page; a slow machine still passes
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// Serves the site folder as a plain static web server would.
+export function serveSite(folder = SITE) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    });
+  });
+}
+
+export function launch() {
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    // Root in CI has no sandbox; the page is our own.
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-timer-throttling',
+           '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows'],
+    protocolTimeout: 120000,
+  });
+}
+
+// A tab on the tutorial, 1024x768 unless told.
+export async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1 } = {}) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(WAIT);
+  await page.setViewport({ width, height, deviceScaleFactor });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.errors = errors;
+  await page.goto(url);
+  return page;
+}
+
+// The screen as 25 rows of [character, foreground, background].
+export function cells(page) {
+  return page.evaluate(() => ZebPage.cells());
+}
+
+export function text(screen, row) {
+  return screen[row - 1].map((c) => c[0]).join('');
+}
+
+export async function rowText(page, row) {
+  return text(await cells(page), row);
+}
+
+export function cursor(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('cursor');
+    return { column: +c.dataset.column, row: +c.dataset.row };
+  });
+}
+
+// Waits until `text` shows on the screen (on `row`, when given).
+export async function waitForText(page, wanted, row = 0) {
+  await page.waitForFunction((t, r) => {
+    if (typeof ZebPage === 'undefined') return false;
+    const rows = ZebPage.cells().map((cs) => cs.map((c) => c[0]).join(''));
+    return r ? rows[r - 1].includes(t) : rows.some((line) => line.includes(t));
+  }, { timeout: WAIT, polling: 'raf' }, wanted, row);
+}
+
+export async function waitForProgram(page, name) {
+  await page.waitForFunction((n) => document.getElementById('screen').dataset.program === n,
+    { timeout: WAIT, polling: 'raf' }, name);
+}
+
+// Waits until the page has taken every key typed and waits for the next one.
+export async function waitIdle(page) {
+  await page.waitForFunction(() => ZebPage.waiting(), { timeout: WAIT, polling: 'raf' });
+}
+
+// A readable picture of the screen for failure messages.
+export function dump(screen) {
+  return screen.map((r, i) => String(i + 1).padStart(2) + ' |' + r.map((c) => c[0]).join('') + '|').join('\n');
+}
+
+export const MENU_PROMPT = 'Type the letter of your choice.';
+
+// Starts a tab, a server and a browser for one test file.
+export async function tutorialSession() {
+  const site = await serveSite();
+  const browser = await launch();
+  return {
+    site,
+    browser,
+    open: (hash = '', options) => open(browser, site.url + hash, options),
+    close: async () => {
+      await browser.close();
+      site.close();
+    },
+  };
+}
+
+// Pasted text, as the browser hands a paste to the page.
+export function paste(page, text) {
+  return page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
+export async function ctrlC(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+}
+
+// A cell as [character, foreground, background].
+export function cellAt(screen, column, row) {
+  return screen[row - 1][column - 1];
+}
+
+// True when `wanted` stands at column, row in the colours given.
+export function hasText(screen, column, row, wanted, fg, bg) {
+  for (let i = 0; i < wanted.length; ++i) {
+    const c = screen[row - 1][column - 1 + i];
+    if (!c || c[0] !== wanted[i] || c[2] !== bg || (wanted[i] !== ' ' && c[1] !== fg)) return false;
+  }
+  return true;
+}
+
+export const colour = {
+  BLACK: 0, BLUE: 1, GREEN: 2, CYAN: 3, RED: 4, MAGENTA: 5, BROWN: 6, LIGHTGRAY: 7, DARKGRAY: 8,
+  LIGHTBLUE: 9, LIGHTGREEN: 10, LIGHTCYAN: 11, LIGHTRED: 12, LIGHTMAGENTA: 13, YELLOW: 14, WHITE: 15,
+};

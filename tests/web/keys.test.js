@@ -1,0 +1,128 @@
+// Keys on the page: keys without a character, keys typed ahead, a paste, Ctrl-C and
+// an on-screen keyboard.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  tutorialSession, cells, text, waitForText, waitForProgram, waitIdle, paste, ctrlC, hasText, colour, dump,
+  MENU_PROMPT,
+} from './harness.js';
+
+const { BLACK, BLUE } = colour;
+let session;
+before(async () => { session = await tutorialSession(); });
+after(async () => { await session.close(); });
+
+const ended = (page) => page.evaluate(() => document.body.classList.contains('ended'));
+
+test('cursor and function keys do nothing on the menus, not even those whose scan code is a menu letter', async () => {
+  const page = await session.open();
+  await waitForText(page, MENU_PROMPT, 23);
+  const menu = await cells(page);
+  // F8, F9 and F10 come as 0 and the codes of B, C and D; Down as 0 and P.
+  const silent = ['ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
+    'Insert', 'Delete', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'Escape', 'Tab', 'Enter'];
+  for (const key of silent) await page.keyboard.press(key);
+  // Ctrl and Alt with a letter are the browser's shortcuts, not the letter.
+  for (const modifier of ['Control', 'Alt']) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press('KeyB');
+    await page.keyboard.up(modifier);
+  }
+  await waitIdle(page);
+  assert.deepEqual(await cells(page), menu);
+  await page.keyboard.type('b');
+  await waitForText(page, 'Noun');
+  const chapter = await cells(page);
+  for (const key of silent) await page.keyboard.press(key);
+  await waitIdle(page);
+  assert.deepEqual(await cells(page), chapter, dump(chapter));
+  assert.equal(await page.evaluate(() => location.hash), '#ZEB');
+  await page.close();
+});
+
+test('keys typed during the title pause are the first keys the menu reads', async () => {
+  const page = await session.open();
+  await waitForText(page, '***************', 4);
+  await page.keyboard.type('b1');
+  await waitForProgram(page, 'NOUN');
+  await page.close();
+});
+
+test('a paste of several lines into a word-list exercise fills the answers in order', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns in the following paragraph.');
+  const answers = ['Jesus', 'earth', 'sea', 'Galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus',
+    'people', 'diseases', 'Pharisees', 'Jesus', 'Peter', 'James', 'John', 'disciples', 'Jesus', 'land'];
+  // Line ends as browsers hand them over from different sources: CR LF, LF, CR.
+  const ends = ['\r\n', '\n', '\r'];
+  await paste(page, answers.map((a, i) => a + ends[i % 3]).join('') + 'z');
+  await waitForText(page, 'or I for INDEX.');
+  const summary = await cells(page);
+  answers.forEach((answer, i) => {
+    const shown = `${String(i + 1).padStart(2)}.  ${answer}`;
+    assert.ok(hasText(summary, 30, 6 + i, shown, BLACK, BLUE), `answer ${i + 1}\n${dump(summary)}`);
+  });
+  await page.close();
+});
+
+test('Ctrl-C ends the program at once, also during the title pause, and shows the ended line', async () => {
+  const page = await session.open();
+  await waitForText(page, MENU_PROMPT, 23);
+  const menu = await cells(page);
+  await ctrlC(page);
+  await page.waitForFunction(() => document.body.classList.contains('ended'));
+  // The last screen stays as it was.
+  assert.deepEqual(await cells(page), menu);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.body.classList.contains('ended'));
+  await waitForText(page, '***************', 4);
+  await ctrlC(page);
+  await page.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 3000 });
+  await page.close();
+});
+
+test('Ctrl-C over selected text copies it and leaves the program running', async () => {
+  const page = await session.open();
+  await waitForText(page, MENU_PROMPT, 23);
+  const selected = await page.evaluate(() => {
+    const row = document.querySelectorAll('#screen .row')[15];
+    getSelection().selectAllChildren(row);
+    return String(getSelection());
+  });
+  assert.match(selected, /B\. {2}Chapter 1 {2}- {2}Noun, Pronoun, and Adjective/);
+  await ctrlC(page);
+  await waitIdle(page);
+  assert.equal(await ended(page), false);
+  await page.evaluate(() => getSelection().removeAllRanges());
+  await page.keyboard.type('b');
+  await waitForText(page, 'Noun');
+  await page.close();
+});
+
+test('a tap brings up the keyboard field, and what an on-screen keyboard types reaches the program', async () => {
+  const page = await session.open('#NOUN', { width: 800, height: 600 });
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.click('#screen');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typist');
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns in the following paragraph.');
+  await waitIdle(page);
+  const before = await cells(page);
+  // An on-screen keyboard sends no key codes, only what it put into the field.
+  const input = (inputType, data) => page.evaluate((t, d) => {
+    const field = document.getElementById('typist');
+    field.value = t === 'deleteContentBackward' ? '' : field.value + (d || '');
+    field.dispatchEvent(new InputEvent('input', { inputType: t, data: d, bubbles: true }));
+  }, inputType, data);
+  await input('insertText', 'Jesx');
+  await input('deleteContentBackward', null);
+  await input('insertText', 'us');
+  await waitIdle(page);
+  const typed = await cells(page);
+  const row = typed.findIndex((r, i) => text(typed, i + 1) !== text(before, i + 1));
+  assert.ok(row >= 0 && text(typed, row + 1).includes('Jesus'), dump(typed));
+  assert.equal(await page.evaluate(() => document.getElementById('typist').value), ' ');
+  await page.close();
+});

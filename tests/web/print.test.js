@@ -1,0 +1,78 @@
+// The rewriting exercise's printout on the page: the listing goes to the print
+// dialog as plain text, or to a file where the browser cannot print.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { tutorialSession, cells, waitForText, waitIdle, MENU_PROMPT } from './harness.js';
+
+let session;
+before(async () => { session = await tutorialSession(); });
+after(async () => { await session.close(); });
+
+// The ten sentences of the noun lesson's rewriting exercise, the fourth left empty.
+async function listing(page) {
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('f');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await page.keyboard.type('n');
+  for (let k = 1; k <= 10; ++k) {
+    if (k !== 4) await page.keyboard.type(`Sentence number ${k} by Anna Lee.`);
+    await page.keyboard.press('Enter');
+  }
+  await waitForText(page, 'Type Z for a list of your sentence.');
+  await page.keyboard.type('z');
+  await waitForText(page, 'To return to INDEX, type I.');
+  await waitIdle(page);
+}
+
+// The lines as the printer gets them, without the CR of each line end.
+let expected = '  1.  Sentence number 1 by Anna Lee.';
+for (let k = 2; k <= 10; ++k)
+  expected += `\n ${k < 10 ? ' ' : ''}${k}.  ${k === 4 ? '' : `Sentence number ${k} by Anna Lee.`}`;
+expected += '\n \n ';
+
+test('P sends the exact listing to the print dialog, and the screen carries on', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => {
+    window.printed = [];
+    window.print = () => {
+      const out = document.getElementById('printout');
+      window.printed.push({ text: out.textContent, font: getComputedStyle(out).fontFamily });
+    };
+  });
+  await listing(page);
+  const screen = await cells(page);
+  await page.keyboard.type('pP');
+  await page.waitForFunction(() => window.printed.length === 2);
+  const printed = await page.evaluate(() => window.printed);
+  for (const p of printed) assert.equal(p.text, expected);
+  // Printed alone, in a monospace font.
+  const media = await page.evaluate(() => {
+    const rule = [...document.styleSheets[0].cssRules].find((r) => r.media && r.media.mediaText === 'print');
+    return rule.cssText;
+  });
+  assert.match(media, /#printout \{[^}]*display: block/);
+  assert.match(media, /monospace/);
+  assert.deepEqual(await cells(page), screen);
+  await page.keyboard.type('n');
+  await waitForText(page, 'To continue, type N.  To return the INDEX, type I.');
+  await page.close();
+});
+
+test('where the browser cannot print, the listing is offered as a text file', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => {
+    window.print = undefined;
+    window.saved = [];
+    HTMLAnchorElement.prototype.click = function () {
+      const link = this;
+      fetch(link.href).then((r) => r.text()).then((t) => window.saved.push({ name: link.download, text: t }));
+    };
+  });
+  await listing(page);
+  await page.keyboard.type('p');
+  await page.waitForFunction(() => window.saved.length === 1);
+  const saved = await page.evaluate(() => window.saved[0]);
+  assert.equal(saved.text, expected);
+  assert.match(saved.name, /\.txt$/);
+  await page.close();
+});

@@ -1,0 +1,324 @@
+// The page's half of the web platform (screen/web/page.cpp calls into it): the
+// 25 rows of text, the cursor, the keys, the address bar and the print dialog.
+var ZebPage = (function () {
+  'use strict';
+
+  // Codes shared with page.cpp.
+  var NO_KEY = -1;
+  var BREAK = -2;
+  var GO_TO = -100;  // minus the index of a program
+
+  // Scan codes of the keys without a character.
+  var SCAN = {
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+    F11: 133, F12: 134, Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
+    End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83
+  };
+  var NAMED = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+
+  var screen, rows = [], cursor, banner, failureLine, printout, typist;
+  var programs = [];       // {path, name}, in the order of the site's table
+  var current = -1;
+  var keys = [];           // typed and not yet taken, in order
+  var interruption = null; // BREAK or GO_TO - index, ahead of every key
+  var wake = null;         // resolves the program's wait for a key
+  var alarm = null;        // ends the program's pause early (Ctrl-C, another program)
+  var restart = null;      // resolves the wait after the tutorial has ended
+
+  function deliver(code) {
+    if (restart) {
+      var r = restart;
+      restart = null;
+      r(code <= GO_TO ? GO_TO - code : 0);
+      return;
+    }
+    if (code < 0) {
+      interruption = code;
+      keys.length = 0;
+    } else {
+      keys.push(code);
+    }
+    if (wake) {
+      var w = wake;
+      wake = null;
+      w();
+    }
+    if (code < 0 && alarm) {
+      var a = alarm;
+      alarm = null;
+      a();
+    }
+  }
+
+  // The code of a key press, 'copy' for Ctrl-C over selected text, or null for a
+  // key the PC keyboard does not give (or that belongs to the browser).
+  function codeOf(e) {
+    var k = e.key;
+    var altGr = e.getModifierState && e.getModifierState('AltGraph');
+    if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && (k === 'c' || k === 'C')) {
+      var sel = window.getSelection();
+      return sel && !sel.isCollapsed && String(sel).length ? 'copy' : BREAK;
+    }
+    // Other shortcuts are the browser's; AltGr typing a character is not one.
+    if (((e.ctrlKey || e.altKey) && !altGr) || e.metaKey) return null;
+    if (k.length === 1) {
+      var c = k.charCodeAt(0);
+      return c >= 32 && c <= 126 ? c : null;
+    }
+    if (NAMED.hasOwnProperty(k)) return NAMED[k];
+    if (SCAN.hasOwnProperty(k)) return 0x100 | SCAN[k];
+    return null;
+  }
+
+  function onKeyDown(e) {
+    if (e.isComposing) return;
+    var code = codeOf(e);
+    if (code === null || code === 'copy') return;
+    // F11 and F12 still go to the browser as well (full screen, its tools).
+    if (e.key !== 'F11' && e.key !== 'F12') e.preventDefault();
+    deliver(code);
+  }
+
+  // Pasted text arrives as typed keys; a line end (CR LF, CR or LF) is one Enter.
+  function typeText(text) {
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      if (c === 13) {
+        if (text.charCodeAt(i + 1) === 10) ++i;
+        deliver(13);
+      } else if (c === 10) deliver(13);
+      else if (c === 9 || (c >= 32 && c <= 126)) deliver(c);
+    }
+  }
+
+  function onPaste(e) {
+    var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+    e.preventDefault();
+    if (!restart) typeText(text);
+  }
+
+  // An on-screen keyboard types into the hidden field; it always holds one blank,
+  // so that its Backspace has something to delete.
+  function onInput(e) {
+    if (e.inputType === 'deleteContentBackward') deliver(8);
+    else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') deliver(13);
+    else if (e.data) typeText(e.data);
+    typist.value = ' ';
+  }
+
+  function onTap() {
+    var sel = window.getSelection();
+    if (sel && !sel.isCollapsed) return;  // the student is selecting text
+    typist.focus({ preventScroll: true });
+  }
+
+  // The screen keeps the PC screen's 4:3 shape, as large as the window allows.
+  var advance = 0.6;  // width of one character, in ems
+  function measure() {
+    var probe = document.createElement('span');
+    probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:100px';
+    probe.textContent = 'M'.repeat(80);
+    screen.appendChild(probe);
+    var w = probe.getBoundingClientRect().width;
+    screen.removeChild(probe);
+    if (w > 0) advance = w / 8000;
+  }
+  function fit() {
+    var width = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
+    var height = width * 3 / 4;
+    var style = document.documentElement.style;
+    style.setProperty('--width', width + 'px');
+    style.setProperty('--row', height / 25 + 'px');
+    style.setProperty('--font', width / 80 / advance + 'px');
+  }
+
+  function programFromAddress() {
+    var name;
+    try {
+      name = decodeURIComponent(location.hash.slice(1)).toUpperCase();
+    } catch (e) {
+      return -1;  // a damaged address names no program
+    }
+    for (var i = 0; i < programs.length; ++i) if (programs[i].name === name) return i;
+    return -1;
+  }
+
+  function onAddressChange() {
+    var index = programFromAddress();
+    if (index < 0 || (index === current && !restart)) return;
+    deliver(GO_TO - index);
+  }
+
+  function setUp() {
+    screen = document.getElementById('screen');
+    banner = document.getElementById('ended');
+    failureLine = document.getElementById('failure');
+    printout = document.getElementById('printout');
+    typist = document.getElementById('typist');
+    for (var r = 0; r < 25; ++r) {
+      var row = document.createElement('div');
+      row.className = 'row';
+      row.textContent = ' '.repeat(80);
+      screen.appendChild(row);
+      rows.push(row);
+    }
+    cursor = document.createElement('div');
+    cursor.id = 'cursor';
+    cursor.setAttribute('aria-hidden', 'true');
+    screen.appendChild(cursor);
+    typist.value = ' ';
+    measure();
+    fit();
+    window.addEventListener('resize', fit);
+    document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('paste', onPaste);
+    typist.addEventListener('input', onInput);
+    screen.addEventListener('click', onTap);
+    window.addEventListener('hashchange', onAddressChange);
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(function () { measure(); fit(); });
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
+  else setUp();
+
+  function offerFile(text) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    link.download = 'sentences.txt';
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+
+  return {
+    addProgram: function (path, name) { programs.push({ path: path, name: name }); },
+    firstProgram: function () { return Math.max(programFromAddress(), 0); },
+    // The names of the site's programs, as the address shows them.
+    programs: function () { return programs.map(function (p) { return p.name; }); },
+    // Takes a program off the site, as a test takes a file off a copied drive.
+    withdraw: function (path) {
+      programs.forEach(function (p) { if (p.path === path) p.path = null; });
+    },
+    findProgram: function (path) {
+      for (var i = 0; i < programs.length; ++i) if (programs[i].path === path) return i;
+      return -1;
+    },
+    // The running program shows in the address bar, so that Back and bookmarks work.
+    started: function (index, newEntry) {
+      current = index;
+      var address = '#' + programs[index].name;
+      if (location.hash !== address) {
+        if (newEntry) history.pushState(null, '', address);
+        else history.replaceState(null, '', address);
+      }
+      screen.dataset.program = programs[index].name;
+    },
+
+    drawRow: function (row, cells) {
+      var parts = [];
+      var start = 0;
+      while (start < 80) {
+        var attr = cells[start * 2 + 1] & 0x7f;
+        var end = start + 1;
+        while (end < 80 && (cells[end * 2 + 1] & 0x7f) === attr) ++end;
+        var text = '';
+        for (var i = start; i < end; ++i) {
+          var c = cells[i * 2];
+          text += String.fromCharCode(c >= 32 && c <= 126 ? c : 32);
+        }
+        var span = document.createElement('span');
+        span.className = 'f' + (attr & 15) + ' b' + (attr >> 4);
+        span.textContent = text;
+        parts.push(span);
+        start = end;
+      }
+      rows[row - 1].replaceChildren.apply(rows[row - 1], parts);
+    },
+    moveCursor: function (column, row, colour) {
+      var style = cursor.style;
+      style.setProperty('--column', column - 1);
+      style.setProperty('--line', row - 1);
+      cursor.className = 'f' + colour;
+      cursor.dataset.column = column;
+      cursor.dataset.row = row;
+      // Moving restarts the blink, so that the cursor shows where it lands.
+      cursor.style.animation = 'none';
+      void cursor.offsetWidth;
+      cursor.style.animation = '';
+    },
+
+    takeKey: function () {
+      if (interruption !== null) {
+        var code = interruption;
+        interruption = null;
+        return code;
+      }
+      return keys.length ? keys.shift() : NO_KEY;
+    },
+    waitKey: function () {
+      var self = this;
+      return new Promise(function (resolve) {
+        wake = function () { resolve(self.takeKey()); };
+      });
+    },
+    // Keys typed meanwhile stay queued; Ctrl-C or another program ends the pause.
+    sleep: function (ms) {
+      return new Promise(function (resolve) {
+        var timer = setTimeout(function () {
+          alarm = null;
+          resolve(NO_KEY);
+        }, ms);
+        alarm = function () {
+          clearTimeout(timer);
+          var code = interruption;
+          interruption = null;
+          resolve(code);
+        };
+      });
+    },
+    discardKeys: function () { keys.length = 0; },
+    // True while the program waits, for a key or in a pause, with no key left to take.
+    waiting: function () { return (wake !== null || alarm !== null) && keys.length === 0; },
+
+    // The last screen stays, dimmed, under one line; any key starts the main menu.
+    waitRestart: function (failure) {
+      keys.length = 0;
+      interruption = null;
+      failureLine.textContent = failure;
+      failureLine.hidden = !failure;
+      document.body.classList.add('ended');
+      banner.hidden = false;
+      return new Promise(function (resolve) {
+        restart = function (index) {
+          document.body.classList.remove('ended');
+          banner.hidden = true;
+          resolve(index);
+        };
+      });
+    },
+
+    // The listing goes to the print dialog once the screen is drawn, or to a file
+    // where the browser cannot print.
+    print: function (text) {
+      printout.textContent = text;
+      setTimeout(function () {
+        if (typeof window.print === 'function') window.print();
+        else offerFile(text);
+      }, 0);
+    },
+
+    // For tests and benchmarks: the screen as cells.
+    cells: function () {
+      return rows.map(function (row) {
+        var out = [];
+        row.querySelectorAll('span').forEach(function (span) {
+          var m = /f(\d+) b(\d+)/.exec(span.className);
+          for (var i = 0; i < span.textContent.length; ++i)
+            out.push([span.textContent[i], +m[1], +m[2]]);
+        });
+        return out;
+      });
+    }
+  };
+})();

@@ -1,0 +1,68 @@
+# The web edition: every program linked into one WebAssembly module, with the page
+# that shows its screen (make web, into build-web/site). The programs come from
+# programs.cmake, like the terminal build's.
+set(SITE ${CMAKE_BINARY_DIR}/site)
+file(MAKE_DIRECTORY ${SITE})
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions)
+add_link_options(-fexceptions)
+
+function(web_sources out)
+  file(GLOB found CONFIGURE_DEPENDS ${ARGN})
+  list(FILTER found EXCLUDE REGEX "(_test|/main)\\.cpp$")
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+web_sources(KIT_SOURCES ${CMAKE_SOURCE_DIR}/screen/*.cpp ${CMAKE_SOURCE_DIR}/screen/web/*.cpp)
+add_library(screen_kit STATIC ${KIT_SOURCES})
+target_include_directories(screen_kit PUBLIC ${CMAKE_SOURCE_DIR})
+
+web_sources(MENU_SOURCES ${CMAKE_SOURCE_DIR}/menu/*.cpp)
+add_library(menu STATIC ${MENU_SOURCES})
+target_link_libraries(menu PUBLIC screen_kit)
+
+web_sources(LESSON_SOURCES ${CMAKE_SOURCE_DIR}/lessons/*.cpp)
+foreach(entry ${ZEB_LESSONS})
+  zeb_program_fields(L "${entry}")
+  web_sources(found ${CMAKE_SOURCE_DIR}/lessons/${L_NAME}/*.cpp)
+  list(APPEND LESSON_SOURCES ${found})
+endforeach()
+add_library(lessons STATIC ${LESSON_SOURCES})
+target_link_libraries(lessons PUBLIC screen_kit)
+
+# Each program's main() goes into the module under a name of its own; the table
+# of the site maps its DOS path to it.
+set(SITE_DECLARATIONS "")
+set(SITE_TABLE "")
+set(SITE_MAINS "")
+function(site_program name file drive source library)
+  add_library(main_${name} OBJECT ${CMAKE_SOURCE_DIR}/${source})
+  target_link_libraries(main_${name} PRIVATE ${library})
+  target_compile_definitions(main_${name} PRIVATE main=zeb_main_${name})
+  string(REGEX REPLACE "\\.EXE$" "" shown ${file})
+  set(SITE_DECLARATIONS "${SITE_DECLARATIONS}int zeb_main_${name}(int, char**);\n" PARENT_SCOPE)
+  set(SITE_TABLE "${SITE_TABLE}    {\"${drive}:\\\\${file}\", \"${shown}\", zeb_main_${name}},\n" PARENT_SCOPE)
+  set(SITE_MAINS ${SITE_MAINS} $<TARGET_OBJECTS:main_${name}> PARENT_SCOPE)
+endfunction()
+
+zeb_program_fields(M "${ZEB_MENU}")
+site_program(${M_NAME} ${M_FILE} ${M_DRIVE} menu/main.cpp menu)
+foreach(entry ${ZEB_LESSONS})
+  zeb_program_fields(L "${entry}")
+  site_program(${L_NAME} ${L_FILE} ${L_DRIVE} lessons/${L_NAME}/main.cpp lessons)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/site_programs.cpp @ONLY)
+
+add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
+target_link_libraries(site PRIVATE menu lessons screen_kit)
+set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+# ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
+# keeping their plain blocking shape; its own stack holds the locals of every
+# routine between main() and the wait.
+target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
+  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 --pre-js ${CMAKE_SOURCE_DIR}/web/page.js)
+add_custom_command(OUTPUT ${SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SITE}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_target(site_page ALL DEPENDS ${SITE}/index.html)
