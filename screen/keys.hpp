@@ -8,6 +8,9 @@ constexpr int Tab = 9;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
 constexpr int CtrlC = 3;
+// Keys of the terminal, which no program sees: draw the screen again, stop for the shell.
+constexpr int CtrlL = 12;
+constexpr int CtrlZ = 26;
 
 // A key without a character comes as 0 and then one of these scan codes.
 namespace scan {

@@ -73,6 +73,11 @@ void TerminalInput::pause_ms(unsigned milliseconds) {
     }
 }
 
+void TerminalInput::before_stop() {
+    read_available();
+    drop_keys_typed_while_small();
+}
+
 void TerminalInput::before_resize() {
     read_available();
     drop_keys_typed_while_small();
@@ -133,8 +138,23 @@ void TerminalInput::read_available() {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // taken by another reader
         if (n <= 0) host_.on_lost_terminal();
         if (std::memchr(buf, keys::CtrlC, static_cast<std::size_t>(n))) host_.on_break();
-        decoder_.feed(buf, static_cast<std::size_t>(n), keys_);
+        take_bytes(buf, static_cast<std::size_t>(n));
     }
+}
+
+// Ctrl-L and Ctrl-Z are the terminal's keys, never the program's: Ctrl-L draws the
+// terminal again at once, Ctrl-Z stops the program once the keys before it are
+// queued. The keys after it wait for the program's return.
+void TerminalInput::take_bytes(const char* bytes, std::size_t n) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bytes[i] != keys::CtrlL && bytes[i] != keys::CtrlZ) continue;
+        decoder_.feed(bytes + from, i - from, keys_);
+        from = i + 1;
+        if (bytes[i] == keys::CtrlL) host_.on_repaint();
+        else host_.on_stop_key();
+    }
+    decoder_.feed(bytes + from, n - from, keys_);
 }
 
 }  // namespace zeb

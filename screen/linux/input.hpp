@@ -18,6 +18,11 @@ public:
         virtual ~Host() = default;
         // Brings the screen up to date before the program waits.
         virtual void before_wait() = 0;
+        // Ctrl-L was typed: every cell of the terminal is drawn again.
+        virtual void on_repaint() = 0;
+        // Ctrl-Z was typed: the program is to stop for the shell, at the next look
+        // at the signals.
+        virtual void on_stop_key() = 0;
         // False while the terminal is too small: no key is acted on then.
         virtual bool taking_keys() const = 0;
         // A descriptor that becomes readable when a signal has come (or -1).
@@ -48,6 +53,9 @@ public:
     TypedAhead typed_ahead() const;
     // What the program before left, to be read ahead of anything typed since.
     void take_typed_ahead(const TypedAhead& typed);
+    // Before the program stops for the shell: what the terminal holds is taken into
+    // the queue, so that the shell never reads what was typed for the program.
+    void before_stop();
 
     // Around a change of the terminal's size: keys typed before it keep counting
     // by the old size, and those queued when it is done are the ones kept if the
@@ -59,6 +67,7 @@ private:
     void drain();
     void wait_for_input(int timeout_ms);
     void read_available();
+    void take_bytes(const char* bytes, std::size_t n);
     void drop_keys_typed_while_small();
 
     Host& host_;

@@ -21,12 +21,16 @@ struct LostTerminal {};
 // thrown instead, so that a test sees them.
 struct FakeHost : TerminalInput::Host {
     void before_wait() override { ++waits; }
+    void on_repaint() override { ++repaints; }
+    void on_stop_key() override { ++stops; }
     bool taking_keys() const override { return true; }
     int wake_fd() const override { return -1; }
     void after_signals() override {}
     [[noreturn]] void on_break() override { throw Break{}; }
     [[noreturn]] void on_lost_terminal() override { throw LostTerminal{}; }
     int waits = 0;
+    int repaints = 0;
+    int stops = 0;
 };
 
 // Standard input is the far end of a pseudo-terminal in raw mode, as the program
@@ -73,6 +77,21 @@ TEST_F(InputOnATerminal, TypedBytesBecomeKeysInOrder) {
     type("\x1b");
     EXPECT_EQ(input.next_key(), Escape);
     EXPECT_GT(host.waits, 0);  // the screen was brought up to date before each wait
+}
+
+// Ctrl-L and Ctrl-Z belong to the terminal: each asks the rest of the program for
+// its part (a new drawing, a stop) as it comes, and the program never reads them.
+TEST_F(InputOnATerminal, CtrlLAndCtrlZAreNoKeys) {
+    type("a\x0c" "b\x1a\x1b[\x0c" "A\x0c\x0c" "c");
+    for (int want : {int('a'), int('b'), extended(scan::Up), int('c')}) EXPECT_EQ(input.next_key(), want);
+    EXPECT_EQ(host.repaints, 4);
+    EXPECT_EQ(host.stops, 1);
+    // A stop asked for during a pause, with keys on either side.
+    type("x\x1ay");
+    input.pause_ms(30);
+    EXPECT_EQ(host.stops, 2);
+    EXPECT_EQ(input.next_key(), 'x');
+    EXPECT_EQ(input.next_key(), 'y');
 }
 
 TEST_F(InputOnATerminal, KeysTypedDuringAPauseWaitForTheNextRead) {

@@ -2,23 +2,24 @@
 #include <curses.h>
 
 #include <functional>
+#include <string>
 
 #include "screen/linux/palette.hpp"
 #include "screen/platform.hpp"
 
 namespace zeb {
 
-// Draws the video memory on the terminal with curses: the 80x25 screen at the top
-// left, the rest black, and a one-line notice instead while the terminal is too
-// small for it.
+// Draws the video memory on the terminal with curses: the 80x25 screen in the
+// middle, the cells around it in the terminal's own colours, and a notice instead
+// while the terminal is too small for it.
 class TerminalOutput : public Display {
 public:
     // `keys_waiting` tells whether typed keys are queued for the program.
     explicit TerminalOutput(std::function<bool()> keys_waiting) : keys_waiting_(std::move(keys_waiting)) {}
 
-    // Takes over the terminal (alternate screen, raw modes, colours); false when
-    // the terminal type is not one curses can drive.
-    bool start();
+    // Takes over the terminal (alternate screen, raw modes, colours). When it
+    // cannot, returns the line that says why, and the terminal is untouched.
+    std::string start();
     // Leaves the terminal as the user had it. Harmless when not started.
     void stop();
     // Before another program takes over the terminal: the user's modes back, the
@@ -26,6 +27,9 @@ public:
     void suspend();
     // After a start that failed: this program's modes again.
     void resume();
+    // Before the program stops for the shell: the terminal as the user had it. The
+    // next drawing takes it back.
+    void leave_for_stop();
 
     // With keys already waiting (a paste, fast typing) the program will not wait
     // before its next change, so the drawing is left for the moment it does.
@@ -36,6 +40,8 @@ public:
     bool fits() const;
     // The terminal changed size: takes the new size and repaints everything.
     void resized();
+    // Draws every cell of the terminal again, whatever is on it now.
+    void repaint();
 
 private:
     void draw();

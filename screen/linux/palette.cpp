@@ -57,22 +57,27 @@ int Palette::terminal_colour(Depth depth, int pc) {
 Palette Palette::for_terminal() {
     Palette p;
     if (!has_colors() || start_color() == ERR) return p;
-    if (COLORS >= 256 && COLOR_PAIRS >= 128) p.depth_ = Depth::Full;
-    else if (COLORS >= 16 && COLOR_PAIRS >= 128) p.depth_ = Depth::Sixteen;
+    // Sixteen colours and more need a pair for each of the 128 combinations besides
+    // pair 0, which keeps the terminal's own colours.
+    if (COLORS >= 256 && COLOR_PAIRS > 128) p.depth_ = Depth::Full;
+    else if (COLORS >= 16 && COLOR_PAIRS > 128) p.depth_ = Depth::Sixteen;
     else if (COLORS >= 8 && COLOR_PAIRS >= 64) p.depth_ = Depth::Eight;
     return p;
 }
 
-// Pair numbers are chosen so that LIGHTGRAY on BLACK, the usual start, is pair 0.
+// Pair 0 is the terminal's own colours, which the cells around the screen keep.
+// With eight colours there are only 64 pairs, one for each combination: LIGHTGRAY
+// on BLACK, the usual start, is pair 0 there and so shows in the terminal's own
+// colours (on the Linux console those are LIGHTGRAY on BLACK).
 short Palette::pair_for(int fg, int bg) const {
     if (depth_ == Depth::Eight) return static_cast<short>(bg * 8 + ((fg & 7) ^ 7));
-    return static_cast<short>(bg * 16 + (fg ^ 7));
+    return static_cast<short>(1 + bg * 16 + fg);
 }
 
 void Palette::install() const {
     if (depth_ == Depth::Mono) return;
     const int fgs = depth_ == Depth::Eight ? 8 : 16;
-    assume_default_colors(terminal_colour(depth_, LIGHTGRAY), terminal_colour(depth_, BLACK));
+    use_default_colors();
     for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < fgs; ++fg) {
             short pair = pair_for(fg, bg);
@@ -95,7 +100,7 @@ chtype Palette::attr(TextAttribute a) const {
     }
 }
 
-chtype Palette::blank_black() const { return ' ' | attr(make_attribute(LIGHTGRAY, BLACK)); }
-chtype Palette::notice() const { return attr(make_attribute(WHITE, BLACK)); }
+chtype Palette::blank_outside() const { return ' ' | COLOR_PAIR(0); }
+chtype Palette::notice() const { return COLOR_PAIR(0); }
 
 }  // namespace zeb

@@ -16,7 +16,9 @@ public:
 
     void install() const;
     chtype attr(TextAttribute a) const;
-    chtype blank_black() const;
+    // A blank in the terminal's own colours, for the cells around the screen.
+    chtype blank_outside() const;
+    // The too-small notice, in the terminal's own colours.
     chtype notice() const;
 
 private:

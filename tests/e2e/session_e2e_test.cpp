@@ -3,7 +3,10 @@
 // keys, a resize mid-answer.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "tests/e2e/student.hpp"
@@ -533,9 +536,12 @@ TEST(SessionTerminal, FromTheMainMenuThroughTheAdjectiveLessonAndChapterTwo) {
 // Opens the noun lesson in a terminal of its own, at its table.
 struct NounLesson {
     DriveTree drives;
-    TmuxTerminal term{drives.program('A', "NOUN.EXE").string()};
+    TmuxTerminal term;
     Student s{term};
-    NounLesson() { s.see(kTablePrompt); }
+    explicit NounLesson(const TmuxTerminal::Options& options = {})
+        : term(drives.program('A', "NOUN.EXE").string(), options) {
+        s.see(kTablePrompt);
+    }
 };
 
 // Twenty lines, two of them longer than an answer holds, then a Z for the grade
@@ -585,11 +591,12 @@ TEST(SessionTerminal, ControlKeysEscapesAndForeignLettersLeaveAnAnswerAlone) {
     ASSERT_TRUE(has_text(typed, 60, 2, " 1. Jes         ", WHITE, BLACK));
 
     // A clear-screen sequence, cursor and function keys, tabs, Ctrl letters (but not
-    // Ctrl-C, which ends the program, nor those that are Backspace or Enter), and
-    // letters that no PC key makes.
+    // Ctrl-C, which ends the program, Ctrl-Z, which stops it, nor those that are
+    // Backspace or Enter; Ctrl-L draws the same screen again), and letters that no
+    // PC key makes.
     for (const char* junk : {"\x1b[2J", "\x1b[H\x1b[0m", "\x1b[A\x1b[D", "\x1bOP\x1b[15~", "\t\t",
                              "\x01\x02\x05\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15",
-                             "\x16\x17\x18\x19\x1a\x1c\x1d\x1e\x1f", "\xc3\xa9\xe2\x82\xac\xe6\x97\xa5"})
+                             "\x16\x17\x18\x19\x1c\x1d\x1e\x1f", "\xc3\xa9\xe2\x82\xac\xe6\x97\xa5"})
         lesson.term.type(junk);
     lesson.term.key("Escape");
     EXPECT_TRUE(same_picture(s.look(), typed));
@@ -624,6 +631,117 @@ TEST(SessionTerminal, AResizeMidAnswerKeepsTheScreenAndTheAnswer) {
     EXPECT_TRUE(has_text(out.graded, 1, 23, "        That is excellent work.  You got all 20 correct.", BLACK, BLUE));
     EXPECT_TRUE(has_text(out.last, 30, 6, " 1.  Jesus", BLACK, BLUE));
     EXPECT_TRUE(has_text(out.last, 30, 7, " 2.  earth", BLACK, BLUE));
+}
+
+// Another program writes over the terminal (text, colours, a cleared screen, the
+// cursor moved), around the screen too; Ctrl-L brings back every cell, and the
+// answer goes on as if nothing had happened.
+TEST(SessionTerminal, CtrlLDrawsEveryCellAgainMidAnswer) {
+    TmuxTerminal::Options larger;
+    larger.columns = 90;
+    larger.rows = 28;
+    NounLesson lesson(larger);
+    Student& s = lesson.s;
+    s.open("c");
+    s.see("There are twenty nouns in the following paragraph.");
+    lesson.term.type("Jes");
+    VideoMemory typed = s.look();
+    ASSERT_TRUE(has_text(typed, 4, 15, "     1.  Jes", YELLOW, BLUE));
+
+    {
+        std::ofstream tty(lesson.term.tty());
+        tty << "\x1b[0m\x1b[2J\x1b[3;10H\x1b[1;33;41mmessage from another program"
+            << "\x1b[28;86H\x1b[44mXXXX\x1b[1;1H\x1b[0mwall\x1b[20;40H";
+    }
+    ASSERT_TRUE(lesson.term.wait_for([](const VideoMemory& v) { return find_text(v, "another program").has_value(); }));
+    ASSERT_FALSE(lesson.term.painted_around_the_screen().empty());
+
+    lesson.term.key("C-l");
+    EXPECT_TRUE(lesson.term.wait_for([&](const VideoMemory& v) { return bool(same_picture(v, typed)); }))
+        << dump(lesson.term.screen());
+    EXPECT_TRUE(lesson.term.painted_around_the_screen().empty());
+
+    lesson.term.type("us\r");
+    Answers rest(kNounExercise2.begin() + 1, kNounExercise2.end());
+    Outcome out = s.answers_then_z(rest, "or I for INDEX.");
+    EXPECT_TRUE(has_text(out.graded, 1, 23, "        That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 30, 6, " 1.  Jesus", BLACK, BLUE));
+}
+
+// Ctrl-Z in the middle of an answer gives the terminal back to the shell with its
+// own modes; fg brings back the same screen, and the answer goes on with what was
+// typed while the lesson was stopped.
+TEST(SessionTerminal, CtrlZStopsMidAnswerAndFgBringsTheSameScreenBack) {
+    TmuxTerminal::Options held;
+    held.job_control = true;
+    held.hold_stops = true;
+    NounLesson lesson(held);
+    Student& s = lesson.s;
+    s.open("c");
+    s.see("There are twenty nouns in the following paragraph.");
+    lesson.term.type("Jes");
+    VideoMemory typed = s.look();
+    ASSERT_TRUE(has_text(typed, 4, 15, "     1.  Jes", YELLOW, BLUE));
+
+    lesson.term.key("C-z");
+    ASSERT_TRUE(lesson.term.wait_for_text("user shell screen"));
+    ASSERT_TRUE(lesson.term.wait_for([&](const VideoMemory&) { return lesson.term.stty_when_stopped().size() == 1; }));
+    EXPECT_EQ(lesson.term.stty_when_stopped()[0], lesson.term.stty_before());
+    EXPECT_FALSE(find_text(lesson.term.screen(), "twenty nouns").has_value());
+
+    lesson.term.type("u");  // typed while stopped: the shell is not reading
+    lesson.term.fg();
+    VideoMemory with_u = typed;
+    with_u.at(typed.cursor_column(), typed.cursor_row()).ch = 'u';
+    with_u.set_cursor(typed.cursor_column() + 1, typed.cursor_row());
+    EXPECT_TRUE(lesson.term.wait_for([&](const VideoMemory& v) { return bool(same_picture(v, with_u)); }))
+        << dump(lesson.term.screen());
+
+    lesson.term.type("s\r");
+    Answers rest(kNounExercise2.begin() + 1, kNounExercise2.end());
+    Outcome out = s.answers_then_z(rest, "or I for INDEX.");
+    EXPECT_TRUE(has_text(out.graded, 1, 23, "        That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 30, 6, " 1.  Jesus", BLACK, BLUE));
+    s.press("i", kTablePrompt);
+    lesson.term.type("k");
+    expect_clean_exit(lesson.term);
+    EXPECT_EQ(lesson.term.stty_when_stopped().size(), 1u);
+}
+
+// Stops come thick and fast while the student types, by Ctrl-Z and by signals
+// from outside, and the shell continues the lesson each time at once: at every
+// stop and after the end the terminal has the shell's modes, and no key is lost.
+TEST(SessionTerminal, ABurstOfStopsWhileTypingLeavesTheShellsModes) {
+    TmuxTerminal::Options jobs;
+    jobs.job_control = true;
+    NounLesson lesson(jobs);
+    Student& s = lesson.s;
+    s.open("c");
+    s.see("There are twenty nouns in the following paragraph.");
+    const int pid = lesson.term.program_pid();
+    ASSERT_GT(pid, 0);
+    for (std::size_t i = 0; i < kNounExercise2.size(); ++i) {
+        const std::string& answer = kNounExercise2[i];
+        lesson.term.type(answer.substr(0, 2));
+        if (i % 2 == 0) lesson.term.key("C-z");
+        else kill(pid, SIGTSTP);
+        lesson.term.type(answer.substr(2) + "\r");
+        kill(pid, SIGTSTP);
+    }
+    VideoMemory graded = s.see("Type Z for a");
+    EXPECT_TRUE(has_text(graded, 1, 23, "        That is excellent work.  You got all 20 correct.", BLACK, BLUE));
+    const auto stops = lesson.term.stty_when_stopped();
+    EXPECT_GE(stops.size(), 10u);
+    for (std::size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i], lesson.term.stty_before()) << "stop " << i;
+
+    // A stop that the program cannot see coming leaves its own modes on the
+    // terminal; going on from it, the program never takes those for the shell's.
+    kill(pid, SIGSTOP);
+    ASSERT_TRUE(lesson.term.wait_for([&](const VideoMemory&) { return lesson.term.stty_when_stopped().size() > stops.size(); }));
+    s.press("z", "or I for INDEX.");
+    s.press("i", kTablePrompt);
+    lesson.term.type("k");
+    expect_clean_exit(lesson.term);
 }
 
 // During the title pause keys wait for the first screen, except those typed while

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -128,14 +129,28 @@ TmuxTerminal::TmuxTerminal(const std::string& command, const Options& o) {
     }
     {
         std::ofstream script(dir_ / "run.sh");
-        script << "stty -g > " << shell_quote((dir_ / "stty_before").string()) << "\n"
+        script << (o.job_control ? "set -m\n" : "")
+               << "stty -g > " << shell_quote((dir_ / "stty_before").string()) << "\n"
                << "printf '%s\\n' " << shell_quote(o.shell_banner) << "\n"
                << "echo $$ > " << shell_quote((dir_ / "shell_pid").string()) << "\n"
                << (o.cwd.empty() ? std::string() : "cd " + shell_quote(o.cwd) + " || exit 1\n")
                << "env TERM=" << o.term;
         for (const auto& e : o.env) script << " " << shell_quote(e);
         script << " " << command << "\n"
-               << "status=$?\n"
+               << "status=$?\n";
+        if (o.job_control) {
+            // 148 is a stop by SIGTSTP, 147 one by SIGSTOP.
+            const std::string go_on = shell_quote((dir_ / "go_on").string());
+            script << "while [ $status -eq 148 ] || [ $status -eq 147 ]; do\n"
+                   << "  stty -g >> " << shell_quote((dir_ / "stty_stopped").string()) << "\n";
+            if (o.hold_stops)
+                script << "  while [ ! -e " << go_on << " ]; do sleep 0.05; done\n"
+                       << "  rm -f " << go_on << "\n";
+            script << "  fg >/dev/null\n"
+                   << "  status=$?\n"
+                   << "done\n";
+        }
+        script
                << "stty -g > " << shell_quote((dir_ / "stty_after").string()) << "\n"
                << "echo $status > " << shell_quote((dir_ / "status").string()) << "\n"
                << "exec sleep 600\n";
@@ -171,12 +186,34 @@ void TmuxTerminal::resize(int columns, int rows) {
     tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
-VideoMemory TmuxTerminal::screen() const {
+// What the pane shows, cell by cell, with the colours as the terminal was told
+// them (kDefault: the terminal's own colour).
+struct TmuxTerminal::Pane {
+    static constexpr int kDefault = -2;
+    struct Cell {
+        char ch = ' ';
+        int fg = kDefault, bg = kDefault;
+        bool bold = false;
+    };
+    int columns = 0, rows = 0;
+    int cursor_x = 0, cursor_y = 0;  // 0-based
+    std::vector<Cell> cells;
+    const Cell& at(int x, int y) const { return cells[static_cast<std::size_t>(y * columns + x)]; }
+    // Where the 80x25 screen stands: in the middle of a larger pane.
+    int left() const { return columns > kColumns ? (columns - kColumns) / 2 : 0; }
+    int top() const { return rows > kRows ? (rows - kRows) / 2 : 0; }
+};
+
+TmuxTerminal::Pane TmuxTerminal::pane() const {
+    Pane pane;
+    std::istringstream info(tmux({"display-message", "-p", "-t", "t",
+                                  "#{pane_width} #{pane_height} #{cursor_x} #{cursor_y}"}));
+    info >> pane.columns >> pane.rows >> pane.cursor_x >> pane.cursor_y;
+    pane.cells.assign(static_cast<std::size_t>(std::max(pane.columns, 0) * std::max(pane.rows, 0)), {});
     std::string text = tmux({"capture-pane", "-p", "-e", "-N", "-t", "t"});
-    VideoMemory video;
-    int fg = LIGHTGRAY, bg = BLACK;
+    int fg = Pane::kDefault, bg = Pane::kDefault;
     bool bold = false;
-    int col = 1, row = 1;
+    int col = 0, row = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
@@ -190,7 +227,7 @@ VideoMemory TmuxTerminal::screen() const {
                 if (params.empty()) params.push_back(0);
                 for (std::size_t k = 0; k < params.size(); ++k) {
                     int p = params[k];
-                    if (p == 0) { fg = LIGHTGRAY; bg = BLACK; bold = false; }
+                    if (p == 0) { fg = bg = Pane::kDefault; bold = false; }
                     else if (p == 1) bold = true;
                     else if (p == 22) bold = false;
                     else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
@@ -200,8 +237,8 @@ VideoMemory TmuxTerminal::screen() const {
                     } else if (p >= 30 && p <= 37) fg = pc_from_ansi(p - 30);
                     else if (p >= 90 && p <= 97) fg = pc_from_ansi(p - 90 + 8);
                     else if (p >= 40 && p <= 47) bg = pc_from_ansi(p - 40);
-                    else if (p == 39) fg = LIGHTGRAY;
-                    else if (p == 49) bg = BLACK;
+                    else if (p == 39) fg = Pane::kDefault;
+                    else if (p == 49) bg = Pane::kDefault;
                 }
             }
             i = j;
@@ -209,22 +246,47 @@ VideoMemory TmuxTerminal::screen() const {
         }
         if (c == '\n') {
             ++row;
-            col = 1;
+            col = 0;
             continue;
         }
-        if (row >= 1 && row <= kRows && col >= 1 && col <= kColumns) {
-            int shown_fg = fg < 0 ? WHITE : fg;
-            if (bold && shown_fg < 8) shown_fg += 8;
-            int shown_bg = bg < 0 ? BLACK : bg;
-            video.at(col, row) = Cell{c, make_attribute(shown_fg, shown_bg)};
-        }
+        if (row < pane.rows && col < pane.columns)
+            pane.cells[static_cast<std::size_t>(row * pane.columns + col)] = Pane::Cell{c, fg, bg, bold};
         ++col;
     }
-    std::istringstream cur(tmux({"display-message", "-p", "-t", "t", "#{cursor_x} #{cursor_y}"}));
-    int x = 0, y = 0;
-    cur >> x >> y;
-    if (x + 1 >= 1 && x + 1 <= kColumns && y + 1 >= 1 && y + 1 <= kRows) video.set_cursor(x + 1, y + 1);
+    return pane;
+}
+
+VideoMemory TmuxTerminal::screen() const {
+    const Pane p = pane();
+    VideoMemory video;
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kColumns; ++col) {
+            const int x = p.left() + col - 1, y = p.top() + row - 1;
+            if (x >= p.columns || y >= p.rows) continue;
+            const Pane::Cell& cell = p.at(x, y);
+            // The terminal's own colours stand for LIGHTGRAY on BLACK, as on an
+            // eight-colour terminal, where that is how the programs show them.
+            int fg = cell.fg == Pane::kDefault ? LIGHTGRAY : cell.fg < 0 ? WHITE : cell.fg;
+            const int bg = cell.bg < 0 ? BLACK : cell.bg;
+            if (cell.bold && fg < 8) fg += 8;
+            video.at(col, row) = Cell{cell.ch, make_attribute(fg, bg)};
+        }
+    const int x = p.cursor_x - p.left() + 1, y = p.cursor_y - p.top() + 1;
+    if (x >= 1 && x <= kColumns && y >= 1 && y <= kRows) video.set_cursor(x, y);
     return video;
+}
+
+std::vector<std::string> TmuxTerminal::painted_around_the_screen() const {
+    const Pane p = pane();
+    std::vector<std::string> found;
+    for (int y = 0; y < p.rows; ++y)
+        for (int x = 0; x < p.columns; ++x) {
+            const bool inside = x >= p.left() && x < p.left() + kColumns && y >= p.top() && y < p.top() + kRows;
+            const Pane::Cell& cell = p.at(x, y);
+            if (!inside && (cell.ch != ' ' || cell.bg != Pane::kDefault))
+                found.push_back(std::to_string(x + 1) + "," + std::to_string(y + 1));
+        }
+    return found;
 }
 
 std::string TmuxTerminal::row_text(int row) const { return screen().row_text(row); }
@@ -278,6 +340,22 @@ std::optional<int> TmuxTerminal::wait_for_exit(std::chrono::milliseconds timeout
 
 std::string TmuxTerminal::stty_before() const { return read_file(dir_ / "stty_before"); }
 std::string TmuxTerminal::stty_after() const { return read_file(dir_ / "stty_after"); }
+
+std::vector<std::string> TmuxTerminal::stty_when_stopped() const {
+    std::vector<std::string> modes;
+    std::istringstream in(read_file(dir_ / "stty_stopped"));
+    std::string line;
+    while (std::getline(in, line)) modes.push_back(line + "\n");
+    return modes;
+}
+
+void TmuxTerminal::fg() { std::ofstream(dir_ / "go_on") << "\n"; }
+
+std::string TmuxTerminal::tty() const {
+    std::string path = tmux({"display-message", "-p", "-t", "t", "#{pane_tty}"});
+    while (!path.empty() && path.back() == '\n') path.pop_back();
+    return path;
+}
 
 int TmuxTerminal::program_pid() const {
     std::string shell = read_file(dir_ / "shell_pid");

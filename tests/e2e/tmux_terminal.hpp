@@ -37,6 +37,12 @@ public:
         std::vector<std::string> env;  // extra NAME=value entries
         std::string shell_banner = "user shell screen";
         std::string cwd;  // the folder the command starts in, if not this one
+        // The wrapper shell runs the command as a job of its own, as an interactive
+        // shell does, so that Ctrl-Z stops it. Each time it stops, the shell records
+        // the terminal's modes and continues it with fg: at once, or, with
+        // `hold_stops`, when the test calls fg().
+        bool job_control = false;
+        bool hold_stops = false;
     };
 
     explicit TmuxTerminal(const std::string& command) : TmuxTerminal(command, Options{}) {}
@@ -51,8 +57,12 @@ public:
     void paste(const std::string& text);
     void resize(int columns, int rows);
 
-    // The screen now, as seen through the terminal.
+    // The screen now, as seen through the terminal: the 80x25 cells in the middle of
+    // the pane.
     VideoMemory screen() const;
+    // The cells of the pane around the screen that show anything but a blank in the
+    // terminal's own background, as "column,row" of the pane.
+    std::vector<std::string> painted_around_the_screen() const;
     std::string row_text(int row) const;
 
     // Waits (up to `timeout`) until `ready` holds for the screen.
@@ -67,11 +77,19 @@ public:
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = std::chrono::seconds(15)) const;
     std::string stty_before() const;
     std::string stty_after() const;
+    // With job control: the terminal's modes at each stop, in order.
+    std::vector<std::string> stty_when_stopped() const;
+    // With held stops: lets the shell continue the stopped command.
+    void fg();
+    // The terminal device of the pane, for another process to write on.
+    std::string tty() const;
     // Process id of the command (a child of the wrapper shell), 0 if none.
     int program_pid() const;
     std::filesystem::path folder() const { return dir_; }
 
 private:
+    struct Pane;
+    Pane pane() const;
     std::string tmux(const std::vector<std::string>& args) const;
     std::string socket_;
     std::filesystem::path dir_;
