@@ -115,7 +115,7 @@ constexpr PageStep kAdverbsWithoutLy[] = {
     text("               The runner ran "), word(GREEN, "fast"), text(".\n"),
     text("               ["), word(RED, "Fast"), text(" modifies the verb "), word(RED, "ran,"), text(" so it is an adverb.]\n\n"),
     text("         The words "), word(GREEN, "hard, early, late"), text(" and "), word(GREEN, "daily"), text(" work the same way.  Some words\n"),
-    text("         in the list can be other parts of speech too: "), word(GREEN, "so"), text(" can join sentences."),
+    text("         in the list can have other jobs too: the word "), word(GREEN, "so"), text(" can join sentences."),
     at({.column = 6, .row = 24}), colour(GREEN),
     text("Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX."),
 };

@@ -27,8 +27,8 @@ constexpr PageStep kReviewOfConjunctions[] = {
     text("         clause that cannot stand alone and joins it to the rest of a sentence.\n\n"),
     text("         "), word(WHITE, "After, before, since "), text("and "), word(WHITE, "until "),
         text("are prepositions when they have an\n"),
-    text("         object, and conjunctions when a clause follows them.  Alone, after,\n"),
-    text("         before and since are adverbs: \"I have been here before.\""),
+    text("         object, and conjunctions when a clause follows them.  With no object\n"),
+    text("         and no clause, after, before and since can be adverbs."),
 };
 
 constexpr PageScreen kReviewPage[] = {{kReviewOfConjunctions, ""}};
