@@ -51,6 +51,7 @@ foreach(entry ${ZEB_LESSONS})
   zeb_program_fields(L "${entry}")
   site_program(${L_NAME} ${L_FILE} ${L_DRIVE} lessons/${L_NAME}/main.cpp lessons)
 endforeach()
+zeb_check_web_sources(screen_kit menu lessons)
 configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/site_programs.cpp @ONLY)
 
 add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
@@ -62,7 +63,8 @@ set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPU
 # routine between main() and the wait.
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -sFILESYSTEM=0 --pre-js ${CMAKE_SOURCE_DIR}/web/page.js)
-add_custom_command(OUTPUT ${SITE}/index.html
+add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/zeb.css
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SITE}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
-add_custom_target(site_page ALL DEPENDS ${SITE}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/zeb.css ${SITE}/zeb.css
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/zeb.css)
+add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/zeb.css)

@@ -1,6 +1,6 @@
 #include "lessons/adjective/entries.hpp"
 #include "lessons/shell.hpp"
-#include "screen/linux/command_line.hpp"
+#include "screen/run_command.hpp"
 
 int main(int argc, char** argv) {
     return zeb::run_command(argc, argv, zeb::FillForm::Lesson,

@@ -2,7 +2,7 @@
 #include <optional>
 #include <ostream>
 
-#include "screen/console.hpp"
+#include "screen/run_command.hpp"
 
 namespace zeb {
 
@@ -11,9 +11,5 @@ namespace zeb {
 // arguments have been answered (or refused), nothing when the program should run.
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err);
-
-// What each program's main() does: answers the command line, or runs `program` on
-// the real terminal and never returns.
-int run_command(int argc, char** argv, FillForm form, void (*program)(Console&));
 
 }  // namespace zeb

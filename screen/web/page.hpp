@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "screen/console.hpp"
+#include "screen/run_command.hpp"
 
 namespace zeb::web {
 
@@ -20,12 +20,3 @@ struct SiteProgram {
 [[noreturn]] void run_site(const SiteProgram* programs, std::size_t count);
 
 }  // namespace zeb::web
-
-namespace zeb {
-
-// Every program's main() calls this. On the page there is no command line to
-// answer: it runs `program` on the page's screen, starting from the screen the
-// program before left, and never returns.
-int run_command(int argc, char** argv, FillForm form, void (*program)(Console&));
-
-}  // namespace zeb

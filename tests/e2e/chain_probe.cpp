@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "screen/console.hpp"
-#include "screen/linux/command_line.hpp"
+#include "screen/run_command.hpp"
 
 namespace {
 
