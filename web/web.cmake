@@ -54,17 +54,25 @@ endforeach()
 zeb_check_web_sources(screen_kit menu lessons)
 configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/site_programs.cpp @ONLY)
 
+# The module is linked beside the site; make_site.py gives its files their
+# versioned names in the site and puts the single-file edition together.
+set(MODULE ${CMAKE_BINARY_DIR}/module)
 add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
 target_link_libraries(site PRIVATE menu lessons screen_kit)
-set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
+set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -sFILESYSTEM=0 --pre-js ${CMAKE_SOURCE_DIR}/web/page.js)
-add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/zeb.css
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/zeb.css ${SITE}/zeb.css
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/zeb.css)
-add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/zeb.css)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(PAGE_FILES index.html zeb.css load.js sw.js manifest.webmanifest make_site.py)
+list(TRANSFORM PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/make_site.py --module ${MODULE}
+    --web ${CMAKE_SOURCE_DIR}/web --site ${SITE} --single ${CMAKE_BINARY_DIR}/zeb.html
+  DEPENDS site ${MODULE}/zeb.js ${PAGE_FILES}
+  COMMENT "Putting the site and the single file together")
+add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html)
