@@ -1,7 +1,10 @@
 // Figures of the web edition in headless Chromium (not a test): navigation to the
-// title drawn, a key to the next screen drawn, and the bytes of the site as a web
-// server would send them. Run by `make web-bench`; see bench/README.md.
+// title drawn, beside the first paint of a plain page; a key to the next screen
+// drawn; the style recalculations while the page waits for a key; and the bytes of
+// the site and of the single file as a web server would send them. Run by
+// `make web-bench`; see bench/README.md.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { serveSite, launch, waitForText, waitIdle, SITE, MENU_PROMPT } from '../tests/web/harness.js';
@@ -15,14 +18,17 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 // from the key event to the last change of the screen it caused, and to the frame
 // that shows it.
 function instrument() {
-  window.bench = { title: null, keys: [] };
+  window.bench = { title: null, titleFrame: null, keys: [] };
   const watch = () => {
     const screen = document.getElementById('screen');
     if (!screen) return requestAnimationFrame(watch);
     new MutationObserver(() => {
       const now = performance.now();
       const rows = screen.querySelectorAll('.row');
-      if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) bench.title = now;
+      if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) {
+        bench.title = now;
+        requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
+      }
       const key = bench.keys[bench.keys.length - 1];
       if (key && key.drawn === null) {
         key.drawn = now;
@@ -52,14 +58,60 @@ async function timed(page, key, until) {
   return { drawn: k.drawn - k.at, frame: (k.frame ?? k.drawn) - k.at };
 }
 
+// A plain page of 25 rows of text, the yardstick for the first screen: the title's
+// rows as static text, styled as the tutorial's, served by the same server.
+function plainPage() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-plain-'));
+  const rows = Array.from({ length: 25 }, (_, i) => (i % 3 ? '  The quick brown fox jumps over the lazy dog. ' : '*'.repeat(60)).padEnd(80).slice(0, 80));
+  fs.writeFileSync(path.join(folder, 'index.html'), '<!doctype html><html lang="en"><head><meta charset="utf-8">' +
+    '<title>Plain</title></head><body><pre>' + rows.join('\n') + '</pre></body></html>\n');
+  return folder;
+}
+
 const site = await serveSite();
+const plainFolder = plainPage();
+const plain = await serveSite(plainFolder);
 const browser = await launch();
 
-const firsts = [];
+// Side by side: a load of the plain page (its first contentful paint), then one of
+// the tutorial (the frame after the title's rows are drawn), in turn.
+const firsts = [], frames = [], paints = [];
 for (let i = 0; i < RUNS; ++i) {
+  const p = await browser.newPage();
+  await p.setViewport({ width: 1024, height: 768 });
+  await p.goto(plain.url, { waitUntil: 'load' });
+  await p.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
+  paints.push(await p.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
+  await p.close();
   const page = await tab(browser, site.url + (i % 2 ? '#NOUN' : ''));
   await waitForText(page, '***************', 4);
+  await page.waitForFunction(() => bench.titleFrame !== null);
   firsts.push(await page.evaluate(() => bench.title));
+  frames.push(await page.evaluate(() => bench.titleFrame));
+  await page.close();
+}
+
+// Waiting for a key: the style recalculations over 5 s, with the tab shown and
+// with another tab in front of it.
+async function recalculations(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const count = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'RecalcStyleCount').value;
+  const before = await count();
+  await new Promise((r) => setTimeout(r, 5000));
+  return (await count()) - before;
+}
+const idle = {};
+{
+  const page = await tab(browser, site.url + '#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  idle.shown = await recalculations(page);
+  const front = await browser.newPage();
+  await front.bringToFront();
+  idle.state = await page.evaluate(() => document.visibilityState);
+  idle.hidden = await recalculations(page);
+  await front.close();
   await page.close();
 }
 
@@ -94,8 +146,14 @@ const paths = { menu: [], table: [], echo: [], grade: [] };
 }
 await browser.close();
 site.close();
+plain.close();
+fs.rmSync(plainFolder, { recursive: true, force: true });
 
 console.log(`Navigation to the title drawn: median ${ms(median(firsts))}, worst ${ms(worst(firsts))} (${RUNS} loads; target 300 ms)`);
+console.log(`First screen (the frame that paints the title): median ${ms(median(frames))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
+  `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2)`);
+console.log(`Style recalculations in 5 s waiting for a key: ${idle.shown} with the tab shown (target at most 10), ` +
+  `${idle.hidden} with another tab in front (page ${idle.state}; target 0)`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16 ms)`);
@@ -104,6 +162,7 @@ show('NOUN table to page 1 and back', paths.table);
 show('An answer\'s letter echoed', paths.echo);
 show('The 20th answer to the grade screen', paths.grade);
 
+const KB = (n) => `${(n / 1024).toFixed(1)} KB`;
 let gz = 0, br = 0, raw = 0;
 for (const f of fs.readdirSync(SITE)) {
   const data = fs.readFileSync(path.join(SITE, f));
@@ -112,4 +171,7 @@ for (const f of fs.readdirSync(SITE)) {
   raw += data.length; gz += g; br += b;
   console.log(`  ${f}: ${data.length} bytes, gzip ${g}, brotli ${b}`);
 }
-console.log(`The site: ${raw} bytes, gzip ${gz} (${(gz / 1024).toFixed(1)} KB), brotli ${br} (${(br / 1024).toFixed(1)} KB); target 400 KB`);
+console.log(`The site: ${raw} bytes, gzip ${gz} (${KB(gz)}), brotli ${br} (${KB(br)}); target 130 KB gzip`);
+const single = fs.readFileSync(path.join(path.dirname(SITE), 'zeb.html'));
+const singleGz = zlib.gzipSync(single, { level: 9 }).length;
+console.log(`The single file zeb.html: ${single.length} bytes, gzip ${singleGz} (${KB(singleGz)}); target 200 KB gzip`);

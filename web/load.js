@@ -76,7 +76,9 @@ var Module = (function () {
     throw error;
   }
 
-  function fetchModule(url, imports) {
+  // The module compiles while the bytes arrive and while the page's other files
+  // load, so that it is ready when the module's script asks for it.
+  function compileModule(url) {
     if (location.protocol === 'file:') {
       fail('folder');
       return Promise.reject(new Error('no fetch from a folder'));
@@ -86,13 +88,13 @@ var Module = (function () {
         fail('missing', url, response.status + ' ' + response.statusText);
         throw new Error(url + ': ' + response.status);
       }
-      // Streaming compiles as the bytes arrive; a server that does not send
-      // application/wasm gets the slower path, which still works.
-      var streaming = typeof WebAssembly.instantiateStreaming === 'function' &&
+      // A server that does not send application/wasm gets the slower path, which
+      // still works.
+      var streaming = typeof WebAssembly.compileStreaming === 'function' &&
         /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
-      if (streaming) return WebAssembly.instantiateStreaming(response, imports).catch(compileFailure);
+      if (streaming) return WebAssembly.compileStreaming(response).catch(compileFailure);
       return response.arrayBuffer().then(function (buffer) {
-        return WebAssembly.instantiate(buffer, imports).catch(compileFailure);
+        return WebAssembly.compile(buffer).catch(compileFailure);
       });
     }, function (error) {
       fail(navigator.onLine === false ? 'offline' : 'fetch', url);
@@ -109,18 +111,37 @@ var Module = (function () {
     });
   }
 
-  if (typeof ZebModuleBytes !== 'string') keepOffline();
+  var single = typeof ZebModuleBytes === 'string';
+  var hasWasm = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+  var compiled = null;
+  if (!single) {
+    keepOffline();
+    if (hasWasm) {
+      compiled = compileModule(MODULE_FILE);
+      compiled.catch(function () {});  // reported on the page, not as an unhandled error
+    }
+  }
 
   return {
     instantiateWasm: function (imports, receive) {
-      if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      if (!hasWasm) {
         fail('wasm');
         throw new Error('no WebAssembly');
       }
-      var started = typeof ZebModuleBytes === 'string'
+      var started = single
         ? WebAssembly.instantiate(bytesOf(ZebModuleBytes), imports).catch(compileFailure)
-        : fetchModule(MODULE_FILE, imports);
-      started.then(function (result) { receive(result.instance, result.module); }, function () {});
+        : compiled.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            return { instance: instance, module: module };
+          }, compileFailure);
+        });
+      // The programs start once the page is set up (page.js does that when the
+      // document is parsed); a module compiled early must not run ahead of it.
+      started.then(function (result) {
+        var run = function () { receive(result.instance, result.module); };
+        if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run);
+        else run();
+      }, function () {});
       return {};
     },
     onRuntimeInitialized: function () {

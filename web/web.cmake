@@ -4,8 +4,10 @@
 set(SITE ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${SITE})
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions)
-add_link_options(-fexceptions)
+# Link-time optimisation and the small allocator keep the module a few kilobytes
+# smaller, which a school's slow connection feels.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions -flto)
+add_link_options(-fexceptions -flto -sMALLOC=emmalloc)
 
 function(web_sources out)
   file(GLOB found CONFIGURE_DEPENDS ${ARGN})
