@@ -125,7 +125,7 @@ const std::vector<std::string> kWordListAnswers = {
 const std::vector<std::string> kPickAnswers = {
     "gently", "rowed", "friendly", "beautifully", "too", "faithfully", "lonely", "not",
     "outside", "run", "very", "never", "ugly", "well", "soon", "full", "often", "here",
-    "lovely", "yesterday"};
+    "lovely", "already"};
 // Review E with the first eleven right and the last nine wrong.
 const std::vector<std::string> kReviewAnswers = {
     "noun", "verb", "adjective", "adverb", "Adverb", "adjective", "noun", "adverb", "verb",

@@ -26,7 +26,7 @@ const SentencePickItems kExercise19Items = {{
     {.sentence = "Grandma often bakes bread for the neighbors.", .answer = "often"},
     {.sentence = "The school bus stops here.", .answer = "here"},
     {.sentence = "A lovely rainbow appeared suddenly in the sky.", .answer = "suddenly"},
-    {.sentence = "We visited our grandmother yesterday.", .answer = "yesterday"},
+    {.sentence = "The mail has already come.", .answer = "already"},
 }};
 
 const SentencePickItems kExtraExercise11Items = {{

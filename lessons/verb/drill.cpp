@@ -39,8 +39,8 @@ const MarkingDrill kDrill{
          .reason = "No, it shows an action: coming to a place.  ",
          .red_word = "Arrive ", .closing = "is a verb."},
         {.word = "gently", .expected = '-', .praise = "Yes, you are right!",
-         .reason = "No, it shows no action.  ",
-         .red_word = "Gently ", .closing = "tells how something is done."},
+         .reason = "No, it tells how something is done.  ",
+         .red_word = "Gently ", .closing = "is not a verb."},
         {.word = "obey", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it tells what you do when you follow a rule\n"
                    "or a command.  ",
