@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serveSite, launch, waitForText, waitIdle, SITE, MENU_PROMPT } from '../tests/web/harness.js';
+import { Worker } from 'node:worker_threads';
+import { launch, waitForText, waitIdle, SITE, MENU_PROMPT } from '../tests/web/harness.js';
 
 const RUNS = 15;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -68,9 +69,22 @@ function plainPage() {
   return folder;
 }
 
-const site = await serveSite();
+// Each server runs on a thread of its own, as a web server would, so that its
+// answers do not wait behind the driver's work.
+function serveOnThread(folder) {
+  const code = `
+    import { workerData, parentPort } from 'node:worker_threads';
+    const { serveSite } = await import(workerData.harness);
+    const site = await serveSite(workerData.folder);
+    parentPort.postMessage(site.url);`;
+  const worker = new Worker(new URL('data:text/javascript,' + encodeURIComponent(code)),
+    { workerData: { folder, harness: new URL('../tests/web/harness.js', import.meta.url).href } });
+  return new Promise((resolve) => worker.once('message', (url) => resolve({ url, close: () => worker.terminate() })));
+}
+
+const site = await serveOnThread(SITE);
 const plainFolder = plainPage();
-const plain = await serveSite(plainFolder);
+const plain = await serveOnThread(plainFolder);
 const browser = await launch();
 
 // Side by side: a load of the plain page (its first contentful paint), then one of

@@ -167,7 +167,9 @@ var ZebPage = (function () {
     cursor.setAttribute('aria-hidden', 'true');
     screen.appendChild(cursor);
     typist.value = ' ';
-    measure();
+    // The font's own width is measured after the first frame, so that the first
+    // screen does not wait for a layout of its own; the guess is a monospace
+    // font's usual width and rarely off by a pixel.
     fit();
     window.addEventListener('resize', fit);
     document.addEventListener('keydown', onKeyDown);
@@ -175,7 +177,9 @@ var ZebPage = (function () {
     typist.addEventListener('input', onInput);
     screen.addEventListener('click', onTap);
     window.addEventListener('hashchange', onAddressChange);
-    if (document.fonts && document.fonts.ready) document.fonts.ready.then(function () { measure(); fit(); });
+    var refit = function () { requestAnimationFrame(function () { setTimeout(function () { measure(); fit(); }, 0); }); };
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(refit);
+    else refit();
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
