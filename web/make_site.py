@@ -130,8 +130,8 @@ def main():
 
     tags = {
         'style': '<link rel="stylesheet" href="zeb.css">',
-        'loader': '<script src="load.js"></script>',
-        'script': '<script src="zeb.js"></script>',
+        'loader': '<script src="load.js" defer></script>',
+        'script': '<script src="zeb.js" defer></script>',
         'manifest': '<link rel="manifest" href="manifest.webmanifest">',
         'icon': '<link rel="icon" href="favicon.ico" sizes="32x32">',
     }
@@ -140,8 +140,8 @@ def main():
 
     site_page = page
     site_page = site_page.replace(tags['style'], f'<link rel="stylesheet" href="{names["zeb.css"]}">')
-    site_page = site_page.replace(tags['loader'], f'<script src="{names["load.js"]}"></script>')
-    site_page = site_page.replace(tags['script'], f'<script src="{names["zeb.js"]}"></script>')
+    site_page = site_page.replace(tags['loader'], tags['loader'].replace('load.js', names['load.js']))
+    site_page = site_page.replace(tags['script'], tags['script'].replace('zeb.js', names['zeb.js']))
     # The module's fetch starts with the page's, not after the scripts have run.
     site_page = site_page.replace(tags['style'].replace('zeb.css', names['zeb.css']),
                                   tags['style'].replace('zeb.css', names['zeb.css'])
@@ -176,10 +176,12 @@ def main():
             fail(f'{name} holds a closing tag and cannot go inside the single file')
     single = page
     single = single.replace(tags['style'], '<style>\n' + style + '</style>')
-    single = single.replace(tags['loader'], '<script>\nvar ZebModuleBytes = "'
-                            + base64.b64encode(wasm).decode() + '";\n' + loader + '</script>')
-    single = single.replace(tags['script'], '<script>\n' + script + '\n</script>')
-    single = single.replace(tags['manifest'] + '\n', '')
+    # Inline scripts cannot be deferred: both go where the module's script stands,
+    # after the page's elements, so that the first paint does not wait for them.
+    single = single.replace(tags['loader'], '')
+    single = single.replace(tags['script'], '<script>\nvar ZebModuleBytes = "' + base64.b64encode(wasm).decode()
+                            + '";\n' + loader + '</script>\n<script>\n' + script + '\n</script>')
+    single = single.replace(tags['manifest'], '')
     single = single.replace(tags['icon'], '<link rel="icon" href="data:image/png;base64,'
                             + base64.b64encode(favicon).decode() + '" sizes="32x32">')
     write(args.single, single)

@@ -72,21 +72,24 @@ test('the single file opened from a folder with no network shows the title and s
   await page.close();
 });
 
-test('the site says it is loading at once, before the module has arrived', async () => {
+test('the site says it is loading at once, painted before its scripts and the module have arrived', async () => {
   const site = await serveSite();
   const page = await browser.newPage();
   await page.setRequestInterception(true);
-  let held = null;
+  const held = [];
   page.on('request', (r) => {
-    if (r.url().endsWith('.wasm') && !held) held = r;
+    if (/\.(js|wasm)$/.test(r.url())) held.push(r);
     else r.continue();
   });
-  await page.goto(site.url, { waitUntil: 'load' });
-  await page.waitForFunction(() => true);
+  // Deferred scripts hold the document's load, not its first paint.
+  const loaded = page.goto(site.url);
+  await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
   const line = await statusLine(page);
   assert.equal(line.text, 'Loading the tutorial...');
   assert.ok(line.shown, JSON.stringify(line));
-  if (held) await held.continue();
+  assert.ok(held.length >= 2, 'the scripts were held');
+  for (const r of held) await r.continue();
+  await loaded;
   await waitForText(page, '***************', 4);
   assert.equal((await statusLine(page)).shown, false);
   await page.close();
