@@ -19,6 +19,7 @@ var Module = (function () {
       return;
     }
     line.textContent = sentence;
+    document.documentElement.classList.add('unloaded');  // no screen, no cursor under it
     line.setAttribute('role', 'alert');
     line.className = 'failed';
     line.hidden = false;

@@ -107,6 +107,11 @@ const FAILURES = [
       /tell whoever looks after the web site/i],
   },
   {
+    name: 'the module\'s fetch failing',
+    block: /\.wasm$/,
+    says: [/^The tutorial could not be loaded from the web server \(its program, zeb\.[0-9a-f]{10}\.wasm, did not arrive\)\. Reload the page/],
+  },
+  {
     name: 'a policy that refuses WebAssembly',
     options: { headers: { 'Content-Security-Policy': "default-src 'self'" } },
     says: [/security policy does not let this page run/, /'wasm-unsafe-eval' to script-src/],
@@ -128,6 +133,10 @@ for (const failure of FAILURES) {
     const site = await servedCopy(failure.change || (() => {}), failure.options);
     const page = await browser.newPage();
     if (failure.before) await page.evaluateOnNewDocument(failure.before);
+    if (failure.block) {
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (failure.block.test(r.url()) ? r.abort('connectionrefused') : r.continue()));
+    }
     await page.goto(site.url);
     const line = await failureSentence(page);
     for (const words of failure.says) assert.match(line.text, words);
