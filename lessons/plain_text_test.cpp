@@ -136,7 +136,7 @@ TEST(PlainText, MainMenuLaunch) {
     const LaunchEntry entry{.chapter = 1, .key = '1', .disk_prompt = false,
                             .loading_text = "Loading 100%s...\n", .column = 35, .row = 12,
                             .path = "A:\\NOUN.EXE", .name = "NOUN.EXE", .label = "N%dUN"};
-    FakeSystem sys{FillForm::Menu};
+    FakeSystem sys{FillForm::AboveBottomRow};
     start_lesson(sys.con, entry);
     EXPECT_TRUE(shows(sys.screen(), "Loading 100%s..."));
     EXPECT_TRUE(shows(sys.screen(), "N%dUN: No such file or directory"));

@@ -97,17 +97,12 @@ void show_sentences(Console& con, const SentencePick& pick) {
     }
 }
 
-// Reads one non-empty answer on the item's row; an empty line is asked for again.
-std::string read_answer(Console& con, const SentencePick& pick, int k) {
-    for (;;) {
+// Reads one non-empty answer on the item's row, after its number in the field.
+std::string read_item_answer(Console& con, const SentencePick& pick, int k) {
+    return read_answer(con, pick.answer_limit, [&] {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
         con.put_text("%s. ", right_aligned(k, 2));
-        // The echo starts at column 64 and must not run past column 80 into the
-        // next sentence's row, so no more is kept than fits there.
-        const std::size_t room = static_cast<std::size_t>(kColumns - (kFieldColumn + 4) + 1);
-        std::string typed = con.input_line(std::min(pick.answer_limit, room) + 1);
-        if (!typed.empty()) return typed;
-    }
+    });
 }
 
 std::vector<std::string_view> correct_answers(const SentencePick& pick) {
@@ -139,7 +134,7 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
     Answers answers;
     int score = 0;
     for (int k = 1; k <= static_cast<int>(answers.size()); ++k) {
-        answers[k - 1] = read_answer(con, pick, k);
+        answers[k - 1] = read_item_answer(con, pick, k);
         if (answer_matches(answers[k - 1], pick.items[k - 1].answer, pick.case_rule)) ++score;
     }
 

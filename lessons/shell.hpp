@@ -1,6 +1,6 @@
 #pragma once
 // The lesson shell: title screen, table of contents and the chain of pages that N
-// follows. One routine for all three lessons; each lesson is a LessonContents.
+// follows. One routine for every lesson; each lesson is a LessonContents.
 
 #include <array>
 #include <span>

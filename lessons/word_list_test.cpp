@@ -137,7 +137,7 @@ TEST(WordListZPrompt, IsWrittenAgainAfterEveryOtherKey) {
         test::FakePrinter printer;
         test::FakeClock clock;
         Platform platform{display, keyboard, loader, printer, clock};
-        Console con(platform, FillForm::Lesson);
+        Console con(platform, FillForm::AllRows);
         keyboard.video = &con;
         run_word_list_exercise(con, *e);
         // The screen as it stood when the x and the Z were asked for, each after a wipe.
