@@ -70,8 +70,7 @@ TEST(PlainText, MarkingDrill) {
 TEST(PlainText, Footnotes) {
     const Footnote note{.letter = 'B',
                         .menu_text = "- %s\n",
-                        .lines = "            NOTE:  Save 50%done\n\n                   and %d more.",
-                        .prompt_indent = 19};
+                        .lines = "            NOTE:  Save 50%done\n\n                   and %d more."};
     FakeSystem sys;
     sys.keyboard.type("R");
     show_note(sys.con, note);

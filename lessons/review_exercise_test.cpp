@@ -179,8 +179,12 @@ TEST(ReviewParagraph, MarksTheNumberedTargetWordsInYellow) {
     FakeSystem a;
     a.keyboard.type("N");
     run_until_stuck(a, kA);
+    EXPECT_TRUE(test::is_blank(a.screen(), 2, RED, 1, 3));
     EXPECT_TRUE(has_text(a.screen(), 4, 2, "     Way back when time began, God created the heavens and the ",
                          WHITE, RED));
+    // Only the first row stands in from column 1: the later rows start at column 1.
+    EXPECT_TRUE(has_text(a.screen(), 1, 3, "   earth.  God said, \"Let there be light,\"", WHITE, RED));
+    EXPECT_TRUE(has_text(a.screen(), 1, 8, "   love.", WHITE, RED));
     // A's nouns are not marked: the student must find them.
     for (int row = 2; row <= 8; ++row)
         for (int col = 1; col <= kColumns; ++col)

@@ -62,6 +62,30 @@ TEST_F(Zeb, TitleScreenGeometry) {
     EXPECT_EQ(sys.clock.pauses, std::vector<unsigned>{6000});
 }
 
+// The K that ends MAROK, each of its seven rows whole, with the blanks around it.
+TEST_F(Zeb, TitlesKIsAWholeSevenRowLetter) {
+    show_title(sys.con, kMenuTitle);
+    const char* k[] = {"**  **", "** ** ", "****  ", "***   ", "****  ", "** ** ", "**  **"};
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(has_text(screen(), 58, 16 + r, std::string("   ") + k[r], YELLOW, RED)) << test::dump(screen());
+        EXPECT_TRUE(is_blank(screen(), 16 + r, RED, 67));
+    }
+}
+
+// The M that begins MENU, seven rows, each whole from column 15.
+TEST_F(Zeb, MenusMIsAWholeSevenRowLetter) {
+    sys.keyboard.type("x");
+    run();
+    const char* m[] = {"**       **", "***     ***", "** *   * **", "**  * *  **",
+                       "**   *   **", "**       **", "**       **"};
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(is_blank(screen(), 4 + r, RED, 1, 14));
+        EXPECT_TRUE(has_text(screen(), 15, 4 + r, std::string(m[r]) + "     ", YELLOW, RED)) << test::dump(screen());
+    }
+}
+
 TEST_F(Zeb, MainMenuRowByRowAndOtherKeysChangeNothing) {
     sys.keyboard.type("xA1 \r\x1b").special(keys::scan::Down).special(keys::scan::F1);
     run();
