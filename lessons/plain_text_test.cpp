@@ -146,7 +146,7 @@ TEST(PlainText, WordList) {
     ex.page.instructions->rows[0].text = "There are %d nouns, 100%.";
     ex.page.paragraph.rows[0] = "     Save 50%done and {%s}.";
     ex.z_prompt.pieces[0].text = "        Type Z for %s.";
-    ex.display[0] = "%s";
+    ex.listed[0] = "%s";
     ex.summary.heading[0] = "          Correct %d";
 
     FakeSystem paragraph;
@@ -214,12 +214,12 @@ TEST(PlainText, SentencePick) {
 
 TEST(PlainText, ReviewExercise) {
     ReviewExercise ex = pronoun::kReviewB;
-    ex.instructions.text.rows[0].text = "On the next %s screen";
+    ex.instructions->text.rows[0].text = "On the next %s screen";
     ex.page.paragraph.rows[0] = "         In the {1.beginning }was 100%d of it";
-    ex.key[0] = "%s";
+    ex.numbered[0].answer = "%s";
     ex.grade.go_back = "Go back %d times.";
     ex.summary.heading[0] = "          Correct %s";
-    ex.i_prompt.pieces[0].text = "Type I %d. ";
+    ex.i_prompt->pieces[0].text = "Type I %d. ";
 
     FakeSystem instructions;
     EXPECT_THROW(run_review_exercise(instructions.con, ex), ScriptExhausted);

@@ -29,7 +29,7 @@ const WordListExercise& kPronoun6 = pronoun::kExercise6List;
 const WordListExercise& kAdjective10 = adjective::kExercise10List;
 
 std::vector<std::string> answers_scoring(const WordListExercise& e, int score) {
-    return test::answers_scoring(e.display, score);
+    return test::answers_scoring(e.listed, score);
 }
 
 void type_answers(test::ScriptedKeyboard& keyboard, const WordListExercise& e,

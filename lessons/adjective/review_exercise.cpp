@@ -7,7 +7,7 @@ namespace zeb {
 namespace adjective {
 
 const ReviewExercise kReviewC{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise C.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -34,15 +34,16 @@ const ReviewExercise kReviewC{
                      "     {14.flesh }and {15.blood.  }We battle against the {16.rulers }of a",
                      "     {17.dark }age and against the {18.spiritual }armies of {19.evil }in the",
                      "     {20.heavenly }places."}}},
-    // The answers start in columns 10, 29, 49 and 69.
     .prompts = {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},
                 {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
                 {.first = 11, .last = 15, .column = 40, .row = 15, .number_width = 6},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 6}},
-    .matching = {},
-    .key = {"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun", "noun",
-            "pronoun", "noun", "noun", "pronoun", "noun", "noun", "noun", "noun", "adjective",
-            "adjective", "noun", "adjective"},
+    .numbered = {{"strong", "adjective"}, {"Lord", "noun"}, {"his", "pronoun"},
+                 {"mighty", "adjective"}, {"power", "noun"}, {"full", "adjective"},
+                 {"armor", "noun"}, {"God", "noun"}, {"you", "pronoun"}, {"stand", "noun"},
+                 {"schemes", "noun"}, {"our", "pronoun"}, {"struggle", "noun"}, {"flesh", "noun"},
+                 {"blood", "noun"}, {"rulers", "noun"}, {"dark", "adjective"},
+                 {"spiritual", "adjective"}, {"evil", "noun"}, {"heavenly", "adjective"}},
     // The lowest rung is its first row alone, one row lower.
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "",
@@ -65,8 +66,8 @@ const ReviewExercise kReviewC{
                     {.first = 11, .last = 20, .column = 40, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 22, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 
 }  // namespace adjective
 

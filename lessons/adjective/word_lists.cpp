@@ -41,16 +41,12 @@ const WordListExercise kExercise10List{
                      "     deep truths.  Jesus taught him to lead a righteous life and to",
                      "     show Godlike love toward others.  The fisherman became a new",
                      "     man."}}},
-    // The dots of the prompts stand in columns 7, 31 and 56.
     .prompts = {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
                 {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
                 {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
                 {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}},
-    .matching = {{"excellent"}, {"much"}, {"younger"}, {"one"}, {"big"}, {"seaworthy"}, {"old"},
-                 {"faithful"}, {"bold"}, {"outspoken"}, {"leadership"}, {"twelve"}, {"dozen"},
-                 {"sandy"}, {"three"}, {"many"}, {"deep"}, {"righteous"}, {"Godlike"}, {"new"}},
-    .display = {"excellent", "much", "younger", "One", "big", "seaworthy", "old", "faithful",
-                "bold", "outspoken", "leadership", "twelve", "dozen", "sandy", "three", "many",
+    .listed = {"excellent", "much", "younger", "One", "big", "seaworthy", "old", "faithful",
+               "bold", "outspoken", "leadership", "twelve", "dozen", "sandy", "three", "many",
                 "deep", "righteous", "Godlike", "new"},
     // The rows below the BLUE band are still RED from the paragraph screen.
     .grade = {.ladder = kTwentyAnswers,

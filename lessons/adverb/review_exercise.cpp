@@ -7,7 +7,7 @@
 namespace zeb::adverb {
 
 const ReviewExercise kReviewE{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise E.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -38,15 +38,16 @@ const ReviewExercise kReviewE{
                      "     {17.whispered }in wonder, \"Even the wind and the {18.waves }do what he",
                      "     says!\"  We can {19.always }trust Jesus in the storms of {20.life.}"
             }}},
-    // The answers start in columns 10, 29, 49 and 69.
     .prompts = {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},
                 {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
                 {.first = 11, .last = 15, .column = 40, .row = 15, .number_width = 6},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 6}},
-    .matching = {},
-    .key = {"noun", "verb", "adjective", "adverb", "adverb", "adjective", "noun", "adverb",
-            "verb", "pronoun", "pronoun", "adverb", "adverb", "adjective", "pronoun",
-            "adjective", "verb", "noun", "adverb", "noun"},
+    .numbered = {{"disciples", "noun"}, {"sailed", "verb"}, {"weary", "adjective"},
+                 {"peacefully", "adverb"}, {"Suddenly", "adverb"}, {"fierce", "adjective"},
+                 {"storm", "noun"}, {"wildly", "adverb"}, {"crashed", "verb"}, {"us", "pronoun"},
+                 {"We", "pronoun"}, {"firmly", "adverb"}, {"completely", "adverb"},
+                 {"calm", "adjective"}, {"them", "pronoun"}, {"afraid", "adjective"},
+                 {"whispered", "verb"}, {"waves", "noun"}, {"always", "adverb"}, {"life", "noun"}},
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page thirty-one and study adverbs again.",
               .background = RED,
@@ -68,8 +69,8 @@ const ReviewExercise kReviewE{
                     {.first = 11, .last = 20, .column = 40, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 22, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 
 void review_exercise_e(Console& con) { run_review_exercise(con, kReviewE); }
 

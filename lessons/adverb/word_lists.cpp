@@ -42,17 +42,12 @@ const WordListExercise kExercise18List{
                      "     not hurt me.\"  The king immediately freed Daniel and gladly praised",
                      "     Daniel's God.  We should trust God completely."
             }}},
-    // The dots of the prompts stand in columns 7, 31 and 56.
     .prompts = {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
                 {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
                 {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
                 {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}},
-    .matching = {{"highly"}, {"secretly"}, {"together"}, {"cleverly"}, {"faithfully"},
-                 {"daily"}, {"always"}, {"soon"}, {"quickly"}, {"very"}, {"reluctantly"},
-                 {"hardly"}, {"early"}, {"anxiously"}, {"loudly"}, {"calmly"}, {"not"},
-                 {"immediately"}, {"gladly"}, {"completely"}},
-    .display = {"highly", "secretly", "together", "cleverly", "faithfully", "daily", "always",
-                "Soon", "quickly", "very", "reluctantly", "hardly", "Early", "anxiously",
+    .listed = {"highly", "secretly", "together", "cleverly", "faithfully", "daily", "always",
+               "Soon", "quickly", "very", "reluctantly", "hardly", "Early", "anxiously",
                 "loudly", "calmly", "not", "immediately", "gladly", "completely"},
     // The rows below the BLUE band are still RED from the paragraph screen.
     .grade = {.ladder = kTwentyAnswers,

@@ -5,7 +5,7 @@
 namespace zeb::conjunction {
 
 const ReviewExercise kReviewG{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise G.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -38,10 +38,13 @@ const ReviewExercise kReviewG{
                 {.first = 6, .last = 10, .column = 21, .row = 15, .number_width = 4},
                 {.first = 11, .last = 15, .column = 41, .row = 15, .number_width = 4},
                 {.first = 16, .last = 20, .column = 61, .row = 15, .number_width = 4}},
-    .matching = {},
-    .key = {"noun", "preposition", "adjective", "conjunction", "adverb", "pronoun", "noun",
-            "adjective", "verb", "preposition", "conjunction", "conjunction", "pronoun", "adverb",
-            "verb", "adjective", "preposition", "noun", "adverb", "verb"},
+    .numbered = {{"crowd", "noun"}, {"beside", "preposition"}, {"hungry", "adjective"},
+                 {"but", "conjunction"}, {"not", "adverb"}, {"them", "pronoun"}, {"boy", "noun"},
+                 {"small", "adjective"}, {"thanked", "verb"}, {"for", "preposition"},
+                 {"and", "conjunction"}, {"until", "conjunction"}, {"they", "pronoun"},
+                 {"Afterward", "adverb"}, {"gathered", "verb"}, {"leftover", "adjective"},
+                 {"into", "preposition"}, {"baskets", "noun"}, {"richly", "adverb"},
+                 {"blessed", "verb"}},
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page forty-seven and study conjunctions again.",
               .background = RED,
@@ -64,8 +67,8 @@ const ReviewExercise kReviewG{
                     {.first = 11, .last = 20, .column = 41, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 23, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 
 void review_exercise_g(Console& con) { run_review_exercise(con, kReviewG); }
 

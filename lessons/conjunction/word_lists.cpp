@@ -41,14 +41,12 @@ const WordListExercise kExercise26List{
                      "     from the bundles or the ground, so she carried plenty home.  Ruth",
                      "     came from Moab, but Boaz married her, and God gave them a son.",
                      "     Naomi's sorrow turned to joy."}}},
-    // The dots of the prompts stand in columns 7, 31 and 56.
     .prompts = {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
                 {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
                 {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
                 {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}},
-    .matching = {{"and", 8}, {"but", 3}, {"for", 2}, {"yet", 2}, {"so", 2}, {"or", 2}, {"nor"}},
-    .display = {"and", "for", "and", "and", "but", "yet", "so", "and", "and", "but",
-                "nor", "for", "and", "yet", "and", "or", "or", "so", "but", "and"},
+    .listed = {"and", "for", "and", "and", "but", "yet", "so", "and", "and", "but",
+               "nor", "for", "and", "yet", "and", "or", "or", "so", "but", "and"},
     // The rows below the BLUE band are still RED from the paragraph screen.
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page forty-seven and study conjunctions again.",

@@ -5,7 +5,7 @@
 namespace zeb::interjection {
 
 const ReviewExercise kReviewH{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise H.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -39,10 +39,13 @@ const ReviewExercise kReviewH{
                 {.first = 6, .last = 10, .column = 21, .row = 15, .number_width = 4},
                 {.first = 11, .last = 15, .column = 41, .row = 15, .number_width = 4},
                 {.first = 16, .last = 20, .column = 61, .row = 15, .number_width = 4}},
-    .matching = {},
-    .key = {"noun", "verb", "preposition", "adverb", "conjunction", "adjective", "verb", "adverb",
-            "pronoun", "adverb", "preposition", "interjection", "pronoun", "interjection", "noun",
-            "adjective", "conjunction", "verb", "pronoun", "adverb"},
+    .numbered = {{"morning", "noun"}, {"walked", "verb"}, {"with", "preposition"},
+                 {"Suddenly", "adverb"}, {"and", "conjunction"}, {"heavy", "adjective"},
+                 {"trembled", "verb"}, {"not", "adverb"}, {"He", "pronoun"}, {"quickly", "adverb"},
+                 {"toward", "preposition"}, {"Oh", "interjection"}, {"he", "pronoun"},
+                 {"Hallelujah", "interjection"}, {"disciples", "noun"}, {"wonderful", "adjective"},
+                 {"but", "conjunction"}, {"doubted", "verb"}, {"them", "pronoun"},
+                 {"Soon", "adverb"}},
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page fifty-five and study interjections again.",
               .background = RED,
@@ -65,8 +68,8 @@ const ReviewExercise kReviewH{
                     {.first = 11, .last = 20, .column = 41, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 23, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 
 void review_exercise_h(Console& con) { run_review_exercise(con, kReviewH); }
 

@@ -8,7 +8,7 @@ namespace zeb {
 namespace preposition {
 
 const ReviewExercise kReviewF{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise F.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -40,10 +40,13 @@ const ReviewExercise kReviewF{
                 {.first = 6, .last = 10, .column = 22, .row = 15, .number_width = 4},
                 {.first = 11, .last = 15, .column = 41, .row = 15, .number_width = 4},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 4}},
-    .matching = {},
-    .key = {"verb", "preposition", "noun", "pronoun", "noun", "adverb", "adjective", "adverb",
-            "adverb", "adjective", "verb", "noun", "preposition", "pronoun", "verb", "adjective",
-            "verb", "preposition", "verb", "noun"},
+    .numbered = {{"sat", "verb"}, {"in", "preposition"}, {"prison", "noun"}, {"they", "pronoun"},
+                 {"hymns", "noun"}, {"loudly", "adverb"}, {"weary", "adjective"},
+                 {"quietly", "adverb"}, {"Suddenly", "adverb"}, {"great", "adjective"},
+                 {"shook", "verb"}, {"jail", "noun"}, {"from", "preposition"},
+                 {"everyone", "pronoun"}, {"woke", "verb"}, {"open", "adjective"},
+                 {"trembled", "verb"}, {"with", "preposition"}, {"told", "verb"},
+                 {"Jesus", "noun"}},
     // The lowest rung is its first row alone, one row lower.
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "",
@@ -66,8 +69,8 @@ const ReviewExercise kReviewF{
                     {.first = 11, .last = 20, .column = 40, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 22, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 
 }  // namespace preposition
 

@@ -42,15 +42,12 @@ const WordListExercise kExercise22List{
                      "     land.  This time Jonah went straight to Nineveh and preached",
                      "     against its wickedness.  The people turned from their evil ways,",
                      "     and God had mercy on them."}}},
-    // The dots of the prompts stand in columns 7, 31 and 56.
     .prompts = {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
                 {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
                 {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
                 {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}},
-    .matching = {{"for", 3}, {"of", 2}, {"from", 2}, {"during"}, {"into"}, {"in"}, {"among"},
-                 {"on", 2}, {"at"}, {"over"}, {"inside"}, {"to", 2}, {"onto"}, {"against"}},
-    .display = {"for", "of", "from", "for", "During", "into", "in", "of", "among", "on", "At",
-                "over", "inside", "for", "to", "onto", "to", "against", "from", "on"},
+    .listed = {"for", "of", "from", "for", "During", "into", "in", "of", "among", "on", "At",
+               "over", "inside", "for", "to", "onto", "to", "against", "from", "on"},
     // The rows below the BLUE band are still RED from the paragraph screen.
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page thirty-nine and study prepositions again.",

@@ -8,7 +8,7 @@ namespace zeb {
 namespace verb {
 
 const ReviewExercise kReviewD{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise D.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -34,15 +34,16 @@ const ReviewExercise kReviewD{
                      "     {10.He }{11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and",
                      "     took {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
                      "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""}}},
-    // The answers start in columns 10, 29, 49 and 69.
     .prompts = {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},
                 {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
                 {.first = 11, .last = 15, .column = 40, .row = 15, .number_width = 6},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 6}},
-    .matching = {},
-    .key = {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
-            "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
-            "adjective", "noun"},
+    .numbered = {{"walked", "verb"}, {"lonely", "adjective"}, {"attacked", "verb"},
+                 {"him", "pronoun"}, {"priest", "noun"}, {"he", "pronoun"}, {"Samaritan", "noun"},
+                 {"saw", "verb"}, {"poor", "adjective"}, {"He", "pronoun"}, {"felt", "verb"},
+                 {"sorry", "adjective"}, {"bandaged", "verb"}, {"wounds", "noun"},
+                 {"him", "pronoun"}, {"inn", "noun"}, {"paid", "verb"}, {"was", "verb"},
+                 {"kind", "adjective"}, {"neighbor", "noun"}},
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page twenty-three and study verbs again.",
               .background = RED,
@@ -64,8 +65,8 @@ const ReviewExercise kReviewD{
                     {.first = 11, .last = 20, .column = 40, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 22, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 
 }  // namespace verb
 

@@ -43,16 +43,12 @@ const WordListExercise kExercise14List{
                      "     through the air and struck the giant.  Goliath fell to the",
                      "     ground.  The army of Israel cheered, and the Philistines fled",
                      "     from the valley."}}},
-    // The dots of the prompts stand in columns 7, 31 and 56.
     .prompts = {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
                 {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
                 {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
                 {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}},
-    .matching = {{"stood"}, {"shouted"}, {"trembled"}, {"watched"}, {"heard"}, {"spoke"},
-                 {"gave"}, {"slowed"}, {"left"}, {"chose"}, {"dropped"}, {"mocked"}, {"trusted"},
-                 {"ran"}, {"swung"}, {"flew"}, {"struck"}, {"fell"}, {"cheered"}, {"fled"}},
-    .display = {"stood", "shouted", "trembled", "watched", "heard", "spoke", "gave", "slowed",
-                "left", "chose", "dropped", "mocked", "trusted", "ran", "swung", "flew", "struck",
+    .listed = {"stood", "shouted", "trembled", "watched", "heard", "spoke", "gave", "slowed",
+               "left", "chose", "dropped", "mocked", "trusted", "ran", "swung", "flew", "struck",
                 "fell", "cheered", "fled"},
     // The rows below the BLUE band are still RED from the paragraph screen.
     .grade = {.ladder = kTwentyAnswers,
