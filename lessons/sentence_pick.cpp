@@ -11,10 +11,7 @@
 namespace zeb {
 namespace {
 
-constexpr int kFirstItemRow = 2;
-constexpr int kFieldColumn = 60;
 constexpr int kOfferColumn = 15;
-constexpr int kOfferTop = 10;
 constexpr std::size_t kOfferWidth = 52;
 constexpr std::size_t kOfferMargin = 10;
 
@@ -50,7 +47,7 @@ void show_offer(Console& con, const SentencePick& pick) {
         con.go_to(kOfferColumn, kOfferTop + 1 + static_cast<int>(i));
         con.write_text(line);
     }
-    con.go_to(kOfferColumn, kOfferTop + 5);
+    con.go_to(kOfferColumn, kOfferTop + static_cast<int>(pick.offer_lines.size()) + 1);
     con.write_text(blank);
 }
 
@@ -101,7 +98,7 @@ void show_sentences(Console& con, const SentencePick& pick) {
 std::string read_item_answer(Console& con, const SentencePick& pick, int k) {
     return read_answer(con, pick.answer_limit, [&] {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
-        con.put_text("%s. ", right_aligned(k, 2));
+        con.put_text("%s. ", right_aligned(k, kFieldNumberWidth - 2));
     });
 }
 

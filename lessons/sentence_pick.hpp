@@ -38,6 +38,14 @@ struct PickSummary {
     int answer_column;
 };
 
+// Where every member's screens stand: the twenty sentences from row kFirstItemRow,
+// one a row; the answer field from kFieldColumn of each item's row, an answer typed
+// after the item's number (" 1. "); the offer of the lists from row kOfferTop.
+inline constexpr int kFirstItemRow = 2;
+inline constexpr int kFieldColumn = 60;
+inline constexpr int kFieldNumberWidth = 4;
+inline constexpr int kOfferTop = 10;
+
 struct SentencePick {
     std::string_view title;
     Colour title_colour;

@@ -55,8 +55,9 @@ TEST(SentencePickContent, EverySentenceFitsAndHoldsItsAnswer) {
             EXPECT_LE(item.sentence.size(), 53u);
             EXPECT_EQ(item.sentence.find('\n'), std::string_view::npos);
             // The right answer can be typed whole: it fits the limit and the row after
-            // the item's number in the field (" 1. " from column 60).
-            EXPECT_LE(item.answer.size(), std::min<std::size_t>(pick.answer_limit, 80 - 64 + 1));
+            // the item's number in the field.
+            EXPECT_LE(item.answer.size(),
+                      std::min<std::size_t>(pick.answer_limit, kColumns - (kFieldColumn + kFieldNumberWidth) + 1));
             if (pick.case_rule == CaseRule::Matters) {
                 EXPECT_TRUE(has_whole_word(item.sentence, lower(item.answer)));
                 EXPECT_FALSE(has_stray_capital(item.sentence));
@@ -112,7 +113,7 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         if (start < text.size()) rows.push_back(text.substr(start));
         const int last_row = p.directions_row + static_cast<int>(rows.size()) - 1;
         if (p.review_lists) {
-            EXPECT_LT(last_row, 10);
+            EXPECT_LT(last_row, kOfferTop);
         } else {
             ASSERT_NE(p.next_prompt, nullptr);
             EXPECT_LT(last_row, p.next_prompt->text.row);
