@@ -186,9 +186,9 @@ TEST(PlainText, SentencePick) {
         .case_rule = CaseRule::Ignored,
         .answer_limit = 19,
         .field_width = 16,
-        .grade = {.ladder = kTwentyAnswers, .go_back = "Go back %s.", .background = BLUE,
-                  .indent = 7, .row = 23, .some_row = 22, .lowest_row = 22},
-        .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for %s."},
+        .go_back = "Go back %s.",
+        .grade_indent = 7,
+        .grade_placement = GradePlacement::Upper,
         .summary = {.heading_row = 2, .heading = {"   Correct %d", "", ""}, .correct_column = 10,
                     .answer_column = 28},
     };
@@ -203,7 +203,7 @@ TEST(PlainText, SentencePick) {
     FakeSystem grade;
     grade.keyboard = sys.keyboard;
     EXPECT_THROW(run_sentence_pick(grade.con, pick), ScriptExhausted);
-    for (std::string_view text : {"We saved 50%d today.", "It cost 100%.", "Go back %s.", "Type Z for %s."})
+    for (std::string_view text : {"We saved 50%d today.", "It cost 100%.", "Go back %s.", "work on Exercise %d."})
         EXPECT_TRUE(shows(grade.screen(), text));
 
     sys.keyboard.type("Z");

@@ -123,6 +123,26 @@ Summary summary_of(const SentencePick& pick) {
 
 }  // namespace
 
+GradeLines grade_lines(const SentencePick& pick) {
+    const int two_row_first = pick.grade_placement == GradePlacement::Upper ? 22 : 23;
+    return {.ladder = kTwentyAnswers,
+            .go_back = pick.go_back,
+            .background = BLUE,
+            .indent = pick.grade_indent,
+            .row = 23,
+            .some_row = two_row_first,
+            .lowest_row = two_row_first};
+}
+
+PlacedText z_prompt_place(const SentencePick& pick) {
+    return {.column = 1, .row = pick.grade_placement == GradePlacement::Upper ? 24 : 25, .text = {}};
+}
+
+std::string z_prompt_text(const SentencePick& pick) {
+    return std::string(static_cast<std::size_t>(pick.grade_indent), ' ') +
+           "Type Z for a summary of your work on " + std::string(pick.title);
+}
+
 void run_sentence_pick(Console& con, const SentencePick& pick) {
     if (pick.lead_in) pick.lead_in(con);
     leave_directions(con, pick);
@@ -135,9 +155,11 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
         if (answer_matches(answers[k - 1], pick.items[k - 1].answer, pick.case_rule)) ++score;
     }
 
-    write_grade(con, pick.grade, score);
-    await_key_with_prompt(con, {.colours = {.text = GREEN, .background = BLUE}, .pieces = {pick.z_prompt}},
-                          "Z");
+    write_grade(con, grade_lines(pick), score);
+    const std::string z_text = z_prompt_text(pick);
+    PlacedText z = z_prompt_place(pick);
+    z.text = z_text;
+    await_key_with_prompt(con, {.colours = {.text = GREEN, .background = BLUE}, .pieces = {z}}, "Z");
     show_summary(con, summary_of(pick), correct_answers(pick), answers);
     con.flush_input();
 }

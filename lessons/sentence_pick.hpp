@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lessons/exercise_screens.hpp"
@@ -46,6 +47,11 @@ inline constexpr int kFieldColumn = 60;
 inline constexpr int kFieldNumberWidth = 4;
 inline constexpr int kOfferTop = 10;
 
+// Where the grade stands, in BLACK on BLUE from row 23: upper, a two-row rung on rows
+// 22 and 23 and the Z prompt on row 24; lower, every rung from row 23 and the Z
+// prompt on row 25.
+enum class GradePlacement { Upper, Lower };
+
 struct SentencePick {
     std::string_view title;
     Colour title_colour;
@@ -65,10 +71,17 @@ struct SentencePick {
     std::size_t answer_limit;  // the longest answer kept
     int field_width;
 
-    GradeLines grade;
-    PlacedText z_prompt;  // GREEN below the grade, written again after every other key
+    std::string_view go_back;  // the second row of the lowest rung
+    int grade_indent;          // blanks before every grade row and the Z prompt
+    GradePlacement grade_placement;
     PickSummary summary;
 };
+
+// The grade rows of the exercise, and its Z prompt in GREEN on BLUE below them,
+// which names the exercise: "Type Z for a summary of your work on Exercise 3.".
+GradeLines grade_lines(const SentencePick& pick);
+PlacedText z_prompt_place(const SentencePick& pick);
+std::string z_prompt_text(const SentencePick& pick);
 
 void run_sentence_pick(Console& con, const SentencePick& pick);
 

@@ -128,12 +128,9 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         if (p.review_lists) {
             for (std::string_view line : p.offer_lines) EXPECT_LE(line.size(), 42u) << line;
         }
-        // The Z prompt names this exercise and stands in the grade's indent.
-        const PlacedText& z = p.z_prompt;
-        EXPECT_EQ(z.text, std::string(static_cast<std::size_t>(p.grade.indent), ' ') +
-                              "Type Z for a summary of your work on " + std::string(p.title));
-        EXPECT_LE(z.column - 1 + z.text.size(), 80u);
-        EXPECT_LE(p.grade.indent + p.grade.go_back.size(), 80u);
+        // The Z prompt, which names the exercise, and the go-back row fit their rows.
+        EXPECT_LE(z_prompt_text(p).size(), 80u);
+        EXPECT_LE(p.grade_indent + p.go_back.size(), 80u);
     });
 }
 

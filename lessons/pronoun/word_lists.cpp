@@ -2,6 +2,7 @@
 #include "lessons/pronoun/word_lists.hpp"
 
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 
 namespace zeb {
 namespace pronoun {
@@ -69,9 +70,7 @@ const WordListExercise kExercise6List{
     .summary = {
         .bands = {},
         .heading_row = 2,
-        .heading = {"          The correct answers are in white on the left.  Your ",
-                    "          answers are in black on the right. Compare the two",
-                    "          lists carefully to see what you missed."},
+        .heading = forms::kWordListSummaryHeading,
         .correct = {{.first = 1, .last = 20, .column = 1, .row = 6, .number_width = 11}},
         .answers = {{.first = 1, .last = 20, .column = 30, .row = 6, .number_width = 2}}}};
 

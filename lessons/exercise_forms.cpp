@@ -1,0 +1,146 @@
+#include "lessons/exercise_forms.hpp"
+
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "lessons/grade.hpp"
+
+namespace zeb::forms {
+
+namespace {
+
+// A text made from a title once, when the records are built, and kept for the
+// program's life as the records' texts are.
+std::string_view lasting(std::string text) {
+    static std::deque<std::string> texts;  // a deque never moves what it holds
+    return texts.emplace_back(std::move(text));
+}
+
+std::vector<MarkedRow> after(MarkedRow first, std::vector<MarkedRow> rows) {
+    rows.insert(rows.begin(), first);
+    return rows;
+}
+
+constexpr std::string_view kZPromptStart = "       Type Z for a summary of your work on ";
+
+}  // namespace
+
+InstructionScreen review_instructions(std::string_view heading, std::vector<MarkedRow> rows) {
+    return {.text = {.heading = {.column = 5, .row = 5, .text = heading},
+                     .heading_colour = MAGENTA,
+                     .rows = after({"On the next screen you will see a paragraph."}, std::move(rows))},
+            .bands = {{.rows = {.first = 12, .last = 15}, .colours = {.text = YELLOW, .background = RED}}},
+            .prompt = {.colours = {.text = GREEN, .background = BLUE},
+                       .pieces = {{.column = 5, .row = 22,
+                                   .text = " After you understand the directions, type the letter N. "}}}};
+}
+
+ParagraphScreen review_page(std::vector<std::string_view> rows) {
+    return {.fill = {.text = YELLOW, .background = RED},
+            .instructions = std::nullopt,
+            .bands = {},
+            .paragraph = {.column = 1, .row = 2, .rows = std::move(rows)}};
+}
+
+std::vector<NumberedColumn> review_prompts() {
+    return {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},
+            {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
+            {.first = 11, .last = 15, .column = 40, .row = 15, .number_width = 6},
+            {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 6}};
+}
+
+std::vector<NumberedColumn> review_narrow_prompts() {
+    return {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 4},
+            {.first = 6, .last = 10, .column = 21, .row = 15, .number_width = 4},
+            {.first = 11, .last = 15, .column = 41, .row = 15, .number_width = 4},
+            {.first = 16, .last = 20, .column = 61, .row = 15, .number_width = 4}};
+}
+
+GradeLines review_grade(std::string_view go_back) {
+    return {.ladder = kTwentyAnswers,
+            .go_back = go_back,
+            .background = RED,
+            .indent = 7,
+            .row = 21,
+            .some_row = 21,
+            .lowest_row = 21};
+}
+
+GradeLines review_grade_lowest_row_alone() {
+    GradeLines grade = review_grade("");
+    grade.lowest_row = 22;
+    return grade;
+}
+
+Prompt review_z_prompt() {
+    return {.colours = {.text = GREEN, .background = RED},
+            .pieces = {{.column = 1, .row = 23, .text = lasting(std::string(kZPromptStart) + "the review exercise. ")}}};
+}
+
+Summary review_summary(int second_key_column, int first_answer_column, const SummaryHeading& heading) {
+    return {.bands = {{.rows = {.first = 1, .last = 1}, .colours = {.text = WHITE, .background = RED}},
+                      {.rows = {.first = 7, .last = 7}, .colours = {.text = WHITE, .background = RED}}},
+            .heading_row = 3,
+            .heading = heading,
+            .correct = {{.first = 1, .last = 10, .column = 1, .row = 10, .number_width = 6},
+                        {.first = 11, .last = 20, .column = second_key_column, .row = 10, .number_width = 2}},
+            .answers = {{.first = 1, .last = 10, .column = first_answer_column, .row = 10, .number_width = 2},
+                        {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}};
+}
+
+Prompt review_i_prompt() {
+    return {.colours = {.text = GREEN, .background = BLUE},
+            .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}};
+}
+
+InstructionScreen word_list_instructions(std::string_view title, std::vector<MarkedRow> rows) {
+    return {.text = {.heading = {.column = 1, .row = 5, .text = lasting("         " + std::string(title) + " - ")},
+                     .heading_colour = MAGENTA,
+                     .rows = after({"The paragraph on the next screen holds twenty"}, std::move(rows))},
+            .bands = {{.rows = {.first = 12, .last = 12}, .colours = {.text = YELLOW, .background = RED}},
+                      {.rows = {.first = 15, .last = 23}, .colours = {.text = YELLOW, .background = RED}}},
+            .prompt = {.colours = {.text = GREEN, .background = RED},
+                       .pieces = {{.column = 1, .row = 20,
+                                   .text = "         When you are sure you understand the instructions, press   "},
+                                  {.column = 1, .row = 21, .text = "         N for NEXT screen. "}}}};
+}
+
+ParagraphScreen word_list_page(std::vector<std::string_view> rows) {
+    return {.fill = {.text = WHITE, .background = RED},
+            .instructions = std::nullopt,
+            .bands = {{.rows = {.first = 13, .last = 21}, .colours = {.text = YELLOW, .background = BLUE}}},
+            .paragraph = {.column = 1, .row = 1, .rows = std::move(rows)}};
+}
+
+std::vector<NumberedColumn> word_list_prompts() {
+    return {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
+            {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
+            {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
+            {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}};
+}
+
+GradeLines word_list_grade(std::string_view go_back) {
+    return {.ladder = kTwentyAnswers,
+            .go_back = go_back,
+            .background = RED,
+            .indent = 7,
+            .row = 23,
+            .some_row = 22,
+            .lowest_row = 22};
+}
+
+Prompt word_list_z_prompt(std::string_view title) {
+    return {.colours = {.text = GREEN, .background = RED},
+            .pieces = {{.column = 1, .row = 24, .text = lasting(std::string(kZPromptStart) + std::string(title) + ". ")}}};
+}
+
+Summary word_list_summary(const SummaryHeading& heading) {
+    return {.bands = {},
+            .heading_row = 2,
+            .heading = heading,
+            .correct = {{.first = 1, .last = 20, .column = 1, .row = 6, .number_width = 12}},
+            .answers = {{.first = 1, .last = 20, .column = 31, .row = 6, .number_width = 2}}};
+}
+
+}  // namespace zeb::forms
