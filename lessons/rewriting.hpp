@@ -40,9 +40,9 @@ struct RewritingExercise {
     RewritingSentences sentences;
     AnswerPlace answer_place;
     PlacedText list_prompt;                         // GREEN
-    Prompt printer_rows;                            // over the RED band, rows 16-19
-    Prompt continue_row;                            // over the MAGENTA band, rows 20-22
-    Prompt index_row;                               // over the LIGHTGRAY band, rows 23-24
+    Prompt printer_rows;                            // over the RED band below the listing
+    Prompt continue_row;                            // over the MAGENTA band below that
+    Prompt index_row;                               // over the LIGHTGRAY band at the bottom
 };
 
 using RewrittenSentences = std::array<std::string, RewritingSentences::size()>;

@@ -47,9 +47,9 @@ inline constexpr int kFieldColumn = 60;
 inline constexpr int kFieldNumberWidth = 4;
 inline constexpr int kOfferTop = 10;
 
-// Where the grade stands, in BLACK on BLUE from row 23: upper, a two-row rung on rows
-// 22 and 23 and the Z prompt on row 24; lower, every rung from row 23 and the Z
-// prompt on row 25.
+// Where the grade stands, in BLACK on BLUE below the answer field: upper, a two-row
+// rung ends on the row of the one-row rungs, with the Z prompt below it; lower,
+// every rung starts on that row, and the Z prompt stands on the bottom row.
 enum class GradePlacement { Upper, Lower };
 
 struct SentencePick {

@@ -92,8 +92,8 @@ struct TableLook {
     std::string_view title;
     int first_row;       // of the entries
     Colour entry_colour;
-    // false: each row is 23 blanks, the letter, 4 blanks and the text.
-    // true: each row is 27 blanks and the text; the letters follow in WHITE at column 22.
+    // false: each row holds the letter and the text, in the entry colour.
+    // true: each row holds the text alone; the letters follow in WHITE to its left.
     bool letters_apart;
     int prompt_column;   // of "Type the letter of your choice.   " on row 22
 };

@@ -44,7 +44,7 @@ const LessonContents kNounContents{
     .look = {.background = LIGHTGRAY,
              .title_column = 29,
              .title_row = 3,
-             // The title's line ends bring the cursor to row 6, where the entries begin.
+             // The title's line ends bring the cursor to the entries' first row.
              .title = "Table of Contents  \n\n\n",
              .first_row = 6,
              .entry_colour = RED,

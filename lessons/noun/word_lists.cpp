@@ -21,8 +21,8 @@ const SummaryHeading kSummaryHeading{
     "          answers are in black on the right.  Compare the two",
     "          lists carefully to see what you missed."};
 
-// The extra exercises keep the summary one row higher, so that row 25 is free
-// for the lesson's prompt.
+// The extra exercises keep the summary one row higher, so that the bottom row is
+// free for the lesson's prompt.
 const Summary kExtraSummary{
     .bands = {},
     .heading_row = 1,
