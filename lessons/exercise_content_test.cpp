@@ -124,6 +124,7 @@ TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
 TEST(WordListContent, RowsFitTheirPlaces) {
     test::for_each_record(word_lists, [](const WordListExercise& e) {
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
+        EXPECT_LE(e.grade.indent + e.grade.go_back.size(), 79u);
         expect_paragraph_placed(e.page, e.prompts);
         // Every "Enter." of the instructions stands out in RED.
         if (e.instructions)
@@ -172,6 +173,7 @@ TEST(ReviewContent, EachAnswerStandsWithItsNumberedWord) {
 TEST(ReviewContent, RowsFitTheirPlaces) {
     test::for_each_record(reviews, [](const ReviewExercise& e) {
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
+        EXPECT_LE(e.grade.indent + e.grade.go_back.size(), 79u);
         expect_paragraph_placed(e.page, e.prompts);
         // The instructions end with a blank row above the RED band.
         ASSERT_TRUE(e.instructions);
@@ -181,13 +183,18 @@ TEST(ReviewContent, RowsFitTheirPlaces) {
     });
 }
 
-// The longest right answer, typed at every prompt, still stands whole on the
-// paragraph screen once all are in: no later prompt covers part of it.
+// The longest answer a student may give, a right one or a part of speech that the
+// instructions offer, typed at every prompt, still stands whole on the paragraph
+// screen once all are in: no later prompt covers part of it.
 TEST(ReviewContent, TheLongestAnswerStaysWholeWhereItIsTyped) {
     test::for_each_record(reviews, [](const ReviewExercise& e) {
         std::string longest;
         for (std::string_view a : e.answers())
             if (a.size() > longest.size()) longest = a;
+        for (const MarkedRow& row : e.instructions->text.rows)
+            for (std::string_view part : test::kPartsOfSpeech)
+                if (plain(row.text).find(part) != std::string::npos && part.size() > longest.size())
+                    longest = part;
         test::FakeSystem sys;
         sys.keyboard.type("n");
         for (std::size_t k = 1; k <= e.answer_count(); ++k) sys.keyboard.line(longest);

@@ -259,7 +259,8 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             SCOPED_TRACE(item.word);
             EXPECT_EQ(item.expected, kExpectedKeys[static_cast<std::size_t>(number - 1)]);
             const std::size_t shown = 9 + item.word.size() + (item.rest.empty() ? 0 : 1 + item.rest.size());
-            EXPECT_LT(shown, static_cast<std::size_t>(drill.feedback_column));
+            // Two blanks at least stand between the shown text and the feedback.
+            EXPECT_LE(shown + 3, static_cast<std::size_t>(drill.feedback_column));
             // The word in RED: capitalised, or in double quotes.
             std::string capital(item.word);
             capital[0] = static_cast<char>(ascii_upper(capital[0]));
@@ -275,12 +276,14 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
     }
 }
 
-// The items whose explanations take two rows in the first chapter's drills.
+// The items whose explanations take two rows, where that is set down.
 TEST(MarkingDrillContent, TwoRowExplanationsWhereTheyArePlanned) {
     const std::pair<const MarkingDrill*, std::vector<int>> planned[] = {
         {&noun::kDrill, {4, 6}},
         {&pronoun::kDrill, {4, 7, 10}},
         {&adjective::kDrill, {1, 2, 4, 7, 8, 10}},
+        {&conjunction::kDrill, {5, 7, 8, 10}},
+        {&interjection::kDrill, {5, 6}},
     };
     for (const auto& [drill, two_rows] : planned) {
         std::vector<int> found;

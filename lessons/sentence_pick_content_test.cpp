@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,24 @@ TEST(SentencePickContent, ColouredLastItemReadsAsItsSentence) {
     EXPECT_FALSE(noun::kExercise3.last_item_pieces.empty());
 }
 
+// How many rows the directions take where that is set down.
+const std::map<std::string, int> kDirectionsRows = {
+    {"noun Exercise 3.", 6},          {"noun Extra Exercise 3.", 5},
+    {"pronoun Exercise 7.", 6},       {"pronoun Extra Exercise 4.", 5},
+    {"pronoun Extra Exercise 5.", 5}, {"pronoun Extra Exercise 6.", 5},
+    {"adjective Exercise 11.", 7},    {"adjective Extra Exercise 7.", 4},
+    {"adjective Extra Exercise 8.", 4}, {"adjective Extra Exercise 9.", 4},
+    {"verb Exercise 15.", 5},         {"verb Extra Exercise 10.", 6},
+    {"adverb Exercise 19.", 7},       {"adverb Extra Exercise 11.", 4},
+};
+
 // The directions stand on their rows in the indent, above what follows them on
 // the screen: the offer of the lists, or the N prompt.
 TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
-    test::for_each_record(picks, [](const SentencePick& p) {
+    for (const test::LessonRecords& lesson : test::kLessons)
+        for (const SentencePick* pick : lesson.sentence_picks) {
+        const SentencePick& p = *pick;
+        SCOPED_TRACE(std::string(lesson.name) + " " + std::string(p.title));
         const std::string indent(p.directions_indent, ' ');
         std::string text = indent + std::string(p.title) + "  ";
         for (const TextPiece& piece : p.directions) text += piece.text;
@@ -111,6 +126,10 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
             rows.push_back(text.substr(start, nl - start));
         if (start < text.size()) rows.push_back(text.substr(start));
+        if (const auto planned = kDirectionsRows.find(std::string(lesson.name) + " " + std::string(p.title));
+            planned != kDirectionsRows.end()) {
+            EXPECT_EQ(static_cast<int>(rows.size()), planned->second);
+        }
         const int last_row = p.directions_row + static_cast<int>(rows.size()) - 1;
         if (p.review_lists) {
             EXPECT_LT(last_row, kOfferTop);
@@ -131,7 +150,7 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         // The Z prompt, which names the exercise, and the go-back row fit their rows.
         EXPECT_LE(z_prompt_text(p).size(), 80u);
         EXPECT_LE(p.grade_indent + p.go_back.size(), 80u);
-    });
+    }
 }
 
 }  // namespace

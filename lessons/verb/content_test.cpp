@@ -108,6 +108,14 @@ void for_each_item(Check check) {
         }
 }
 
+// The sentence form and the answer once as keyed are checked for every lesson; a
+// verb, a phrase's main verb, also fits inside the answer field.
+TEST(VerbSentences, TheAnswerFitsInsideTheAnswerField) {
+    for_each_item([](const Exercise& e, const SentencePickItem& item) {
+        EXPECT_LE(item.answer.size(), static_cast<std::size_t>(e.pick.field_width - kFieldNumberWidth));
+    });
+}
+
 // The answer is the only verb; in a verb phrase only its helping verbs may stand
 // before it, with "not" or "never" between them.
 TEST(VerbSentences, HoldNoOtherVerbThanTheAnswerAndItsHelpingVerbs) {
