@@ -108,7 +108,7 @@ const std::map<std::string, int> kDirectionsRows = {
     {"adjective Exercise 11.", 7},    {"adjective Extra Exercise 7.", 4},
     {"adjective Extra Exercise 8.", 4}, {"adjective Extra Exercise 9.", 4},
     {"verb Exercise 15.", 5},         {"verb Extra Exercise 10.", 6},
-    {"adverb Exercise 19.", 7},       {"adverb Extra Exercise 11.", 4},
+    {"adverb Exercise 19.", 7},       {"adverb Extra Exercise 11.", 5},
 };
 
 // The directions stand on their rows in the indent, above what follows them on

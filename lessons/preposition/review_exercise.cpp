@@ -35,10 +35,9 @@ const ReviewExercise kReviewF{
                  {"everyone", "pronoun"}, {"woke", "verb"}, {"open", "adjective"},
                  {"trembled", "verb"}, {"with", "preposition"}, {"told", "verb"},
                  {"Jesus", "noun"}},
-    // The lowest rung is its first row alone, one row lower.
-    .grade = forms::review_grade_lowest_row_alone(),
+    .grade = forms::review_grade("You should go back to page thirty-nine and study prepositions again."),
     .z_prompt = forms::review_z_prompt(),
-    .summary = forms::review_summary(40, 22, forms::kSummaryHeadingTwoBlanks),
+    .summary = forms::review_summary(),
     .i_prompt = forms::review_i_prompt()};
 
 }  // namespace preposition

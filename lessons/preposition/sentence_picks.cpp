@@ -49,7 +49,7 @@ const SentencePick kExercise23{
     .go_back = kGoBack,
     .grade_indent = 7,
     .grade_placement = GradePlacement::Upper,
-    .summary = forms::pick_summary(2, forms::kSummaryHeadingTwoBlanks),
+    .summary = forms::pick_summary(2),
 };
 
 const SentencePick kExtraExercise12{
@@ -66,7 +66,7 @@ const SentencePick kExtraExercise12{
     .go_back = kGoBack,
     .grade_indent = 7,
     .grade_placement = GradePlacement::Lower,
-    .summary = forms::pick_summary(1, forms::kSummaryHeadingTwoBlanks),
+    .summary = forms::pick_summary(1),
 };
 
 void exercise_23(Console& con) { run_sentence_pick(con, kExercise23); }

@@ -34,7 +34,7 @@ const WordListExercise kExercise22List{
     // The rows below the BLUE band are still RED from the paragraph screen.
     .grade = forms::word_list_grade("You should go back to page thirty-nine and study prepositions again."),
     .z_prompt = forms::word_list_z_prompt("Exercise 22"),
-    .summary = forms::word_list_summary(forms::kSummaryHeadingTwoBlanks)};
+    .summary = forms::word_list_summary(forms::kSummaryHeading)};
 
 }  // namespace preposition
 
