@@ -143,4 +143,21 @@ Summary word_list_summary(const SummaryHeading& heading) {
             .answers = {{.first = 1, .last = 20, .column = 31, .row = 6, .number_width = 2}}};
 }
 
+Prompt rewriting_printer_rows() {
+    return {.colours = {.text = GREEN, .background = RED},
+            .pieces = {{.column = 1, .row = 17,
+                        .text = "     For a printout of your answers, turn your printer on and\n"
+                                "     type the letter P for PRINTER.\n\n"}}};
+}
+
+Prompt rewriting_continue_row() {
+    return {.colours = {.text = GREEN, .background = MAGENTA},
+            .pieces = {{.column = 1, .row = 21, .text = "     To continue without printing, type N. \n\n"}}};
+}
+
+Prompt rewriting_index_row() {
+    return {.colours = {.text = GREEN, .background = RED},
+            .pieces = {{.column = 6, .row = 24, .text = "To return to INDEX, type I.  "}}};
+}
+
 }  // namespace zeb::forms

@@ -8,6 +8,7 @@
 
 #include "lessons/exercise_screens.hpp"
 #include "lessons/paragraph_exercise.hpp"
+#include "lessons/rewriting.hpp"
 #include "lessons/sentence_pick.hpp"
 
 namespace zeb::forms {
@@ -66,6 +67,16 @@ GradeLines word_list_grade(std::string_view go_back);
 Prompt word_list_z_prompt(std::string_view title);
 // The correct list and the student's answers beside it, below `heading`.
 Summary word_list_summary(const SummaryHeading& heading = kWordListSummaryHeading);
+
+// ---- Rewriting exercises: ten sentences typed again, listed and printed.
+
+// The stop after the instructions.
+inline constexpr PlacedText kRewritingNextPrompt{
+    .column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "};
+// The listing's three rows in GREEN over its bands: printing, going on, the table.
+Prompt rewriting_printer_rows();
+Prompt rewriting_continue_row();
+Prompt rewriting_index_row();
 
 // ---- Sentence picks: the word of a kind in each of twenty sentences.
 
