@@ -1,8 +1,8 @@
 #pragma once
 // The forms that the lessons' exercises share: the texts, places and colours that
-// the review exercise of Review exercise C's form, the word lists of Exercise 10's
-// form and the sentence picks of Exercise 11's form have in common, so that each
-// lesson's record holds only what is its own (its title, rows, paragraph, answers).
+// the exercises made in the form of the adjective lesson's (Review exercise C,
+// Exercise 10, Exercise 11, Exercise 12) have in common, so that each lesson's
+// record holds only what is its own (its title, rows, paragraph, answers).
 #include <string_view>
 #include <vector>
 
