@@ -134,9 +134,7 @@ GradeLines grade_lines(const SentencePick& pick) {
             .lowest_row = two_row_first};
 }
 
-PlacedText z_prompt_place(const SentencePick& pick) {
-    return {.column = 1, .row = pick.grade_placement == GradePlacement::Upper ? 24 : 25, .text = {}};
-}
+int z_prompt_row(const SentencePick& pick) { return pick.grade_placement == GradePlacement::Upper ? 24 : 25; }
 
 std::string z_prompt_text(const SentencePick& pick) {
     return std::string(static_cast<std::size_t>(pick.grade_indent), ' ') +
@@ -156,10 +154,11 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
     }
 
     write_grade(con, grade_lines(pick), score);
-    const std::string z_text = z_prompt_text(pick);
-    PlacedText z = z_prompt_place(pick);
-    z.text = z_text;
-    await_key_with_prompt(con, {.colours = {.text = GREEN, .background = BLUE}, .pieces = {z}}, "Z");
+    const std::string z = z_prompt_text(pick);
+    await_key_with_prompt(con,
+                          {.colours = {.text = GREEN, .background = BLUE},
+                           .pieces = {{.column = 1, .row = z_prompt_row(pick), .text = z}}},
+                          "Z");
     show_summary(con, summary_of(pick), correct_answers(pick), answers);
     con.flush_input();
 }

@@ -80,7 +80,7 @@ struct SentencePick {
 // The grade rows of the exercise, and its Z prompt in GREEN on BLUE below them,
 // which names the exercise: "Type Z for a summary of your work on Exercise 3.".
 GradeLines grade_lines(const SentencePick& pick);
-PlacedText z_prompt_place(const SentencePick& pick);
+int z_prompt_row(const SentencePick& pick);
 std::string z_prompt_text(const SentencePick& pick);
 
 void run_sentence_pick(Console& con, const SentencePick& pick);
