@@ -28,7 +28,8 @@ run: $(BUILD)/CMakeCache.txt
 # Every test: first those that need no terminal, then the end-to-end tests; a
 # failure in the first group still lets the second run. The last lines say
 # whether the browser tests were left out, and why.
-test: web-test-driver build
+test: web-test-driver
+	$(MAKE) build
 	cd $(BUILD) || exit 1; status=0; \
 	ctest --output-on-failure -j $(JOBS) -LE e2e || status=1; \
 	ctest --output-on-failure -j $(E2E_JOBS) -L e2e || status=1; \
