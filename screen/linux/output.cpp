@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,14 @@ void ask_for_size(int height, int width) {
     std::fflush(stdout);
 }
 
+// Writes `texts` from the top row down in the current colours, each wrapped to
+// the terminal's width.
+void put_rows(std::initializer_list<std::string> texts) {
+    int row = 0;
+    for (const std::string& line : texts)
+        for (const std::string& part : wrapped(line, COLS)) mvaddnstr(row++, 0, part.c_str(), COLS);
+}
+
 // Sleeps for `milliseconds`, or less when a signal comes: the program acts on it then.
 void pause_unless_signalled(int milliseconds) {
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
@@ -177,15 +186,12 @@ void TerminalOutput::show_short_terminal_hint() {
     if (LINES != kFewestRows || COLS < kColumns || short_terminal_noted(nullptr)) return;
     setenv(kShortTerminalNote, "hinted", 1);
     attrset(palette_.notice());
-    const std::string hint_rows[] = {
+    put_rows({
         "This terminal is " + count_of(COLS, "column") + " by " + count_of(LINES, "row") +
             "; the tutorial's screens have 25 rows.",
         "It shows the 24 rows of each screen that hold what you read and type.",
         "A terminal of 25 rows shows every screen whole.",
-    };
-    int row = 0;
-    for (const std::string& line : hint_rows)
-        for (const std::string& part : wrapped(line, COLS)) mvaddnstr(row++, 0, part.c_str(), COLS);
+    });
     refresh();
     pause_unless_signalled(3000);
     erase();
@@ -260,14 +266,11 @@ void TerminalOutput::show_notice() {
     bkgdset(palette_.blank_outside());
     erase();
     attrset(palette_.notice());
-    const std::string notice_rows[] = {
+    put_rows({
         "This terminal is " + count_of(COLS, "column") + " by " + count_of(LINES, "row") + ".",
         "The tutorial needs at least 80 columns by 24 rows (25 show it whole).",
         "Please make the terminal larger, or press Ctrl-C to leave.",
-    };
-    int row = 0;
-    for (const std::string& line : notice_rows)
-        for (const std::string& part : wrapped(line, COLS)) mvaddnstr(row++, 0, part.c_str(), COLS);
+    });
     showing_notice_ = true;
     shown_valid_ = false;
     refresh();
