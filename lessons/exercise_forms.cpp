@@ -8,14 +8,12 @@
 
 namespace zeb::forms {
 
-namespace {
-
-// A text made from a title once, when the records are built, and kept for the
-// program's life as the records' texts are.
 std::string_view lasting(std::string text) {
     static std::deque<std::string> texts;  // a deque never moves what it holds
     return texts.emplace_back(std::move(text));
 }
+
+namespace {
 
 std::vector<MarkedRow> after(MarkedRow first, std::vector<MarkedRow> rows) {
     rows.insert(rows.begin(), first);
@@ -94,53 +92,44 @@ Prompt review_i_prompt() {
             .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}};
 }
 
-InstructionScreen word_list_instructions(std::string_view title, std::vector<MarkedRow> rows) {
-    return {.text = {.heading = {.column = 1, .row = 5, .text = lasting("         " + std::string(title) + " - ")},
+WordListExercise word_list(WordListForm form) {
+    const std::string title(form.title);
+    return {
+        .instructions = InstructionScreen{
+            .text = {.heading = {.column = 1, .row = 5, .text = lasting("         " + title + " - ")},
                      .heading_colour = MAGENTA,
-                     .rows = after({"The paragraph on the next screen holds twenty"}, std::move(rows))},
+                     .rows = after({"The paragraph on the next screen holds twenty"},
+                                   std::move(form.instruction_rows))},
             .bands = {{.rows = {.first = 12, .last = 12}, .colours = {.text = YELLOW, .background = RED}},
                       {.rows = {.first = 15, .last = 23}, .colours = {.text = YELLOW, .background = RED}}},
             .prompt = {.colours = {.text = GREEN, .background = RED},
                        .pieces = {{.column = 1, .row = 20,
                                    .text = "         When you are sure you understand the instructions, press   "},
-                                  {.column = 1, .row = 21, .text = "         N for NEXT screen. "}}}};
-}
-
-ParagraphScreen word_list_page(std::vector<std::string_view> rows) {
-    return {.fill = {.text = WHITE, .background = RED},
-            .instructions = std::nullopt,
-            .bands = {{.rows = {.first = 13, .last = 21}, .colours = {.text = YELLOW, .background = BLUE}}},
-            .paragraph = {.column = 1, .row = 1, .rows = std::move(rows)}};
-}
-
-std::vector<NumberedColumn> word_list_prompts() {
-    return {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
-            {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
-            {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
-            {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}};
-}
-
-GradeLines word_list_grade(std::string_view go_back) {
-    return {.ladder = kTwentyAnswers,
-            .go_back = go_back,
-            .background = RED,
-            .indent = 7,
-            .row = 23,
-            .some_row = 22,
-            .lowest_row = 22};
-}
-
-Prompt word_list_z_prompt(std::string_view title) {
-    return {.colours = {.text = GREEN, .background = RED},
-            .pieces = {{.column = 1, .row = 24, .text = lasting(std::string(kZPromptStart) + std::string(title) + ". ")}}};
-}
-
-Summary word_list_summary(const SummaryHeading& heading) {
-    return {.bands = {},
-            .heading_row = 2,
-            .heading = heading,
-            .correct = {{.first = 1, .last = 20, .column = 1, .row = 6, .number_width = 12}},
-            .answers = {{.first = 1, .last = 20, .column = 31, .row = 6, .number_width = 2}}};
+                                  {.column = 1, .row = 21, .text = "         N for NEXT screen. "}}}},
+        .page = {.fill = {.text = WHITE, .background = RED},
+                 .instructions = std::nullopt,
+                 .bands = {{.rows = {.first = 13, .last = 21}, .colours = {.text = YELLOW, .background = BLUE}}},
+                 .paragraph = {.column = 1, .row = 1, .rows = std::move(form.paragraph)}},
+        .prompts = {{.first = 1, .last = 7, .column = 1, .row = 14, .number_width = 6},
+                    {.first = 8, .last = 9, .column = 25, .row = 14, .number_width = 6},
+                    {.first = 10, .last = 14, .column = 25, .row = 16, .number_width = 6},
+                    {.first = 15, .last = 20, .column = 50, .row = 14, .number_width = 6}},
+        .listed = std::move(form.listed),
+        // The rows below the BLUE band are still RED from the paragraph screen.
+        .grade = {.ladder = kTwentyAnswers,
+                  .go_back = form.go_back,
+                  .background = RED,
+                  .indent = 7,
+                  .row = 23,
+                  .some_row = 22,
+                  .lowest_row = 22},
+        .z_prompt = {.colours = {.text = GREEN, .background = RED},
+                     .pieces = {{.column = 1, .row = 24, .text = lasting(std::string(kZPromptStart) + title + ". ")}}},
+        .summary = {.bands = {},
+                    .heading_row = 2,
+                    .heading = form.summary_heading,
+                    .correct = {{.first = 1, .last = 20, .column = 1, .row = 6, .number_width = 12}},
+                    .answers = {{.first = 1, .last = 20, .column = 31, .row = 6, .number_width = 2}}}};
 }
 
 Prompt rewriting_printer_rows() {

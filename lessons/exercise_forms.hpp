@@ -3,15 +3,21 @@
 // the exercises made in the form of the adjective lesson's (Review exercise C,
 // Exercise 10, Exercise 11, Exercise 12) have in common, so that each lesson's
 // record holds only what is its own (its title, rows, paragraph, answers).
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "lessons/exercise_screens.hpp"
 #include "lessons/paragraph_exercise.hpp"
+#include "lessons/word_list.hpp"
 #include "lessons/rewriting.hpp"
 #include "lessons/sentence_pick.hpp"
 
 namespace zeb::forms {
+
+// A text made once from a title when the records are built, kept for the program's
+// life as the records' own texts are.
+std::string_view lasting(std::string text);
 
 // The three rows above a summary's two lists, with one blank after "right.".
 inline constexpr SummaryHeading kSummaryHeading{
@@ -54,19 +60,22 @@ Prompt review_i_prompt();
 
 // ---- Word lists: the twenty words of a kind in a paragraph, in any order.
 
-// "Exercise 10" as `title`: its heading in MAGENTA, then "The paragraph on the next
-// screen holds twenty" and `rows`, two RED bands and the N prompt on the lower one.
-InstructionScreen word_list_instructions(std::string_view title, std::vector<MarkedRow> rows);
-// WHITE on RED, a BLUE band below the paragraph for the answers.
-ParagraphScreen word_list_page(std::vector<std::string_view> rows);
-// The answers' prompts in three columns on the BLUE band.
-std::vector<NumberedColumn> word_list_prompts();
-// BLACK on the RED left below the band.
-GradeLines word_list_grade(std::string_view go_back);
-// GREEN on RED below the grade, naming `title`.
-Prompt word_list_z_prompt(std::string_view title);
-// The correct list and the student's answers beside it, below `heading`.
-Summary word_list_summary(const SummaryHeading& heading = kWordListSummaryHeading);
+// What a word list of this form holds of its own.
+struct WordListForm {
+    std::string_view title;                   // "Exercise 10": its heading and Z prompt name it
+    std::vector<MarkedRow> instruction_rows;  // after "The paragraph on the next screen holds twenty"
+    std::vector<std::string_view> paragraph;
+    std::vector<std::string_view> listed;     // as in WordListExercise
+    std::string_view go_back;
+    SummaryHeading summary_heading = kWordListSummaryHeading;
+};
+
+// The heading in MAGENTA above the instruction rows, two RED bands and the N prompt
+// on the lower one; the paragraph WHITE on RED above a BLUE band that holds the
+// answers' prompts in three columns; the grade BLACK on the RED left below the band
+// and the Z prompt GREEN on RED below it; the correct list with the student's
+// answers beside it.
+WordListExercise word_list(WordListForm form);
 
 // ---- Rewriting exercises: ten sentences typed again, listed and printed.
 

@@ -1,7 +1,10 @@
 // The noun lesson's word lists: twenty nouns to find in a paragraph.
 #include "lessons/noun/word_lists.hpp"
 
+#include <string>
+
 #include "lessons/noun/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 
 namespace zeb {
 namespace noun {
@@ -30,9 +33,10 @@ const Summary kExtraSummary{
     .correct = {{.first = 1, .last = 20, .column = 1, .row = 5, .number_width = 11}},
     .answers = {{.first = 1, .last = 20, .column = 30, .row = 5, .number_width = 2}}};
 
-InstructionScreen extra_instructions(std::string_view heading) {
+InstructionScreen extra_instructions(std::string_view title) {
     return {
-        .text = {.heading = {.column = 1, .row = 4, .text = heading},
+        .text = {.heading = {.column = 1, .row = 4,
+                             .text = forms::lasting("     " + std::string(title) + ".  ")},
                  .heading_colour = BLACK,
                  .rows = {{"The paragraph on the next screen holds twenty nouns."},
                           {"     List them after the numbers below the paragraph, in any order.  Type"},
@@ -52,9 +56,11 @@ ParagraphScreen extra_page(std::vector<std::string_view> rows) {
             .paragraph = {.column = 1, .row = 5, .rows = std::move(rows)}};
 }
 
-Prompt extra_z_prompt(std::string_view text) {
+Prompt extra_z_prompt(std::string_view title) {
     return {.colours = {.text = GREEN, .background = BLUE},
-            .pieces = {{.column = 1, .row = 25, .text = text}}};
+            .pieces = {{.column = 1, .row = 25,
+                        .text = forms::lasting("        Type Z for a summary of your work on " +
+                                               std::string(title) + ".")}}};
 }
 
 GradeLines grade_from(int two_row_first) {
@@ -108,7 +114,7 @@ const WordListExercise kExercise2List{
         .answers = {{.first = 1, .last = 20, .column = 30, .row = 6, .number_width = 2}}}};
 
 const WordListExercise kExtraExercise1List{
-    .instructions = extra_instructions("     Extra Exercise 1.  "),
+    .instructions = extra_instructions("Extra Exercise 1"),
     .page = extra_page({"          Many people are afraid of thunderstorms.  Lightning can",
                         "        be dangerous during a storm, but lightning also helps the",
                         "        soil.  Lightning puts a lot of nitrogen into the ground.",
@@ -121,11 +127,11 @@ const WordListExercise kExtraExercise1List{
                "lot", "nitrogen", "ground", "Nitrogen", "fertilizer", "grass", "leaves",
                 "Lightning", "thing", "nature", "fires", "thunderstorms", "blessing"},
     .grade = grade_from(23),
-    .z_prompt = extra_z_prompt("        Type Z for a summary of your work on Extra Exercise 1."),
+    .z_prompt = extra_z_prompt("Extra Exercise 1"),
     .summary = kExtraSummary};
 
 const WordListExercise kExtraExercise2List{
-    .instructions = extra_instructions("     Extra Exercise 2.  "),
+    .instructions = extra_instructions("Extra Exercise 2"),
     .page = extra_page({"          A good athlete must have confidence.  Some people give",
                         "        in to anger, but a calm athlete keeps a clear mind.  Good",
                         "        coordination, strength and poise come from experience and",
@@ -138,7 +144,7 @@ const WordListExercise kExtraExercise2List{
                "strength", "poise", "experience", "will", "things", "qualities", "confidence",
                 "athlete", "athlete", "emotion", "anger", "fear", "contest"},
     .grade = grade_from(23),
-    .z_prompt = extra_z_prompt("        Type Z for a summary of your work on Extra Exercise 2."),
+    .z_prompt = extra_z_prompt("Extra Exercise 2"),
     .summary = kExtraSummary};
 
 }  // namespace noun
