@@ -24,23 +24,6 @@ constexpr std::string_view kZPromptStart = "       Type Z for a summary of your 
 
 }  // namespace
 
-InstructionScreen review_instructions(std::string_view heading, std::vector<MarkedRow> rows) {
-    return {.text = {.heading = {.column = 5, .row = 5, .text = heading},
-                     .heading_colour = MAGENTA,
-                     .rows = after({"On the next screen you will see a paragraph."}, std::move(rows))},
-            .bands = {{.rows = {.first = 12, .last = 15}, .colours = {.text = YELLOW, .background = RED}}},
-            .prompt = {.colours = {.text = GREEN, .background = BLUE},
-                       .pieces = {{.column = 5, .row = 22,
-                                   .text = " After you understand the directions, type the letter N. "}}}};
-}
-
-ParagraphScreen review_page(std::vector<std::string_view> rows) {
-    return {.fill = {.text = YELLOW, .background = RED},
-            .instructions = std::nullopt,
-            .bands = {},
-            .paragraph = {.column = 1, .row = 2, .rows = std::move(rows)}};
-}
-
 std::vector<NumberedColumn> review_prompts() {
     return {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},
             {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
@@ -55,41 +38,45 @@ std::vector<NumberedColumn> review_narrow_prompts() {
             {.first = 16, .last = 20, .column = 61, .row = 15, .number_width = 4}};
 }
 
-GradeLines review_grade(std::string_view go_back) {
-    return {.ladder = kTwentyAnswers,
-            .go_back = go_back,
-            .background = RED,
-            .indent = 7,
-            .row = 21,
-            .some_row = 21,
-            .lowest_row = 21};
-}
-
-GradeLines review_grade_lowest_row_alone() {
-    GradeLines grade = review_grade("");
-    grade.lowest_row = 22;
-    return grade;
-}
-
-Prompt review_z_prompt() {
-    return {.colours = {.text = GREEN, .background = RED},
-            .pieces = {{.column = 1, .row = 23, .text = lasting(std::string(kZPromptStart) + "the review exercise. ")}}};
-}
-
-Summary review_summary(int second_key_column, int first_answer_column, const SummaryHeading& heading) {
-    return {.bands = {{.rows = {.first = 1, .last = 1}, .colours = {.text = WHITE, .background = RED}},
-                      {.rows = {.first = 7, .last = 7}, .colours = {.text = WHITE, .background = RED}}},
-            .heading_row = 3,
-            .heading = heading,
-            .correct = {{.first = 1, .last = 10, .column = 1, .row = 10, .number_width = 6},
-                        {.first = 11, .last = 20, .column = second_key_column, .row = 10, .number_width = 2}},
-            .answers = {{.first = 1, .last = 10, .column = first_answer_column, .row = 10, .number_width = 2},
-                        {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}};
-}
-
-Prompt review_i_prompt() {
-    return {.colours = {.text = GREEN, .background = BLUE},
-            .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}};
+ReviewExercise review(ReviewForm form) {
+    return {
+        .instructions = InstructionScreen{
+            .text = {.heading = {.column = 5, .row = 5, .text = form.heading},
+                     .heading_colour = MAGENTA,
+                     .rows = after({"On the next screen you will see a paragraph."},
+                                   std::move(form.instruction_rows))},
+            .bands = {{.rows = {.first = 12, .last = 15}, .colours = {.text = YELLOW, .background = RED}}},
+            .prompt = {.colours = {.text = GREEN, .background = BLUE},
+                       .pieces = {{.column = 5, .row = 22,
+                                   .text = " After you understand the directions, type the letter N. "}}}},
+        .page = {.fill = {.text = YELLOW, .background = RED},
+                 .instructions = std::nullopt,
+                 .bands = {},
+                 .paragraph = {.column = 1, .row = 2, .rows = std::move(form.paragraph)}},
+        .prompts = std::move(form.prompts),
+        .numbered = std::move(form.numbered),
+        .grade = {.ladder = kTwentyAnswers,
+                  .go_back = form.go_back,
+                  .background = RED,
+                  .indent = 7,
+                  .row = 21,
+                  .some_row = 21,
+                  .lowest_row = form.go_back.empty() ? 22 : 21},
+        .z_prompt = {.colours = {.text = GREEN, .background = RED},
+                     .pieces = {{.column = 1, .row = 23,
+                                 .text = lasting(std::string(kZPromptStart) + "the review exercise. ")}}},
+        .summary = {.bands = {{.rows = {.first = 1, .last = 1}, .colours = {.text = WHITE, .background = RED}},
+                              {.rows = {.first = 7, .last = 7}, .colours = {.text = WHITE, .background = RED}}},
+                    .heading_row = 3,
+                    .heading = form.summary_heading,
+                    .correct = {{.first = 1, .last = 10, .column = 1, .row = 10, .number_width = 6},
+                                {.first = 11, .last = 20, .column = form.second_key_column, .row = 10,
+                                 .number_width = 2}},
+                    .answers = {{.first = 1, .last = 10, .column = form.first_answer_column, .row = 10,
+                                 .number_width = 2},
+                                {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
+        .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                           .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 }
 
 WordListExercise word_list(WordListForm form) {

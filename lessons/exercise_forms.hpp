@@ -9,6 +9,7 @@
 
 #include "lessons/exercise_screens.hpp"
 #include "lessons/paragraph_exercise.hpp"
+#include "lessons/review_exercise.hpp"
 #include "lessons/word_list.hpp"
 #include "lessons/rewriting.hpp"
 #include "lessons/sentence_pick.hpp"
@@ -37,26 +38,30 @@ inline constexpr SummaryHeading kWordListSummaryHeading{
 
 // ---- Review exercises: the part of speech of each numbered word.
 
-// `heading` (" Review exercise C.  ") in MAGENTA, then "On the next screen you will
-// see a paragraph." and `rows` below it, a RED band below them and the N prompt.
-InstructionScreen review_instructions(std::string_view heading, std::vector<MarkedRow> rows);
-// The whole screen RED, the paragraph on it.
-ParagraphScreen review_page(std::vector<std::string_view> rows);
 // Five prompts in each of four columns below the paragraph; the narrow ones number
 // their answers in fewer columns, which leaves room for "interjection" after each.
 std::vector<NumberedColumn> review_prompts();
 std::vector<NumberedColumn> review_narrow_prompts();
-// The grade, BLACK on RED, the lowest rung's second row `go_back`; or the lowest
-// rung's first row alone, one row lower.
-GradeLines review_grade(std::string_view go_back);
-GradeLines review_grade_lowest_row_alone();
-Prompt review_z_prompt();
-// RED bands above and below the heading, then two columns of keys, the second from
-// `second_key_column`, and the student's answers beside them, the first column
-// from `first_answer_column`.
-Summary review_summary(int second_key_column = 40, int first_answer_column = 22,
-                       const SummaryHeading& heading = kSummaryHeading);
-Prompt review_i_prompt();
+
+// What a review exercise of this form holds of its own.
+struct ReviewForm {
+    std::string_view heading;                 // " Review exercise C.  "
+    std::vector<MarkedRow> instruction_rows;  // after "On the next screen you will see a paragraph."
+    std::vector<std::string_view> paragraph;
+    std::vector<NumberedColumn> prompts = review_prompts();
+    std::vector<NumberedAnswer> numbered;
+    // The lowest rung's second row; without one, its first row stands alone, one
+    // row lower.
+    std::string_view go_back{};
+    int second_key_column = 40;    // of the summary's keys 11-20
+    int first_answer_column = 22;  // of the student's answers 1-10
+    SummaryHeading summary_heading = kSummaryHeading;
+};
+
+// The heading in MAGENTA above the instruction rows, a RED band and the N prompt;
+// the paragraph on a RED screen, the numbered words in YELLOW; the grade BLACK on
+// RED and the Z prompt below it; the summary between RED bands, then I.
+ReviewExercise review(ReviewForm form);
 
 // ---- Word lists: the twenty words of a kind in a paragraph, in any order.
 

@@ -7,33 +7,26 @@
 namespace zeb {
 namespace adjective {
 
-const ReviewExercise kReviewC{
-    .instructions = forms::review_instructions(
-        " Review exercise C.  ",
-        {{"     For each numbered yellow word, type one of these: {noun, }{pronoun, }"},
-         {"{     adjective }(whichever fits) beside its number below the paragraph."},
-         {"     Then press Enter.  You will not be able to change an answer after you"},
-         {"     press Enter, so make sure that each word is spelled correctly before"},
-         {"     you press Enter."}}),
-    .page = forms::review_page({"          Finally, be {1.strong }in the {2.Lord }and trust in {3.his}",
-                                "     {4.mighty }{5.power.  }Wear the {6.full }{7.armor }of {8.God, }so that",
-                                "     {9.you }can make a firm {10.stand }against the {11.schemes }of the",
-                                "     devil.  Remember that {12.our }{13.struggle }is not a fight against",
-                                "     {14.flesh }and {15.blood.  }We battle against the {16.rulers }of a",
-                                "     {17.dark }age and against the {18.spiritual }armies of {19.evil }in the",
-                                "     {20.heavenly }places."}),
-    .prompts = forms::review_prompts(),
+const ReviewExercise kReviewC = forms::review({
+    .heading = " Review exercise C.  ",
+    .instruction_rows = {{"     For each numbered yellow word, type one of these: {noun, }{pronoun, }"},
+                         {"{     adjective }(whichever fits) beside its number below the paragraph."},
+                         {"     Then press Enter.  You will not be able to change an answer after you"},
+                         {"     press Enter, so make sure that each word is spelled correctly before"},
+                         {"     you press Enter."}},
+    .paragraph = {"          Finally, be {1.strong }in the {2.Lord }and trust in {3.his}",
+                  "     {4.mighty }{5.power.  }Wear the {6.full }{7.armor }of {8.God, }so that",
+                  "     {9.you }can make a firm {10.stand }against the {11.schemes }of the",
+                  "     devil.  Remember that {12.our }{13.struggle }is not a fight against",
+                  "     {14.flesh }and {15.blood.  }We battle against the {16.rulers }of a",
+                  "     {17.dark }age and against the {18.spiritual }armies of {19.evil }in the",
+                  "     {20.heavenly }places."},
     .numbered = {{"strong", "adjective"}, {"Lord", "noun"}, {"his", "pronoun"},
                  {"mighty", "adjective"}, {"power", "noun"}, {"full", "adjective"},
                  {"armor", "noun"}, {"God", "noun"}, {"you", "pronoun"}, {"stand", "noun"},
                  {"schemes", "noun"}, {"our", "pronoun"}, {"struggle", "noun"}, {"flesh", "noun"},
                  {"blood", "noun"}, {"rulers", "noun"}, {"dark", "adjective"},
-                 {"spiritual", "adjective"}, {"evil", "noun"}, {"heavenly", "adjective"}},
-    // The lowest rung is its first row alone, one row lower.
-    .grade = forms::review_grade_lowest_row_alone(),
-    .z_prompt = forms::review_z_prompt(),
-    .summary = forms::review_summary(),
-    .i_prompt = forms::review_i_prompt()};
+                 {"spiritual", "adjective"}, {"evil", "noun"}, {"heavenly", "adjective"}}});
 
 }  // namespace adjective
 

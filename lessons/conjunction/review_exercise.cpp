@@ -5,21 +5,20 @@
 
 namespace zeb::conjunction {
 
-const ReviewExercise kReviewG{
-    .instructions = forms::review_instructions(
-        " Review exercise G.  ",
-        {{"     For each numbered yellow word, type its part of speech, one of these:"},
-         {"     {noun, pronoun, adjective, verb, adverb, preposition }or {conjunction}"},
-         {"     beside its number below the paragraph.  Then press Enter.  You will not"},
-         {"     be able to change an answer after you press Enter, so make sure that"},
-         {"     each word is spelled correctly before you press Enter."}}),
-    .page = forms::review_page({"          A large {1.crowd }followed Jesus to a hill {2.beside }the lake.",
-                                "     The people were {3.hungry, }{4.but }the disciples could {5.not }feed",
-                                "     {6.them.  }A {7.boy }had five {8.small }loaves and two fish.  Jesus",
-                                "     {9.thanked }God {10.for }the food, {11.and }the disciples passed it to",
-                                "     the people.  The people ate {12.until }{13.they }were full.",
-                                "     {14.Afterward }the disciples {15.gathered }the {16.leftover }pieces",
-                                "     {17.into }twelve {18.baskets.  }God {19.richly }{20.blessed }the small meal."}),
+const ReviewExercise kReviewG = forms::review({
+    .heading = " Review exercise G.  ",
+    .instruction_rows = {{"     For each numbered yellow word, type its part of speech, one of these:"},
+                         {"     {noun, pronoun, adjective, verb, adverb, preposition }or {conjunction}"},
+                         {"     beside its number below the paragraph.  Then press Enter.  You will not"},
+                         {"     be able to change an answer after you press Enter, so make sure that"},
+                         {"     each word is spelled correctly before you press Enter."}},
+    .paragraph = {"          A large {1.crowd }followed Jesus to a hill {2.beside }the lake.",
+                  "     The people were {3.hungry, }{4.but }the disciples could {5.not }feed",
+                  "     {6.them.  }A {7.boy }had five {8.small }loaves and two fish.  Jesus",
+                  "     {9.thanked }God {10.for }the food, {11.and }the disciples passed it to",
+                  "     the people.  The people ate {12.until }{13.they }were full.",
+                  "     {14.Afterward }the disciples {15.gathered }the {16.leftover }pieces",
+                  "     {17.into }twelve {18.baskets.  }God {19.richly }{20.blessed }the small meal."},
     .prompts = forms::review_narrow_prompts(),
     .numbered = {{"crowd", "noun"}, {"beside", "preposition"}, {"hungry", "adjective"},
                  {"but", "conjunction"}, {"not", "adverb"}, {"them", "pronoun"}, {"boy", "noun"},
@@ -28,11 +27,10 @@ const ReviewExercise kReviewG{
                  {"Afterward", "adverb"}, {"gathered", "verb"}, {"leftover", "adjective"},
                  {"into", "preposition"}, {"baskets", "noun"}, {"richly", "adverb"},
                  {"blessed", "verb"}},
-    .grade = forms::review_grade("You should go back to page forty-seven and study conjunctions again."),
-    .z_prompt = forms::review_z_prompt(),
+    .go_back = "You should go back to page forty-seven and study conjunctions again.",
     // The student's answers 1-10 start two blanks after "preposition".
-    .summary = forms::review_summary(41, 23),
-    .i_prompt = forms::review_i_prompt()};
+    .second_key_column = 41,
+    .first_answer_column = 23});
 
 void review_exercise_g(Console& con) { run_review_exercise(con, kReviewG); }
 

@@ -8,31 +8,26 @@
 namespace zeb {
 namespace verb {
 
-const ReviewExercise kReviewD{
-    .instructions = forms::review_instructions(
-        " Review exercise D.  ",
-        {{"     Each numbered yellow word is a noun, a pronoun, an adjective or a verb."},
-         {"     Beside its number below the paragraph, type {noun, }{pronoun, }{adjective }"},
-         {"     or {verb }(whichever fits) and press Enter.  You will not be able to"},
-         {"     change an answer after you press Enter, so make sure that each word"},
-         {"     is spelled correctly before you press Enter."}}),
-    .page = forms::review_page({"          One day a man {1.walked }down a {2.lonely }road.  Robbers {3.attacked }",
-                                "     {4.him }and left him by the road.  A {5.priest }saw him, but {6.he }passed by",
-                                "     on the other side.  Then a {7.Samaritan }{8.saw }the {9.poor }man.  {10.He }",
-                                "     {11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and took",
-                                "     {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
-                                "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""}),
-    .prompts = forms::review_prompts(),
+const ReviewExercise kReviewD = forms::review({
+    .heading = " Review exercise D.  ",
+    .instruction_rows = {{"     Each numbered yellow word is a noun, a pronoun, an adjective or a verb."},
+                         {"     Beside its number below the paragraph, type {noun, }{pronoun, }{adjective }"},
+                         {"     or {verb }(whichever fits) and press Enter.  You will not be able to"},
+                         {"     change an answer after you press Enter, so make sure that each word"},
+                         {"     is spelled correctly before you press Enter."}},
+    .paragraph = {"          One day a man {1.walked }down a {2.lonely }road.  Robbers {3.attacked }",
+                  "     {4.him }and left him by the road.  A {5.priest }saw him, but {6.he }passed by",
+                  "     on the other side.  Then a {7.Samaritan }{8.saw }the {9.poor }man.  {10.He }",
+                  "     {11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and took",
+                  "     {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
+                  "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""},
     .numbered = {{"walked", "verb"}, {"lonely", "adjective"}, {"attacked", "verb"},
                  {"him", "pronoun"}, {"priest", "noun"}, {"he", "pronoun"}, {"Samaritan", "noun"},
                  {"saw", "verb"}, {"poor", "adjective"}, {"He", "pronoun"}, {"felt", "verb"},
                  {"sorry", "adjective"}, {"bandaged", "verb"}, {"wounds", "noun"},
                  {"him", "pronoun"}, {"inn", "noun"}, {"paid", "verb"}, {"was", "verb"},
                  {"kind", "adjective"}, {"neighbor", "noun"}},
-    .grade = forms::review_grade("You should go back to page twenty-three and study verbs again."),
-    .z_prompt = forms::review_z_prompt(),
-    .summary = forms::review_summary(),
-    .i_prompt = forms::review_i_prompt()};
+    .go_back = "You should go back to page twenty-three and study verbs again."});
 
 }  // namespace verb
 
