@@ -10,9 +10,9 @@
 #include "lessons/exercise_screens.hpp"
 #include "lessons/paragraph_exercise.hpp"
 #include "lessons/review_exercise.hpp"
-#include "lessons/word_list.hpp"
 #include "lessons/rewriting.hpp"
 #include "lessons/sentence_pick.hpp"
+#include "lessons/word_list.hpp"
 
 namespace zeb::forms {
 
