@@ -148,7 +148,7 @@ std::string append_whole(int fd, std::string_view line) {
             const int ignored = ::ftruncate(fd, end - n);
             (void)ignored;  // nothing more can be done for a file that takes no change
         }
-        return std::strerror(ENOSPC);
+        return "only part of it could be written";
     }
 }
 
@@ -275,6 +275,7 @@ std::optional<std::string> start_record(const std::string& path, std::string_vie
     // Handed on across exec to every program of the sitting; lp gets no descriptor of ours.
     const std::string entry = std::to_string(fd) + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
     setenv(kRecordHandover, entry.c_str(), 1);
+    unsetenv(kRecordLostHandover);
     if (student.empty()) unsetenv(kStudentHandover);
     else setenv(kStudentHandover, std::string(student).c_str(), 1);
     return std::nullopt;
@@ -286,8 +287,11 @@ FileRecord::FileRecord(int fd, std::string student, std::function<void(const std
 void FileRecord::record(const ExerciseResult& result) {
     if (fd_ < 0) return;
     const std::string reason = append_whole(fd_, record_line(result, student_, now_stamp()));
-    if (!reason.empty() && on_failure_)
-        on_failure_("The result of " + result.program + " " + result.exercise + " could not be kept: " + reason);
+    if (reason.empty()) return;
+    const std::string line = "zeb: the result of " + result.program + " " + result.exercise +
+                             " could not be kept in the record: " + reason;
+    setenv(kRecordLostHandover, line.c_str(), 1);
+    if (on_failure_) on_failure_(line);
 }
 
 FileRecord take_handed_over_record(std::function<void(const std::string&)> on_failure) {
@@ -308,7 +312,12 @@ FileRecord take_handed_over_record(std::function<void(const std::string&)> on_fa
         static_cast<unsigned long long>(st.st_dev) != dev || static_cast<unsigned long long>(st.st_ino) != ino) {
         unsetenv(kRecordHandover);
         unsetenv(kStudentHandover);
+        unsetenv(kRecordLostHandover);
         return FileRecord(-1, "");
+    }
+    if (const char* lost = std::getenv(kRecordLostHandover); lost != nullptr && on_failure) {
+        const std::string line = shown(std::string_view(lost).substr(0, 300));
+        if (line.starts_with("zeb: ")) on_failure(line);
     }
     return FileRecord(static_cast<int>(fd), std::move(student), std::move(on_failure));
 }

@@ -37,6 +37,9 @@ namespace zeb {
 // open file (descriptor, device and inode, checked on arrival) and the name.
 inline constexpr const char* kRecordHandover = "ZEB_RECORD";
 inline constexpr const char* kStudentHandover = "ZEB_STUDENT";
+// And the line about the last result that could not be kept, so that it is still
+// said when the tutorial ends in a later program of the sitting.
+inline constexpr const char* kRecordLostHandover = "ZEB_RECORD_LOST";
 
 inline constexpr std::string_view kRecordHeader =
     "date,student,program,exercise,right,total,grade,answers,counted,sentences";

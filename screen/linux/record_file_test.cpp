@@ -58,6 +58,7 @@ protected:
         if (const char* e = std::getenv(kRecordHandover)) ::close(std::atoi(e));
         unsetenv(kRecordHandover);
         unsetenv(kStudentHandover);
+        unsetenv(kRecordLostHandover);
         fs::remove_all(dir_);
     }
     fs::path dir_;
@@ -226,7 +227,12 @@ TEST_F(RecordFile, AWriteThatComesOutShortLeavesTheFileEndingInAWholeLine) {
         FileRecord full = take_handed_over_record([&](const std::string& line) { said = line; });
         full.record(drill_result());
         full.record(drill_result());
-        _exit(said.find("could not be kept") != std::string::npos ? 0 : 3);
+        // The next program of the sitting still says it when the tutorial ends.
+        std::string said_later;
+        take_handed_over_record([&](const std::string& line) { said_later = line; });
+        const std::string expected =
+            "zeb: the result of NOUN Page 2 - Exercise #1 could not be kept in the record: only part of it could be written";
+        _exit(said == expected && said_later == expected ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
