@@ -1,6 +1,7 @@
 #include "screen/linux/record_file.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -315,6 +316,9 @@ FileRecord take_handed_over_record(std::function<void(const std::string&)> on_fa
         unsetenv(kRecordLostHandover);
         return FileRecord(-1, "");
     }
+    // A file-size limit (ulimit -f) would end the program at the write that meets
+    // it: the write is refused instead, and the result said to be lost.
+    signal(SIGXFSZ, SIG_IGN);
     if (const char* lost = std::getenv(kRecordLostHandover); lost != nullptr && on_failure) {
         const std::string line = shown(std::string_view(lost).substr(0, 300));
         if (line.starts_with("zeb: ")) on_failure(line);

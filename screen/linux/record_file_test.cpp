@@ -220,19 +220,23 @@ TEST_F(RecordFile, AWriteThatComesOutShortLeavesTheFileEndingInAWholeLine) {
     // A child whose file may grow by only a few bytes more stands for a full disk.
     const pid_t child = fork();
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(before.size() + 10), RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::string said;
-        FileRecord full = take_handed_over_record([&](const std::string& line) { said = line; });
+        auto limit_to = [](std::size_t bytes) {
+            const rlimit limit{static_cast<rlim_t>(bytes), RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        std::vector<std::string> said;
+        FileRecord full = take_handed_over_record([&](const std::string& line) { said.push_back(line); });
+        limit_to(before.size() + 10);  // the line gets in only in part
         full.record(drill_result());
+        limit_to(before.size());  // not a byte more: the write is refused, the program not ended
         full.record(drill_result());
         // The next program of the sitting still says it when the tutorial ends.
         std::string said_later;
         take_handed_over_record([&](const std::string& line) { said_later = line; });
-        const std::string expected =
-            "zeb: the result of NOUN Page 2 - Exercise #1 could not be kept in the record: only part of it could be written";
-        _exit(said == expected && said_later == expected ? 0 : 3);
+        const std::string lost = "zeb: the result of NOUN Page 2 - Exercise #1 could not be kept in the record: ";
+        const bool right = said.size() == 2 && said[0] == lost + "only part of it could be written" &&
+                           said[1] == lost + "File too large" && said_later == said[1];
+        _exit(right ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

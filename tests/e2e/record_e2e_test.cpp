@@ -161,6 +161,29 @@ TEST(RecordTerminal, AKillDuringASummaryLeavesEveryEarlierLineWhole) {
     EXPECT_EQ(after[1].student, "");
 }
 
+TEST(RecordTerminal, AResultTheFileHasNoRoomForIsLostWholeAndSaidWhenTheTutorialEnds) {
+    if (!fs::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit to stand for a full disk";
+    DriveTree drives;
+    const fs::path file = drives.root() / "record.csv";
+    // Room for the header and one result, and part of a second.
+    TmuxTerminal term("/usr/bin/prlimit --fsize=300 " + quoted(drives.program('A', "NOUN.EXE").string()) +
+                      " --record " + quoted(file.string()));
+    Student s(term);
+    s.see(kTablePrompt);
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    s.drill("b", "-+-+--++-+", kDrillPrompt);  // the summary shows; the tutorial goes on
+    s.press("i", kTablePrompt);
+    term.type("k");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+    // The line is longer than the terminal: its start is on one row.
+    EXPECT_TRUE(term.wait_for_text("zeb: the result of NOUN Page 2 - Exercise #1 could not be kept"));
+    const std::vector<RecordRow> rows = kept_rows(file);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].right, 10);
+}
+
 TEST(RecordTerminal, AFileThatCannotBeAppendedToIsSaidInOneLineBeforeTheScreenIsTouched) {
     // As root every file can be written: the program then runs as nobody.
     std::string as_user;
