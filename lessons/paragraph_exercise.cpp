@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/matching.hpp"
 #include "screen/helpers.hpp"
 
@@ -19,7 +20,8 @@ void run_paragraph_exercise(Console& con, const ParagraphExercise& exercise) {
     show_paragraph_screen(con, exercise.page);
 
     const std::vector<std::string_view> correct = exercise.answers();
-    std::vector<MatchEntry> matching = matching_list(exercise.listed);  // use counts start at 0
+    const std::vector<MatchEntry> words = matching_list(exercise.listed);
+    std::vector<MatchEntry> matching = words;  // use counts start at 0
     int score = 0;
     const std::vector<std::string> slots = read_answers(
         con, exercise.prompts, static_cast<int>(correct.size()), [&](int k, const std::string& answer) {
@@ -32,6 +34,8 @@ void run_paragraph_exercise(Console& con, const ParagraphExercise& exercise) {
     write_grade(con, exercise.grade, score);
     await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, correct, slots);
+    con.record(exercise.listed.empty() ? keyed_result(slots, correct, CaseRule::Ignored, exercise.grade)
+                                       : listed_result(slots, words, exercise.grade));
     if (exercise.i_prompt) {
         write_prompt(con, *exercise.i_prompt);
         await_key(con, "I");

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
@@ -159,7 +160,9 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
                           {.colours = {.text = GREEN, .background = BLUE},
                            .pieces = {{.column = 1, .row = z_prompt_row(pick), .text = z}}},
                           "Z");
-    show_summary(con, summary_of(pick), correct_answers(pick), answers);
+    const std::vector<std::string_view> correct = correct_answers(pick);
+    show_summary(con, summary_of(pick), correct, answers);
+    con.record(keyed_result(answers, correct, pick.case_rule, grade_lines(pick)));
     con.flush_input();
 }
 
