@@ -70,8 +70,14 @@ var ZebPage = (function () {
     return null;
   }
 
+  // The page's own controls (the record) take their keys themselves.
+  function onControl(e) {
+    var t = e.target;
+    return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
+  }
+
   function onKeyDown(e) {
-    if (e.isComposing) return;
+    if (e.isComposing || onControl(e)) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
@@ -92,6 +98,7 @@ var ZebPage = (function () {
   }
 
   function onPaste(e) {
+    if (onControl(e)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
     if (!restart) typeText(text);
@@ -289,6 +296,7 @@ var ZebPage = (function () {
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
       banner.hidden = false;
+      if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
       return new Promise(function (resolve) {
         restart = function (index) {
           document.body.classList.remove('ended');

@@ -12,7 +12,7 @@ elseif(NOT ZEB_EMCMAKE OR NOT ZEB_NODE OR NOT ZEB_CHROMIUM OR NOT EXISTS ${ZEB_W
 else()
   set(ZEB_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web)
   add_custom_target(web_site ALL
-    COMMAND make -C ${CMAKE_SOURCE_DIR} web WEB_BUILD=${ZEB_WEB_BUILD} JOBS=4
+    COMMAND make -C ${CMAKE_SOURCE_DIR} scorm WEB_BUILD=${ZEB_WEB_BUILD} JOBS=4
     COMMENT "Building the web edition")
   file(GLOB WEB_TEST_FILES CONFIGURE_DEPENDS ${ZEB_WEB_TESTS}/*.test.js)
   foreach(file ${WEB_TEST_FILES})
