@@ -148,7 +148,7 @@ export const colour = {
   LIGHTBLUE: 9, LIGHTGREEN: 10, LIGHTCYAN: 11, LIGHTRED: 12, LIGHTMAGENTA: 13, YELLOW: 14, WHITE: 15,
 };
 
-// The noun lesson's drill with two wrong marks, then its word list with one word right.
+// The noun lesson's drill with its first word judged wrong, then its word list with one word right.
 export async function drillThenWordList(page) {
   await waitForText(page, MENU_PROMPT, 22);
   await page.keyboard.type('b');
