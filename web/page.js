@@ -130,8 +130,12 @@ var ZebPage = (function () {
     screen.removeChild(probe);
     if (w > 0) advance = w / 8000;
   }
+  // The page's own controls keep a strip below the screen, so that they never
+  // cover a cell of it.
   function fit() {
-    var width = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
+    var controls = document.getElementById('controls');
+    var strip = controls ? controls.offsetHeight : 0;
+    var width = Math.min(window.innerWidth, (window.innerHeight - strip) * 4 / 3);
     var height = width * 3 / 4;
     var style = document.documentElement.style;
     style.setProperty('--width', width + 'px');

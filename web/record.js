@@ -179,7 +179,8 @@ var ZebRecord = (function () {
     set(at + 'time', clock(new Date(r.time)));
     var typed = r.sentences && r.sentences.length ? r.sentences : (r.answers || []).map(function (a) { return a.text; });
     set(at + 'student_response', typed.join('; ').slice(0, 255));
-    set(at + 'result', percent(r));
+    // A rewriting exercise is not marked: its sentences are for the teacher to read.
+    set(at + 'result', r.total > 0 ? percent(r) : 'neutral');
     var mean = meanPercent();
     set('cmi.core.score.min', 0);
     set('cmi.core.score.max', 100);
@@ -262,7 +263,8 @@ var ZebRecord = (function () {
       cell(row, student);
       cell(row, r.program);
       cell(row, r.exercise, true);
-      cell(row, r.right + ' of ' + r.total + ' (' + percent(r) + '%)');
+      cell(row, r.total > 0 ? r.right + ' of ' + r.total + ' (' + percent(r) + '%)'
+                            : (r.sentences || []).length + ' sentences');
       cell(row, r.grade);
       cell(row, dateOf(r));
       body.appendChild(row);
