@@ -9,8 +9,8 @@ var ZebRecord = (function () {
   var STORE = 'zeb.record';
   // What a learning system must take in cmi.suspend_data (SCORM 1.2: 4,096 characters).
   var SUSPEND_LIMIT = 4096;
-  var CSV_COLUMNS = ['student', 'program', 'exercise', 'right', 'total', 'percent', 'grade', 'date',
-                     'answers', 'sentences'];
+  var CSV_COLUMNS = ['date', 'student', 'program', 'exercise', 'right', 'total', 'grade', 'answers', 'counted',
+                     'sentences'];
 
   var on = false;
   var student = '';
@@ -290,19 +290,37 @@ var ZebRecord = (function () {
     ui.printed.textContent = 'Printed ' + new Date().toLocaleDateString();
   }
 
-  function csvField(value) {
+  // The same file as the terminal edition's `zeb --record` writes, so that a
+  // teacher can put the two together: every text cell quoted, CR LF line ends, a
+  // "|" inside a list written "\|", and a cell that a spreadsheet would take for a
+  // formula led by a '.
+  function textCell(value) {
     var text = String(value === undefined || value === null ? '' : value);
-    // A field that a spreadsheet would take for a formula keeps its text.
-    if (/^[=+\-@\t\r]/.test(text)) text = "'" + text;
-    return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+    if (/^[=+\-@']/.test(text)) text = "'" + text;
+    return '"' + text.replace(/"/g, '""') + '"';
+  }
+  function joined(items) {
+    return items.map(function (t) { return String(t).replace(/\\/g, '\\\\').replace(/\|/g, '\\|'); }).join(' | ');
+  }
+  function localDate(iso) {
+    var d = new Date(iso);
+    if (isNaN(d.getTime())) return '';
+    function two(n) { return (n < 10 ? '0' : '') + n; }
+    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + ' ' + clock(d);
   }
 
   function csv() {
     var lines = [CSV_COLUMNS.join(',')];
     results.forEach(function (r) {
-      lines.push([student, r.program, r.exercise, r.right, r.total, percent(r), r.grade, r.time,
-        (r.answers || []).map(function (a) { return (a.counted ? '+' : '-') + a.text; }).join(' | '),
-        (r.sentences || []).join(' | ')].map(csvField).join(','));
+      var scored = r.total > 0;
+      var answers = r.answers || [];
+      lines.push([
+        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(r.exercise),
+        scored ? String(r.right) : '', scored ? String(r.total) : '', textCell(r.grade),
+        textCell(joined(answers.map(function (a) { return a.text; }))),
+        textCell(answers.map(function (a) { return a.counted ? 'Y' : 'N'; }).join('')),
+        textCell(joined(r.sentences || []))
+      ].join(','));
     });
     return lines.join('\r\n') + '\r\n';
   }

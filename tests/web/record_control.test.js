@@ -46,9 +46,10 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   });
   const lines = saved.trimEnd().split('\r\n');
   assert.equal(lines.length, 3, saved);
-  assert.match(lines[0], /^student,program,exercise,right,total,percent,grade,date,answers,sentences$/);
-  assert.match(lines[1], /^Anna Lee,NOUN,Page 2 - Exercise #1,9,10,90,/);
-  assert.match(lines[2], /^Anna Lee,NOUN,Page 3 - Exercise #2,1,20,5,.*\+Jesus \| -word2/);
+  assert.equal(lines[0], 'date,student,program,exercise,right,total,grade,answers,counted,sentences');
+  assert.match(lines[1], /^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","Anna Lee","NOUN","Page 2 - Exercise #1",9,10,"[^"]+","'- \| \+ \| - \| \+/);
+  assert.match(lines[1], /,"NYYYYYYYYY",""$/);
+  assert.match(lines[2], /,"NOUN","Page 3 - Exercise #2",1,20,"You got 1 correct\.[^"]*","Jesus \| word2 \|.*","YN{19}",""$/);
 
   // Kept across visits, until cleared.
   await page.click('#record-close');
