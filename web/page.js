@@ -320,6 +320,26 @@ var ZebPage = (function () {
       }, 0);
     },
 
+    // The teacher's record: one result (the JSON of zeb_page_record in
+    // screen/web/page.cpp) with the time it came. It goes to window.zebRecord when
+    // the page's record control has put one there; a failure there never stops the
+    // tutorial.
+    record: function (json) {
+      var result;
+      try {
+        result = JSON.parse(json);
+      } catch (e) {
+        return;
+      }
+      result.time = new Date().toISOString();
+      if (typeof window.zebRecord !== 'function') return;
+      try {
+        window.zebRecord(result);
+      } catch (e) {
+        if (window.console) console.error('The record could not take a result:', e);
+      }
+    },
+
     // For tests and benchmarks: the screen as cells.
     cells: function () {
       return rows.map(function (row) {
