@@ -79,6 +79,11 @@ async function launchSco(query = '') {
 }
 
 const value = (page, element) => page.evaluate((e) => window.API.LMSGetValue(e), element);
+// What the page set an element to last (the interactions are write-only in SCORM 1.2).
+const written = (page, element) => page.evaluate((e) => {
+  const sets = window.calls.filter((c) => c[0] === 'LMSSetValue' && c[1] === e);
+  return sets.length ? sets[sets.length - 1][2] : undefined;
+}, element);
 const calls = (page, name) => page.evaluate((n) => window.calls.filter((c) => c[0] === n), name);
 
 test('the manifest is well-formed and names every file of the package', async () => {
@@ -113,9 +118,10 @@ test('launched by a learning system: the name comes from it, each exercise reach
   assert.equal(await value(page, 'cmi.core.lesson_status'), 'incomplete');
   await drillThenWordList(frame);
   assert.equal(await value(page, 'cmi.interactions._count'), '2');
-  assert.equal(await value(page, 'cmi.interactions.0.id'), 'NOUN.Page-2-Exercise-1');
-  assert.equal(await value(page, 'cmi.interactions.0.result'), '90');
-  assert.equal(await value(page, 'cmi.interactions.1.result'), '5');
+  assert.equal(await written(page, 'cmi.interactions.0.id'), 'NOUN.Page-2-Exercise-1');
+  assert.equal(await written(page, 'cmi.interactions.0.result'), '90');
+  assert.equal(await written(page, 'cmi.interactions.1.id'), 'NOUN.Page-3-Exercise-2');
+  assert.equal(await written(page, 'cmi.interactions.1.result'), '5');
   // The mean of 90% and 5%, below the mastery score of 70.
   assert.equal(await value(page, 'cmi.core.score.raw'), '48');
   assert.equal(await value(page, 'cmi.core.lesson_status'), 'incomplete');
