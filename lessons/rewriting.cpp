@@ -1,5 +1,6 @@
 #include "lessons/rewriting.hpp"
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
@@ -48,9 +49,8 @@ RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
         if (ex.answer_place == AnswerPlace::after_sentence) {
             con.put_text("%s  ", label);
         } else {
-            // The padding paints the answer's cells WHITE, so that it echoes in WHITE.
-            con.write_text(label + std::string(66 - label.size(), ' '));
-            con.go_to(6, 2 * static_cast<int>(k) + 1);
+            con.write_text(label + std::string(kPaddedLabelWidth - label.size(), ' '));
+            con.go_to(kFixedAnswerColumn, fixed_answer_row(static_cast<int>(k)));
         }
         answers[k - 1] = con.input_line(kAnswerCapacity);
     }
@@ -95,6 +95,7 @@ int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey&
     show_instructions(con, exercise);
     const RewrittenSentences answers = type_sentences(con, exercise);
     show_listing(con, exercise, answers);
+    con.record(rewritten_result(answers));
     for (;;) {
         const int key = await_key(con, "NIP");
         if (is_key(key, 'P')) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/exercise_screens.hpp"
 #include "screen/helpers.hpp"
 
@@ -10,14 +11,14 @@ namespace zeb {
 namespace {
 
 const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
-    for (const ContentsEntry& e : lesson.entries)
-        if (e.letter == key_upper(letter)) return &e;
+    for (std::size_t i = 0; i < lesson.entries.size(); ++i)
+        if (entry_letter(i) == key_upper(letter)) return &lesson.entries[i];
     return nullptr;
 }
 
-std::string entry_row(const TableLook& look, const ContentsEntry& e) {
+std::string entry_row(const TableLook& look, const ContentsEntry& e, char letter) {
     if (look.letters_apart) return std::string(27, ' ') + std::string(e.text);
-    return std::string(23, ' ') + e.letter + std::string(4, ' ') + std::string(e.text);
+    return std::string(23, ' ') + letter + std::string(4, ' ') + std::string(e.text);
 }
 
 int show_prompt(Console& con, const ContinuePrompt& prompt) {
@@ -25,6 +26,19 @@ int show_prompt(Console& con, const ContinuePrompt& prompt) {
     for (const PlacedText& piece : prompt.pieces)
         if (!piece.text.empty()) write_placed(con, piece);
     return await_key(con, prompt.keys);
+}
+
+// What the record files the results of `action` under: the entry that runs it
+// alone, if there is one (Review Exercise B, also run straight after page 14).
+std::string_view entry_text_of(const LessonContents& lesson, void (*action)(Console&),
+                               std::string_view otherwise) {
+    for (const ContentsEntry& e : lesson.entries)
+        if (e.kind == EntryKind::Page && e.action == action) return e.text;
+    return otherwise;
+}
+
+void name_exercise(Console& con, const LessonContents& lesson, std::string_view text) {
+    con.set_exercise_name(lesson.program, exercise_name(text));
 }
 
 // Runs one entry; returns the entry that N leads to, or nullptr for the table.
@@ -36,17 +50,24 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
     case EntryKind::Exit:
         exit_to_dos(con);
     case EntryKind::KeyedPage:
+        name_exercise(con, lesson, entry.text);
         entry.keyed_action(con, last_key);
         if (is_key(last_key, 'I')) return nullptr;
         break;
     case EntryKind::Page:
+        name_exercise(con, lesson, entry.text);
         entry.action(con);
-        if (entry.then) entry.then(con);
+        if (entry.then) {
+            name_exercise(con, lesson, entry_text_of(lesson, entry.then, entry.text));
+            entry.then(con);
+        }
         if (entry.prompt == nullptr) return nullptr;
         if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
         break;
     }
-    return find_entry(lesson, entry.next);
+    if (entry.on_n == OnN::NotOffered) return nullptr;
+    const auto next = static_cast<std::size_t>(&entry - lesson.entries.data()) + 1;
+    return next < lesson.entries.size() ? &lesson.entries[next] : nullptr;
 }
 
 }  // namespace
@@ -64,15 +85,15 @@ int show_contents(Console& con, const LessonContents& lesson) {
     std::string letters;
     for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
         const ContentsEntry& e = lesson.entries[i];
-        con.write_text(entry_row(look, e));
+        con.write_text(entry_row(look, e, entry_letter(i)));
         if (i + 1 < lesson.entries.size()) con.put_text("\n");
-        letters += e.letter;
+        letters += entry_letter(i);
     }
     if (look.letters_apart) {
         con.set_text_color(WHITE);
         for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
             con.go_to(22, look.first_row + static_cast<int>(i));
-            con.write_text(std::string(1, lesson.entries[i].letter));
+            con.write_text(std::string(1, entry_letter(i)));
         }
     }
 

@@ -31,8 +31,9 @@ private:
     std::string_view text_;
 };
 
-// How many rows fill_screen paints: the lessons paint all 25, the main menu 24.
-enum class FillForm { Lesson, Menu };
+// How fill_screen paints: all 25 rows, the cursor back at 1,1 (the lessons), or
+// the 24 rows above the bottom one, the cursor left at 1,25 (the main menu).
+enum class FillForm { AllRows, AboveBottomRow };
 
 // The eight console operations of the text screen, plus program start, the failure
 // report and the printer. Every screen routine takes the Console it draws on.
@@ -78,6 +79,13 @@ public:
     // Ends the program with `status`.
     [[noreturn]] void exit(int status);
 
+    // The exercise about to run, as the program and its table of contents name it;
+    // the results it hands to `record` are filed under these names.
+    void set_exercise_name(std::string_view program, std::string_view exercise);
+    // Hands the result of the exercise named last to the record (which may keep
+    // nothing), once the screen written so far shows.
+    void record(ExerciseResult result);
+
     TextAttribute attribute() const { return attribute_; }
     FillForm fill_form() const { return form_; }
     const VideoMemory& video() const { return video_; }
@@ -91,7 +99,7 @@ private:
 
     void put_formatted(std::string_view format, const std::vector<std::string>& values);
     void put_char(char c);                // in the current attribute
-    void echo_char(char c);               // in the cell's own attribute
+    void put_char_in_cell_colours(char c);  // the echo and the failure report
     void new_line();
     void advance();
     void present();
@@ -102,6 +110,8 @@ private:
     TextAttribute attribute_;
     int pending_scan_ = -1;               // second half of a key without a character
     std::string failure_reason_;
+    std::string program_name_;
+    std::string exercise_name_;
 };
 
 }  // namespace zeb

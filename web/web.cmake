@@ -62,12 +62,13 @@ set(MODULE ${CMAKE_BINARY_DIR}/module)
 add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
 target_link_libraries(site PRIVATE menu lessons screen_kit)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js")
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 --pre-js ${CMAKE_SOURCE_DIR}/web/page.js)
+  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PAGE_FILES index.html zeb.css load.js sw.js manifest.webmanifest make_site.py)
@@ -78,3 +79,13 @@ add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/z
   DEPENDS site ${MODULE}/zeb.js ${PAGE_FILES}
   COMMENT "Putting the site and the single file together")
 add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html)
+
+# The SCORM 1.2 package of the site (make scorm): a learning system launches its
+# index.html and takes what the page reports. SCORM_MASTERY is the percentage right,
+# on average over the exercises done, that passes.
+set(SCORM_MASTERY 70 CACHE STRING "The mastery score of the SCORM package, 0 to 100")
+add_custom_target(scorm
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DOUT=${CMAKE_BINARY_DIR}/zeb-scorm12.zip
+    -DVERSION=${PROJECT_VERSION} -DMASTERY=${SCORM_MASTERY} -P ${CMAKE_SOURCE_DIR}/web/scorm_package.cmake
+  DEPENDS site site_page
+  COMMENT "Packing the site for a learning system: zeb-scorm12.zip")
