@@ -89,7 +89,7 @@ const browser = await launch();
 
 // Side by side: a load of the plain page (its first contentful paint), then one of
 // the tutorial (the frame after the title's rows are drawn), in turn.
-const firsts = [], frames = [], paints = [];
+const firsts = [], frames = [], paints = [], ownPaints = [];
 for (let i = 0; i < RUNS; ++i) {
   const p = await browser.newPage();
   await p.setViewport({ width: 1024, height: 768 });
@@ -102,6 +102,7 @@ for (let i = 0; i < RUNS; ++i) {
   await page.waitForFunction(() => bench.titleFrame !== null);
   firsts.push(await page.evaluate(() => bench.title));
   frames.push(await page.evaluate(() => bench.titleFrame));
+  ownPaints.push(await page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
   await page.close();
 }
 
@@ -165,7 +166,7 @@ fs.rmSync(plainFolder, { recursive: true, force: true });
 
 console.log(`Navigation to the title drawn: median ${ms(median(firsts))}, worst ${ms(worst(firsts))} (${RUNS} loads; target 300 ms)`);
 console.log(`First screen (the frame that paints the title): median ${ms(median(frames))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
-  `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2)`);
+  `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2); the tutorial's own first paint ("Loading the tutorial..."): median ${ms(median(ownPaints))}`);
 console.log(`Style recalculations in 5 s waiting for a key: ${idle.shown} with the tab shown (target at most 10), ` +
   `${idle.hidden} with another tab in front (page ${idle.state}; target 0)`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +

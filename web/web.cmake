@@ -4,10 +4,12 @@
 set(SITE ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${SITE})
 
-# Link-time optimisation and the small allocator keep the module a few kilobytes
-# smaller, which a school's slow connection feels.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions -flto)
-add_link_options(-fexceptions -flto -sMALLOC=emmalloc)
+# Optimised for size, with link-time optimisation and the small allocator: the
+# module is a sixth smaller than at -O3 (a school's slow connection feels it), and
+# a key still changes the screen within a few milliseconds. These come after the
+# build type's -O3 and so win.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions -flto -Oz)
+add_link_options(-fexceptions -flto -Oz -sMALLOC=emmalloc)
 
 function(web_sources out)
   file(GLOB found CONFIGURE_DEPENDS ${ARGN})
