@@ -10,7 +10,7 @@ const ReviewExercise kReviewG{
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
                           {"     For each numbered yellow word, type its part of speech, one of these:"},
-                          {"     {noun, pronoun, adjective, verb, adverb, preposition }or {conjunction}"},
+                          {"     {noun, pronoun, adjective, verb, adverb, preposition, }or {conjunction,}"},
                           {"     beside its number below the paragraph.  Then press Enter.  You will not"},
                           {"     be able to change an answer after you press Enter, so make sure that"},
                           {"     each word is spelled correctly before you press Enter."}}},

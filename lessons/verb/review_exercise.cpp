@@ -1,4 +1,4 @@
-// Review exercise D: is each numbered yellow word a noun, a pronoun, an adjective
+// Review exercise D: is each numbered yellow word a noun, a pronoun, an adjective,
 // or a verb? These are the four parts of speech taught so far.
 #include "lessons/verb/review_exercise.hpp"
 
@@ -12,8 +12,8 @@ const ReviewExercise kReviewD{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review exercise D.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
-                          {"     Each numbered yellow word is a noun, a pronoun, an adjective or a verb."},
-                          {"     Beside its number below the paragraph, type {noun, }{pronoun, }{adjective }"},
+                          {"     Each numbered yellow word is a noun, a pronoun, an adjective, or a verb."},
+                          {"     Beside its number below the paragraph, type {noun, }{pronoun, }{adjective, }"},
                           {"     or {verb }(whichever fits) and press Enter.  You will not be able to"},
                           {"     change an answer after you press Enter, so make sure that each word"},
                           {"     is spelled correctly before you press Enter."}}},
