@@ -23,7 +23,7 @@ const RewritingExercise kRewriting{
     .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
     .sentences = {
         "The children went across the field.",
-        "The old man said a few words to us.",
+        "The old man walked down the road with his cane.",
         "The wind moved the tall trees.",
         "Maria got a letter from her aunt.",
         "The baby looked at the bright lights.",
