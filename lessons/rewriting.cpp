@@ -49,9 +49,8 @@ RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
         if (ex.answer_place == AnswerPlace::after_sentence) {
             con.put_text("%s  ", label);
         } else {
-            // The padding paints the answer's cells WHITE, so that it echoes in WHITE.
-            con.write_text(label + std::string(66 - label.size(), ' '));
-            con.go_to(6, 2 * static_cast<int>(k) + 1);
+            con.write_text(label + std::string(kPaddedLabelWidth - label.size(), ' '));
+            con.go_to(kFixedAnswerColumn, fixed_answer_row(static_cast<int>(k)));
         }
         answers[k - 1] = con.input_line(kAnswerCapacity);
     }

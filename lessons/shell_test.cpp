@@ -181,8 +181,8 @@ constexpr auto kFakes = fake_pages(std::make_index_sequence<14>());
 struct FakedLesson {
     explicit FakedLesson(const LessonContents& real)
         : entries(real.entries.begin(), real.entries.end()), contents(real) {
-        for (ContentsEntry& e : entries) {
-            const auto i = static_cast<std::size_t>(e.letter - 'A');
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ContentsEntry& e = entries[i];
             if (e.action) e.action = kFakes.first[i];
             if (e.then) e.then = kFakes.first[i];  // shows as the entry's letter again
             if (e.keyed_action) e.keyed_action = kFakes.second[i];

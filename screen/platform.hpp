@@ -8,7 +8,7 @@
 namespace zeb {
 
 // What the screen kit needs from the machine. Linux implements these in
-// screen/linux/; the tests implement them as fakes.
+// screen/linux/, the web page in screen/web/; the tests implement them as fakes.
 
 // Shows the video memory on the real screen.
 class Display {

@@ -70,8 +70,14 @@ var ZebPage = (function () {
     return null;
   }
 
+  // The page's own controls (the record) take their keys themselves.
+  function onControl(e) {
+    var t = e.target;
+    return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
+  }
+
   function onKeyDown(e) {
-    if (e.isComposing) return;
+    if (e.isComposing || onControl(e)) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
@@ -92,6 +98,7 @@ var ZebPage = (function () {
   }
 
   function onPaste(e) {
+    if (onControl(e)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
     if (!restart) typeText(text);
@@ -123,8 +130,12 @@ var ZebPage = (function () {
     screen.removeChild(probe);
     if (w > 0) advance = w / 8000;
   }
+  // The page's own controls keep a strip below the screen, so that they never
+  // cover a cell of it.
   function fit() {
-    var width = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
+    var controls = document.getElementById('controls');
+    var strip = controls ? controls.offsetHeight : 0;
+    var width = Math.min(window.innerWidth, (window.innerHeight - strip) * 4 / 3);
     var height = width * 3 / 4;
     var style = document.documentElement.style;
     style.setProperty('--width', width + 'px');
@@ -289,6 +300,7 @@ var ZebPage = (function () {
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
       banner.hidden = false;
+      if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
       return new Promise(function (resolve) {
         restart = function (index) {
           document.body.classList.remove('ended');

@@ -7,8 +7,8 @@
 
 namespace zeb::adverb {
 
-// Five explanations take two rows: with every answer wrong the counts stand on
-// row 23 and nothing scrolls.
+// Some explanations take two rows, but with every answer wrong nothing scrolls: the
+// counts stand above the lesson's prompt.
 const MarkingDrill kDrill{
     .heading = "     Exercise 17  ",
     .instruction = {.before_plus = "As each phrase comes up on the screen, type ",

@@ -95,7 +95,7 @@ TEST(KeyDecoder, CharactersAndLineEnds) {
     EXPECT_EQ(decode("a\rb\nc\r\nd"), (std::vector<int>{'a', Enter, 'b', Enter, 'c', Enter, 'd'}));
     EXPECT_EQ(decode("x\x7f\x08"), (std::vector<int>{'x', Backspace, Backspace}));
     EXPECT_EQ(decode(std::string("a\0b", 3)), (std::vector<int>{'a', 'b'}));  // NUL makes no key
-    EXPECT_EQ(decode("\t\x03"), (std::vector<int>{Tab, CtrlC}));
+    EXPECT_EQ(decode("\t\x03"), (std::vector<int>{'\t', CtrlC}));
 }
 
 TEST(KeyDecoder, Utf8CharactersAreDroppedWhole) {
@@ -131,7 +131,7 @@ TEST(KeyDecoder, BrokenSequencesNeverSwallowTheNextKey) {
              {"\x1b[1\rq", {Enter, 'q'}},
              {"\x1b[\x1b[A", {extended(scan::Up)}},
              {"\x1bO\x7f", {Backspace}},
-             {"\x1b[[\t", {Tab}},
+             {"\x1b[[\t", {'\t'}},
              // 32 bytes is the longest: the same key with one more leading zero is too long
              {"\x1b[" + std::string(28, '0') + "2~q", {extended(scan::Insert), 'q'}},
              {"\x1b[" + std::string(29, '0') + "2~q", {'~', 'q'}},

@@ -26,4 +26,4 @@ void chain(zeb::Console& con) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return zeb::run_command(argc, argv, zeb::FillForm::Lesson, chain); }
+int main(int argc, char** argv) { return zeb::run_command(argc, argv, zeb::FillForm::AllRows, chain); }

@@ -117,7 +117,7 @@ public:
 // A whole fake machine and a console on it. Starts on a fresh screen
 // (LIGHTGRAY on BLACK, cursor at 1,1) unless given one.
 struct FakeSystem {
-    explicit FakeSystem(FillForm form = FillForm::Lesson);
+    explicit FakeSystem(FillForm form = FillForm::AllRows);
     FakeSystem(FillForm form, const VideoMemory& inherited);
 
     ScriptedKeyboard keyboard;
