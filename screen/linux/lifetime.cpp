@@ -1,5 +1,6 @@
 #include "screen/linux/lifetime.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,28 +41,37 @@ public:
     bool taking_keys() const override { return output.fits(); }
     int wake_fd() const override { return zeb::wake_fd(); }
 
-    // Each flag is cleared before the wake pipe is drained, so that a signal that
-    // comes meanwhile is either still flagged or still in the pipe.
+    // The wake pipe is drained before the flags are read, so that a signal that
+    // comes meanwhile is either seen now or still in the pipe; and the flags are
+    // read again after acting, for the signals that came while the program was
+    // stopped or drawing.
     void after_signals() override {
-        if (ending_signal() != 0) end_by_signal(ending_signal());
-        const bool asked = take_stop_request();
-        if (asked || stop_key_) {
-            const bool by_key = stop_key_;
-            stop_key_ = false;
+        for (;;) {
             drain_wake();
-            stop_for_shell(input, output, by_key);
-            stop_key_ = false;  // a second Ctrl-Z right behind the first asks for the same stop
+            end_if_signalled();
+            if (stop_requested() || stop_key_) {
+                const bool by_key = stop_key_;
+                stop_key_ = false;
+                stop_for_shell(input, output, by_key);
+                stop_key_ = false;  // a second Ctrl-Z right behind the first asks for the same stop
+            } else if (take_continued()) {
+                go_on_after_outside_stop(output);
+            } else if (take_resized()) {
+                input.before_resize();
+                output.resized();
+                input.after_resize();
+            } else {
+                return;
+            }
         }
-        if (take_continued()) {
-            drain_wake();
-            go_on_after_outside_stop(output);
-        }
-        if (take_resized()) {
-            drain_wake();
-            input.before_resize();
-            output.resized();
-            input.after_resize();
-        }
+    }
+
+    // Before a program start: a Ctrl-Z read and not acted on yet stops the next
+    // program, as a stop signal held across the start does.
+    void hand_on_stop_key() {
+        if (!stop_key_) return;
+        stop_key_ = false;
+        raise(SIGTSTP);
     }
 
     [[noreturn]] void on_break() override { finish(0); }
@@ -76,9 +86,11 @@ public:
 private:
     bool stop_key_ = false;
 
-    // Ends as the signal would have ended the program, once the terminal is restored.
+    // Ends as the signal would have ended the program, once the terminal is
+    // restored. A program in the background (killed while stopped) leaves the
+    // terminal to the shell, which has it as the user had it.
     [[noreturn]] void end_by_signal(int sig) {
-        output.stop();
+        if (in_foreground()) output.stop();
         end_as_signal(sig);
     }
 };
@@ -90,8 +102,8 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
     const TypedAhead typed_ahead = take_handed_over_keys();
     install_signal_handlers();
     // A signal that came while the program before handed over the terminal is
-    // caught now; it ends this program once the terminal is set up, so that
-    // ending restores it.
+    // caught now; it ends or stops this program once the terminal is set up, so
+    // that ending restores it and the shell's screen shows while it is stopped.
     release_held_signals();
     static Terminal terminal;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -115,8 +127,10 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
         [] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
         [] {
             // A signal caught before the start ends the program here; one that
-            // comes from now on waits for the next program.
+            // comes from now on, and a stop not acted on yet, wait for the next
+            // program.
             hold_signals_for_start();
+            terminal.hand_on_stop_key();
             terminal.end_if_signalled();
             terminal.output.suspend();
         },
@@ -131,6 +145,7 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
     try {
         Console con(platform, form, inherited);
         terminal.output.present(con.video());
+        terminal.after_signals();
         program(con);
         con.exit(0);
     } catch (const std::exception& e) {

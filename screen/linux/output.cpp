@@ -103,6 +103,7 @@ std::string TerminalOutput::start() {
 void TerminalOutput::stop() {
     if (!active_) return;
     active_ = false;
+    if (isendwin()) return;  // left for a stop: the terminal is the user's already
     endwin();
     std::fflush(stdout);
 }

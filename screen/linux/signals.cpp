@@ -76,11 +76,11 @@ extern "C" void on_watchdog(int) {
 
 extern "C" void on_sigpipe(int) {}
 
-// The signals that end the program.
-sigset_t ending_signals() {
+// The signals held back across a program start: those that end the program and the stop.
+sigset_t held_signals() {
     sigset_t set;
     sigemptyset(&set);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) sigaddset(&set, sig);
     return set;
 }
 
@@ -101,7 +101,10 @@ void install_signal_handlers() {
     }
     struct sigaction sa {};
     sa.sa_handler = on_signal;
+    // One handler at a time: a continue's handler cut short by a stop's would
+    // clear the stop that came after it.
     sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT}) sigaddset(&sa.sa_mask, sig);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
         struct sigaction old {};
         if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
@@ -130,18 +133,21 @@ void drain_wake() {
 }
 
 int ending_signal() { return g_signal; }
+bool stop_requested() { return g_stop != 0; }
 bool take_stop_request() { return take(g_stop); }
 bool take_continued() { return take(g_continued); }
 bool take_resized() { return take(g_resized); }
 bool can_stop() { return g_can_stop; }
 
 void hold_signals_for_start() {
-    const sigset_t set = ending_signals();
+    const sigset_t set = held_signals();
     sigprocmask(SIG_BLOCK, &set, nullptr);
+    // Raised while held, it waits with the others.
+    if (take(g_stop)) raise(SIGTSTP);
 }
 
 void release_held_signals() {
-    const sigset_t set = ending_signals();
+    const sigset_t set = held_signals();
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 

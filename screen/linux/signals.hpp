@@ -18,19 +18,22 @@ void drain_wake();
 
 // The signal that ends the program, once caught (0 until then).
 int ending_signal();
+// A stop was asked for from outside (SIGTSTP) and no continue came after it.
+bool stop_requested();
 // Each of these tells whether its signal came since the last look, and clears it.
-bool take_stop_request();  // a stop asked for from outside (SIGTSTP)
+bool take_stop_request();
 bool take_continued();     // the program went on after a stop (SIGCONT)
 bool take_resized();       // the terminal changed size (SIGWINCH)
 // A stop only makes sense where the shell can continue the program: not when the
 // program was started with stops ignored.
 bool can_stop();
 
-// Around a program start the signals that end the program are held back: one
-// that comes while the terminal is handed on waits, across exec, until the next
-// program's handlers are in (or until this one takes the terminal back), so that
-// it is neither lost nor left to kill a program that has not set up the terminal
-// yet.
+// Around a program start the signals that end or stop the program are held back:
+// one that comes while the terminal is handed on waits, across exec, until the
+// next program's handlers are in (or until this one takes the terminal back), so
+// that it is neither lost nor acted on, by its default action, by a program that
+// has not set up the terminal yet. A stop that was caught and not acted on yet is
+// held back with them.
 void hold_signals_for_start();
 void release_held_signals();
 
