@@ -25,6 +25,10 @@ public:
     virtual int next_key() = 0;
     // Discards keys typed and not yet read.
     virtual void discard_pending() = 0;
+    // Waits up to `milliseconds` for a key and tells it without taking it (the
+    // next next_key() gives it); -1 when none came in that time. A keyboard that
+    // keeps no time (a test's) says none came.
+    virtual int key_within(unsigned /*milliseconds*/) { return -1; }
 };
 
 class ProgramLoader {
