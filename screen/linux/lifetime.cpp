@@ -114,6 +114,10 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
         std::fprintf(stderr, "This tutorial cannot open the pipe it needs for signals: %s.\n", std::strerror(wake_error()));
         std::_Exit(1);
     }
+    if (const std::string refusal = refusal_for_too_few_descriptors(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        std::_Exit(1);
+    }
     note_terminal_for_watchdog();
     const std::string refusal = terminal.output.start();
     if (!refusal.empty()) {
