@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ public:
     // Brings the real screen up to date with `video` (cells and cursor), in one update.
     virtual void present(const VideoMemory& video) = 0;
 };
+
+// The most keys typed ahead that outlive a program start, on either platform; a
+// longer queue (a long paste) keeps its first keys.
+inline constexpr std::size_t kMostKeysHandedOn = 4096;
 
 class Keyboard {
 public:

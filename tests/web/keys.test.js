@@ -22,12 +22,11 @@ test('cursor and function keys do nothing on the menus, not even those whose sca
   const silent = ['ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
     'Insert', 'Delete', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'Escape', 'Tab', 'Enter'];
   for (const key of silent) await page.keyboard.press(key);
-  // Ctrl and Alt with a letter are the browser's shortcuts, not the letter.
-  for (const modifier of ['Control', 'Alt']) {
-    await page.keyboard.down(modifier);
-    await page.keyboard.press('KeyB');
-    await page.keyboard.up(modifier);
-  }
+  // Ctrl with a letter is the browser's shortcut, not the letter (Alt with one is
+  // Esc and the letter, as in the terminal: the cross-check holds that).
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyB');
+  await page.keyboard.up('Control');
   await waitIdle(page);
   assert.deepEqual(await cells(page), menu);
   await page.keyboard.type('b');
