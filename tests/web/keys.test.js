@@ -125,3 +125,41 @@ test('a tap brings up the keyboard field, and what an on-screen keyboard types r
   assert.equal(await page.evaluate(() => document.getElementById('typist').value), ' ');
   await page.close();
 });
+
+// A paste of 300,000 characters: the page goes on answering while the keys are
+// taken (no gap of 100 ms between its turns), and a key after it answers within
+// 100 ms.
+test('a huge paste never freezes the page', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns in the following paragraph.');
+  await waitIdle(page);
+  const before = await cells(page);
+  const longestGap = await page.evaluate(() => new Promise((resolve) => {
+    let last = performance.now(), longest = 0;
+    const tick = () => {
+      const now = performance.now();
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (ZebPage.waiting()) resolve(longest);
+      else setTimeout(tick, 5);
+    };
+    const data = new DataTransfer();
+    data.setData('text/plain', 'x'.repeat(300000));
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    setTimeout(tick, 5);
+  }));
+  assert.ok(longestGap < 100, `the page went ${longestGap} ms without a turn`);
+  const typed = await cells(page);
+  const row = typed.findIndex((r, i) => text(typed, i + 1) !== text(before, i + 1));
+  assert.ok(row >= 0 && text(typed, row + 1).includes('xxxxxxxxxx'), dump(typed));
+  const answered = await page.evaluate(() => new Promise((resolve) => {
+    const start = performance.now();
+    const seen = new MutationObserver(() => { seen.disconnect(); resolve(performance.now() - start); });
+    seen.observe(document.getElementById('screen'), { subtree: true, childList: true, characterData: true });
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Backspace', bubbles: true, cancelable: true }));
+  }));
+  assert.ok(answered < 100, `the key took ${answered} ms`);
+  await page.close();
+});
