@@ -163,3 +163,22 @@ test('a huge paste never freezes the page', async () => {
   assert.ok(answered < 100, `the key took ${answered} ms`);
   await page.close();
 });
+
+// Where an empty line is an answer too (the rewriting exercise), a pasted CR LF
+// is one line end, not two: the ten sentences land one to a field.
+test('a pasted CR LF is one Enter', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('f');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await page.keyboard.type('n');
+  await waitIdle(page);
+  await paste(page, Array.from({ length: 10 }, (_, k) => `Sentence ${k + 1}.\r\n`).join(''));
+  await waitForText(page, 'Type Z for a list of your sentence.');
+  await page.keyboard.type('z');
+  await waitForText(page, 'To return to INDEX, type I.');
+  const listing = await cells(page);
+  for (let k = 1; k <= 10; ++k)
+    assert.ok(text(listing, 4 + k).includes(`${k}.  Sentence ${k}.`), `sentence ${k}\n${dump(listing)}`);
+  await page.close();
+});
