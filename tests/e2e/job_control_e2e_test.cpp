@@ -45,15 +45,28 @@ bool within(std::chrono::milliseconds timeout, const std::function<bool()>& done
     return true;
 }
 
+// Sends `pid` 2 to 30 stops and continues, each up to 3 ms after the one before
+// (a few of them closer still), then one stop; true once it has stopped.
+bool burst_then_stop(int pid, std::mt19937& random) {
+    std::uniform_int_distribution<int> length(2, 30), gap_us(0, 3000), close(0, 3);
+    const int signals = length(random);
+    for (int i = 0; i < signals; ++i) {
+        kill(pid, i % 2 == 0 ? SIGTSTP : SIGCONT);
+        usleep(static_cast<useconds_t>(close(random) == 0 ? gap_us(random) / 20 : gap_us(random)));
+    }
+    kill(pid, SIGTSTP);
+    return within(3s, [&] { return process_state(pid) == 'T'; });
+}
+
 // An interactive bash in the pane, with the chain probe on a drive of its own.
 class BashSession {
 public:
-    explicit BashSession(int chain_starts, std::string name = "CHAIN.EXE")
-        : term("bash --norc --noprofile -i", options()), name_(std::move(name)) {
+    explicit BashSession(int chain_starts, std::string name = "CHAIN.EXE", int columns = 80, int rows = 25)
+        : term("bash --norc --noprofile -i", options(columns, rows)), name_(std::move(name)) {
         fs::copy_file(ZEB_CHAIN_PROBE, drives.program('A', "CHAIN.EXE"));
         chain = drives.program('A', name_).string();
         starts = chain_starts;
-        EXPECT_TRUE(term.wait_for_text("bash$"));
+        EXPECT_TRUE(within(5s, [&] { return term.pane_text().find("bash$") != std::string::npos; }));
     }
 
     // Runs a command line and waits for the shell's answer, written to a file.
@@ -96,8 +109,10 @@ public:
     int starts = 1;
 
 private:
-    static TmuxTerminal::Options options() {
+    static TmuxTerminal::Options options(int columns, int rows) {
         TmuxTerminal::Options o;
+        o.columns = columns;
+        o.rows = rows;
         o.env = {"PS1=bash$ ", "HISTFILE=/dev/null"};
         return o;
     }
@@ -155,24 +170,18 @@ TEST(JobControl, KillOfAStoppedTutorialEndsIt) {
 // Stops and continues in quick bursts, then one stop: the tutorial is stopped
 // every time, and a continue brings it back. It runs under a shell without job
 // control, so that it keeps the terminal while stopped and each continue finds it
-// in the foreground, ready to take the terminal again at once.
+// in the foreground, ready to take the terminal again at once; in a large pane,
+// so that drawing the screen again after each continue takes a while.
 TEST(JobControl, AStopAfterABurstOfStopsAndContinuesIsNeverLost) {
-    BashSession bash(1, "ZEB.EXE");
+    BashSession bash(1, "ZEB.EXE", 250, 70);
     const int pid = bash.start_chain("sh -c '\"$@\"; :' sh env");
     const auto menu = [](const VideoMemory& v) { return v.row_text(23).find("Type the letter of your choice.") != std::string::npos; };
     ASSERT_TRUE(bash.term.wait_for(menu));
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> length(2, 30), gap_us(0, 3000);
-    for (int round = 0; round < 40; ++round) {
-        const int signals = length(random);
-        for (int i = 0; i < signals; ++i) {
-            kill(pid, i % 2 == 0 ? SIGTSTP : SIGCONT);
-            usleep(static_cast<useconds_t>(gap_us(random)));
-        }
-        kill(pid, SIGTSTP);
-        ASSERT_TRUE(within(3s, [&] { return process_state(pid) == 'T'; }))
-            << "round " << round << ": running on, state " << process_state(pid);
-        ASSERT_TRUE(bash.term.wait_for_text("bash$", 3s)) << "round " << round << ": the shell's screen is not back";
+    for (int round = 0; round < 60; ++round) {
+        ASSERT_TRUE(burst_then_stop(pid, random)) << "round " << round << ": running on, state " << process_state(pid);
+        ASSERT_TRUE(bash.term.wait_for([&](const VideoMemory& v) { return !menu(v); }, 3s))
+            << "round " << round << ": the tutorial's screen is still up";
         kill(pid, SIGCONT);
         ASSERT_TRUE(bash.term.wait_for(menu, 3s)) << "round " << round;
     }
@@ -188,16 +197,8 @@ TEST(JobControl, StopsAndContinuesOfAJobLeaveItStoppedWithTheShellsModes) {
     const int pid = bash.start_chain();
     ASSERT_TRUE(bash.term.wait_for_text("end of the chain"));
     std::mt19937 random(20261227);
-    std::uniform_int_distribution<int> length(2, 30), gap_us(0, 3000);
     for (int round = 0; round < 10; ++round) {
-        const int signals = length(random);
-        for (int i = 0; i < signals; ++i) {
-            kill(pid, i % 2 == 0 ? SIGTSTP : SIGCONT);
-            usleep(static_cast<useconds_t>(gap_us(random)));
-        }
-        kill(pid, SIGTSTP);
-        ASSERT_TRUE(within(3s, [&] { return process_state(pid) == 'T'; }))
-            << "round " << round << ": running on, state " << process_state(pid);
+        ASSERT_TRUE(burst_then_stop(pid, random)) << "round " << round << ": running on, state " << process_state(pid);
         ASSERT_TRUE(bash.shell_screen()) << "round " << round;
         EXPECT_EQ(bash.run("stty -g"), before) << "round " << round;
         bash.term.type("clear; fg\r");
