@@ -69,15 +69,17 @@ public:
         EXPECT_TRUE(within(5s, [&] { return term.pane_text().find("bash$") != std::string::npos; }));
     }
 
-    // Runs a command line and waits for the shell's answer, written to a file.
+    // Runs a command line and gives what it wrote, once the shell has run it.
     std::string run(const std::string& command) {
         const fs::path out = term.folder() / ("out" + std::to_string(++runs_));
-        term.type(command + " > " + out.string() + " 2>&1; echo >> " + out.string() + "\r");
+        const std::string end = "-- end of the output --\n";
+        term.type(command + " > " + out.string() + " 2>&1; echo '" + end.substr(0, end.size() - 1) + "' >> " + out.string() + "\r");
+        std::string got;
         EXPECT_TRUE(within(5s, [&] {
-            const std::string s = contents(out);
-            return !s.empty() && s.back() == '\n';
+            got = contents(out);
+            return got.size() >= end.size() && got.compare(got.size() - end.size(), end.size(), end) == 0;
         })) << command;
-        return contents(out);
+        return got.size() >= end.size() ? got.substr(0, got.size() - end.size()) : got;
     }
 
     // Starts the chain from the prompt (through `through`, a command line that
@@ -161,7 +163,7 @@ TEST(JobControl, KillOfAStoppedTutorialEndsIt) {
         bash.term.type("kill -" + sig + " %1" + (continued_by_bash ? "" : "; kill -CONT %1") + "\r");
         EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; })) << sig << ": still there, state " << process_state(pid);
         EXPECT_EQ(bash.run("stty -g"), before) << sig;
-        EXPECT_EQ(bash.run("jobs"), "\n") << sig;
+        EXPECT_EQ(bash.run("jobs"), "") << sig;
         EXPECT_EQ(bash.term.pane_text().find("Stopped (tty output)"), std::string::npos) << sig;
         if (kill(pid, 0) == 0) kill(pid, SIGKILL);
     }
