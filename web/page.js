@@ -99,8 +99,14 @@ var ZebPage = (function () {
     return null;
   }
 
+  // The page's own controls (the record) take their keys themselves.
+  function onControl(e) {
+    var t = e.target;
+    return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
+  }
+
   function onKeyDown(e) {
-    if (e.isComposing) return;
+    if (e.isComposing || onControl(e)) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
@@ -152,6 +158,7 @@ var ZebPage = (function () {
   }
 
   function onPaste(e) {
+    if (onControl(e)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
     if (!restart) typeText(text);
@@ -183,8 +190,12 @@ var ZebPage = (function () {
     screen.removeChild(probe);
     if (w > 0) advance = w / 8000;
   }
+  // The page's own controls keep a strip below the screen, so that they never
+  // cover a cell of it.
   function fit() {
-    var width = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
+    var controls = document.getElementById('controls');
+    var strip = controls ? controls.offsetHeight : 0;
+    var width = Math.min(window.innerWidth, (window.innerHeight - strip) * 4 / 3);
     var height = width * 3 / 4;
     var style = document.documentElement.style;
     style.setProperty('--width', width + 'px');
@@ -400,6 +411,7 @@ var ZebPage = (function () {
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
       banner.hidden = false;
+      if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
       return new Promise(function (resolve) {
         restart = function (index) {
           document.body.classList.remove('ended');
@@ -423,6 +435,26 @@ var ZebPage = (function () {
           }
         }, 0);
       });
+    },
+
+    // The teacher's record: one result (the JSON of zeb_page_record in
+    // screen/web/page.cpp) with the time it came. It goes to window.zebRecord when
+    // the page's record control has put one there; a failure there never stops the
+    // tutorial.
+    record: function (json) {
+      var result;
+      try {
+        result = JSON.parse(json);
+      } catch (e) {
+        return;
+      }
+      result.time = new Date().toISOString();
+      if (typeof window.zebRecord !== 'function') return;
+      try {
+        window.zebRecord(result);
+      } catch (e) {
+        if (window.console) console.error('The record could not take a result:', e);
+      }
     },
 
     // For tests and benchmarks: the screen as cells.
