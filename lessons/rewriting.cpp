@@ -100,9 +100,9 @@ int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey&
         const int key = await_key(con, "NIP");
         if (is_key(key, 'P')) {
             print_sentences(con, answers);
-            // One printout for each time the student asks: keys typed ahead meanwhile
-            // (a held or pasted P) would start a printout each.
-            con.flush_input();
+            // One printout for each time the student asks: a held or pasted P is one
+            // request; a P after a pause or after another key is the next.
+            con.take_rest_of_press(key);
             continue;
         }
         con.flush_input();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "screen/ascii.hpp"
 #include "screen/keys.hpp"
 
 namespace zeb {
@@ -131,6 +132,15 @@ void Console::flush_input() {
     // Draining waits for typing to pause, so the screen written so far shows first.
     present();
     platform_.keyboard.discard_pending();
+}
+
+void Console::take_rest_of_press(int key) {
+    present();
+    for (;;) {
+        const int next = platform_.keyboard.key_within(kHeldKeyGapMs);
+        if (next < 0 || next > 127 || ascii_upper(next) != ascii_upper(key)) return;
+        platform_.keyboard.next_key();
+    }
 }
 
 void Console::pause_ms(unsigned milliseconds) {

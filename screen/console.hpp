@@ -66,6 +66,14 @@ public:
     std::string input_line(std::size_t capacity);
     void flush_input();
     void pause_ms(unsigned milliseconds);
+    // After a key has been acted on: takes the rest of the same press, the repeats
+    // of a held key (or a paste of it) that follow it with no pause longer than
+    // kHeldKeyGapMs between them. A pause, or another key, ends the press; that
+    // key is left for the next read.
+    void take_rest_of_press(int key);
+    // Longer than a held key waits before it starts repeating (a quarter to two
+    // thirds of a second on the usual keyboards), far longer than between repeats.
+    static constexpr unsigned kHeldKeyGapMs = 750;
 
     // Starts the program at `dos_path` in place of this one; returns only on failure,
     // keeping the reason for report_failure.

@@ -10,7 +10,7 @@ namespace zeb::adverb {
 const ReviewExercise kReviewE = forms::review({
     .heading = " Review exercise E.  ",
     .instruction_rows = {{"     For each numbered yellow word, type its part of speech: {noun,}"},
-                         {"     {pronoun, adjective, verb }or {adverb}.  Type it beside the word's"},
+                         {"     {pronoun, adjective, verb, }or {adverb}.  Type it beside the word's"},
                          {"     number below the paragraph and press Enter.  You will not be able to"},
                          {"     change an answer after you press Enter, so make sure that each word"},
                          {"     is spelled correctly before you press Enter."}},

@@ -17,7 +17,7 @@ constexpr PageStep kReviewOfAdverbs[] = {
     text("         An "), word(WHITE, "adjective "), text("modifies a noun or a pronoun.\n\n"),
     text("         A "), word(WHITE, "verb "), text("shows action or a state of being.\n\n"),
     text("         An "), word(WHITE, "adverb "),
-        text("modifies a verb, an adjective or another adverb.\n\n"),
+        text("modifies a verb, an adjective, or another adverb.\n\n"),
     text("         Adverbs tell "), word(WHITE, "how, when, where "), text("and "),
         word(WHITE, "to what extent."), text("\n\n"),
     text("         An "), word(WHITE, "-ly "),

@@ -8,7 +8,7 @@ namespace zeb::conjunction {
 const ReviewExercise kReviewG = forms::review({
     .heading = " Review exercise G.  ",
     .instruction_rows = {{"     For each numbered yellow word, type its part of speech, one of these:"},
-                         {"     {noun, pronoun, adjective, verb, adverb, preposition }or {conjunction}"},
+                         {"     {noun, pronoun, adjective, verb, adverb, preposition, }or {conjunction,}"},
                          {"     beside its number below the paragraph.  Then press Enter.  You will not"},
                          {"     be able to change an answer after you press Enter, so make sure that"},
                          {"     each word is spelled correctly before you press Enter."}},

@@ -26,7 +26,7 @@ constexpr PageStep kReviewOfInterjections[] = {
     text("         stand alone and only show feeling.\n\n"),
     text("         The "), word(WHITE, "eight parts of speech "),
         text("are the noun, pronoun, adjective, verb,\n"),
-    text("         adverb, preposition, conjunction and interjection."),
+    text("         adverb, preposition, conjunction, and interjection."),
 };
 
 constexpr PageScreen kReviewPage[] = {{kReviewOfInterjections, ""}};

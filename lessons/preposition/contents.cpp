@@ -15,7 +15,7 @@ constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 39  -  Prepositions defined", preposition::prepositions_defined_page, OnN::NextEntry),
     page_entry("Page 40  -  Exercise #21", preposition::exercise_21, kDrillPrompt, OnN::NextEntry),
     page_entry("Page 41  -  Exercise #22", preposition::exercise_22, kSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 42  -  Preposition or adverb?  The word \"to\"", preposition::preposition_or_adverb_page, OnN::NextEntry),
+    keyed_page("Page 42  -  Prepositions, adverbs, and the word \"to\"", preposition::preposition_or_adverb_page, OnN::NextEntry),
     page_entry("Page 43  -  Exercise #23", preposition::exercise_23, kSentenceSummaryPrompt, OnN::NextEntry),
     keyed_page("Page 44  -  Exercise #24", preposition::rewriting_exercise, OnN::NextEntry),
     page_entry("Page 45  -  Review of prepositions", preposition::preposition_review_page, kReviewPrompt, OnN::NextEntry),

@@ -11,7 +11,7 @@ namespace preposition {
 const ReviewExercise kReviewF = forms::review({
     .heading = " Review exercise F.  ",
     .instruction_rows = {{"     For each numbered yellow word, type its part of speech: {noun, pronoun,}"},
-                         {"     {adjective, verb, adverb }or {preposition}.  Type it beside the word's"},
+                         {"     {adjective, verb, adverb, }or {preposition}.  Type it beside the word's"},
                          {"     number below the paragraph and press Enter.  You will not be able to"},
                          {"     change an answer after you press Enter, so make sure that each word"},
                          {"     is spelled correctly before you press Enter."}},

@@ -1,4 +1,4 @@
-// Review exercise D: is each numbered yellow word a noun, a pronoun, an adjective
+// Review exercise D: is each numbered yellow word a noun, a pronoun, an adjective,
 // or a verb? These are the four parts of speech taught so far.
 #include "lessons/verb/review_exercise.hpp"
 
@@ -10,8 +10,8 @@ namespace verb {
 
 const ReviewExercise kReviewD = forms::review({
     .heading = " Review exercise D.  ",
-    .instruction_rows = {{"     Each numbered yellow word is a noun, a pronoun, an adjective or a verb."},
-                         {"     Beside its number below the paragraph, type {noun, }{pronoun, }{adjective }"},
+    .instruction_rows = {{"     Each numbered yellow word is a noun, a pronoun, an adjective, or a verb."},
+                         {"     Beside its number below the paragraph, type {noun, }{pronoun, }{adjective, }"},
                          {"     or {verb }(whichever fits) and press Enter.  You will not be able to"},
                          {"     change an answer after you press Enter, so make sure that each word"},
                          {"     is spelled correctly before you press Enter."}},

@@ -24,7 +24,7 @@ const RewritingExercise kRewriting{
     .next_prompt = forms::kRewritingNextPrompt,
     .sentences = {
         "The children went across the field.",
-        "The old man said a few words to us.",
+        "The old man walked down the road with his cane.",
         "The wind moved the tall trees.",
         "Maria got a letter from her aunt.",
         "The baby looked at the bright lights.",
