@@ -50,6 +50,13 @@ def versioned(name, data):
     return f'{stem}.{digest}.{ext}'
 
 
+def compact(script):
+    """The page's own scripts without their comment lines and indentation: a
+    sixth of the bytes, and the code untouched (each line stays a line)."""
+    lines = (line.strip() for line in script.split('\n'))
+    return '\n'.join(line for line in lines if line and not line.startswith('//')) + '\n'
+
+
 def replace_once(text, old, new, where):
     if text.count(old) != 1:
         fail(f'{where} should hold {old!r} once, holds it {text.count(old)} times')
@@ -113,9 +120,9 @@ def main():
     wasm = read(os.path.join(args.module, 'zeb.wasm'), binary=True)
     script = read(os.path.join(args.module, 'zeb.js'))
     style = read(os.path.join(args.web, 'zeb.css'))
-    loader = read(os.path.join(args.web, 'load.js'))
+    loader = compact(read(os.path.join(args.web, 'load.js')))
     page = read(os.path.join(args.web, 'index.html'))
-    worker = read(os.path.join(args.web, 'sw.js'))
+    worker = compact(read(os.path.join(args.web, 'sw.js')))
     manifest = json.loads(read(os.path.join(args.web, 'manifest.webmanifest')))
 
     wasm_name = versioned('zeb.wasm', wasm)
