@@ -19,13 +19,16 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-// A copy of the site, changed by `change(folder)`, served for one test.
-async function servedCopy(change, options) {
+// A copy of the site, changed by `change(folder)`, served for one test and
+// removed after it, passed or failed.
+async function servedCopy(t, change, options) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-site-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
   fs.cpSync(SITE, folder, { recursive: true });
   change(folder);
   const site = await serveSite(folder, options);
-  return { ...site, close: () => { site.close(); fs.rmSync(folder, { recursive: true, force: true }); } };
+  t.after(site.close);
+  return site;
 }
 
 // What the page shows in place of the screen: the text and whether it can be read.
@@ -129,8 +132,8 @@ const FAILURES = [
 ];
 
 for (const failure of FAILURES) {
-  test(`${failure.name}: the page says what went wrong and what to do`, async () => {
-    const site = await servedCopy(failure.change || (() => {}), failure.options);
+  test(`${failure.name}: the page says what went wrong and what to do`, async (t) => {
+    const site = await servedCopy(t, failure.change || (() => {}), failure.options);
     const page = await browser.newPage();
     if (failure.before) await page.evaluateOnNewDocument(failure.before);
     if (failure.block) {
@@ -143,7 +146,6 @@ for (const failure of FAILURES) {
     assert.ok(line.shown, JSON.stringify(line));
     assert.equal(line.role, 'alert');
     await page.close();
-    site.close();
   });
 }
 

@@ -17,12 +17,15 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-// A site folder of its own, which a test may build again; served, and removed at the end.
-async function siteCopy() {
+// A site folder of its own, which a test may build again; served, and removed
+// after the test, passed or failed.
+async function siteCopy(t) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-offline-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
   fs.cpSync(SITE, path.join(folder, 'site'), { recursive: true });
   const site = await serveSite(path.join(folder, 'site'));
-  return { ...site, folder, remove: () => { site.close(); fs.rmSync(folder, { recursive: true, force: true }); } };
+  t.after(site.close);
+  return { ...site, folder };
 }
 
 // Builds the copy again from the same module with a changed style: a new version
@@ -53,8 +56,8 @@ function kept(page) {
 
 const styleSheet = (page) => page.evaluate(() => document.querySelector('link[rel=stylesheet]').getAttribute('href'));
 
-test('after one visit the tutorial opens and runs with no network', async () => {
-  const copy = await siteCopy();
+test('after one visit the tutorial opens and runs with no network', async (t) => {
+  const copy = await siteCopy(t);
   const page = await open(browser, copy.url);
   await waitForText(page, MENU_PROMPT, 23);
   const { files } = await kept(page);
@@ -77,11 +80,10 @@ test('after one visit the tutorial opens and runs with no network', async () => 
   assert.deepEqual(page.errors, []);
   await again.close();
   await page.close();
-  copy.remove();
 });
 
-test('after a new build is served, the next visit runs it and the old files are dropped', async () => {
-  const copy = await siteCopy();
+test('after a new build is served, the next visit runs it and the old files are dropped', async (t) => {
+  const copy = await siteCopy(t);
   const page = await open(browser, copy.url);
   await waitForText(page, MENU_PROMPT, 23);
   const first = await kept(page);
@@ -114,7 +116,6 @@ test('after a new build is served, the next visit runs it and the old files are 
   await waitForText(page, MENU_PROMPT, 23);
   assert.equal(await styleSheet(page), newStyle);
   await page.close();
-  copy.remove();
 });
 
 test('Chromium finds the site installable: manifest, icons, worker', async () => {
