@@ -2,14 +2,16 @@
 #include <optional>
 #include <ostream>
 
+#include "screen/linux/lifetime.hpp"
 #include "screen/run_command.hpp"
 
 namespace zeb {
 
-// A program started by another gets its bare name and nothing else; a person at
-// the shell may ask for --help or --version. Returns the exit status when the
-// arguments have been answered (or refused), nothing when the program should run.
+// A program started by another gets its bare name and the options it runs with; a
+// person at the shell may also ask for --help or --version. Returns the exit status
+// when the arguments have been answered (or refused), nothing when the program
+// should run, with `options` as asked.
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
-                                       std::ostream& err);
+                                       std::ostream& err, RunOptions& options);
 
 }  // namespace zeb

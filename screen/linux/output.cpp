@@ -64,7 +64,7 @@ std::vector<std::string> wrapped(const std::string& text, int width) {
 
 }  // namespace
 
-std::string TerminalOutput::start() {
+std::string TerminalOutput::start(Palette::Scheme scheme) {
     // Looked at before curses takes the terminal, so that a refusal leaves it untouched.
     int found = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
@@ -93,7 +93,7 @@ std::string TerminalOutput::start() {
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     curs_set(1);
-    palette_ = Palette::for_terminal();
+    palette_ = Palette::for_terminal(scheme);
     palette_.install();
     bkgdset(palette_.blank_outside());
     erase();

@@ -40,5 +40,31 @@ TEST(Palette, EachPcColourHasItsFixedTerminalColour) {
     }
 }
 
+// On 256 colours the clear colours are exactly the ones the kit defines (each is a
+// colour of the cube or the grey ramp), so their contrast is what the kit's table
+// test measured; with fewer colours the PC's mapping stands.
+TEST(Palette, ClearColoursOnTwoHundredFiftySixColoursAreExactlyTheKits) {
+    for (int fg = 0; fg < 16; ++fg) {
+        for (int bg = 0; bg < 8; ++bg) {
+            const auto clear = Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, fg, bg);
+            EXPECT_GE(clear.fg, 16) << fg;  // never one of the sixteen that follow the user's theme
+            EXPECT_EQ(Palette::xterm_colour(clear.fg), kClearText[static_cast<std::size_t>(fg)]) << fg;
+            EXPECT_EQ(Palette::xterm_colour(clear.bg), kClearBackground[static_cast<std::size_t>(bg)]) << bg;
+            const auto pc = Palette::terminal_pair(Depth::Full, Palette::Scheme::Pc, fg, bg);
+            EXPECT_EQ(pc.fg, Palette::terminal_colour(Depth::Full, fg));
+            EXPECT_EQ(pc.bg, Palette::terminal_colour(Depth::Full, bg));
+            for (Depth fewer : {Depth::Sixteen, Depth::Eight}) {
+                const auto kept = Palette::terminal_pair(fewer, Palette::Scheme::Clear, fg, bg);
+                EXPECT_EQ(kept.fg, Palette::terminal_colour(fewer, fg));
+                EXPECT_EQ(kept.bg, Palette::terminal_colour(fewer, bg));
+            }
+        }
+    }
+    // A few by number: BLACK text grey 168 (248) on the navy of BLUE (17).
+    EXPECT_EQ(Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, BLACK, BLUE).fg, 248);
+    EXPECT_EQ(Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, BLACK, BLUE).bg, 17);
+    EXPECT_EQ(Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, WHITE, LIGHTGRAY).bg, 236);
+}
+
 }  // namespace
 }  // namespace zeb
