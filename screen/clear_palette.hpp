@@ -58,13 +58,15 @@ inline constexpr std::array<Rgb, 8> kClearBackground{{
     {0x30, 0x30, 0x30},  // LIGHTGRAY: dark grey
 }};
 
+// An sRGB channel as the light it gives, 0 to 1.
+inline double linear_channel(std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+}
+
 // WCAG's relative luminance, 0 for black to 1 for white.
 inline double relative_luminance(Rgb c) {
-    auto channel = [](std::uint8_t v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    return 0.2126 * linear_channel(c.r) + 0.7152 * linear_channel(c.g) + 0.0722 * linear_channel(c.b);
 }
 
 // WCAG's contrast ratio, 1 to 21; body text needs 4.5.

@@ -371,11 +371,7 @@ TEST(ColourPairs, EveryPairReadsAtFourAndAHalfToOneInClearColours) {
 
 // CIE L*a*b* of a colour, for how far apart two colours look.
 std::array<double, 3> lab(Rgb c) {
-    auto linear = [](std::uint8_t v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const double r = linear_channel(c.r), g = linear_channel(c.g), b = linear_channel(c.b);
     const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
     const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
     const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
