@@ -214,8 +214,14 @@ var ZebPage = (function () {
     screen.appendChild(measurer);
     showColours();
     clearToggle.addEventListener('change', onColoursChosen);
-    // A pointer leaves the keys with the program, as before the click.
-    clearToggle.addEventListener('click', function (e) { if (e.detail > 0) typist.focus({ preventScroll: true }); });
+    // Chosen with a pointer, the keys go back to the program, as before the click;
+    // chosen from the keyboard, the focus stays on the control.
+    var byPointer = false;
+    controls.addEventListener('pointerdown', function () { byPointer = true; });
+    controls.addEventListener('keydown', function () { byPointer = false; });
+    clearToggle.addEventListener('change', function () {
+      if (byPointer) setTimeout(function () { typist.focus({ preventScroll: true }); }, 0);
+    });
     if (moreContrast && moreContrast.addEventListener) moreContrast.addEventListener('change', showColours);
     window.addEventListener('storage', function (e) { if (e.key === CHOICE) showColours(); });
     refit();

@@ -108,6 +108,10 @@ test('the control is a labelled checkbox outside the screen, reached with Tab, a
   await waitForText(page, 'noun');
   await waitIdle(page);
   assert.ok(!(await cells(page)).some((row) => row.map((c) => c[0]).join('').includes(MENU_PROMPT)), dump(await cells(page)));
+  // A click on the label's words chooses too, and gives the keys back to the screen's field.
+  await page.click('#controls label');
+  await waitForColours(page, false);
+  await page.waitForFunction(() => document.activeElement.id === 'typist');
   await page.evaluate(() => localStorage.removeItem('zeb.colours'));
   await page.close();
 });
