@@ -14,7 +14,10 @@ public:
     // need a terminal of 256 colours: with fewer the PC colours stand.
     enum class Scheme { Pc, Clear };
 
+    explicit Palette(Depth depth = Depth::Mono, Scheme scheme = Scheme::Pc) : depth_(depth), scheme_(scheme) {}
+    // Needs curses started on the terminal.
     static Palette for_terminal(Scheme scheme = Scheme::Pc);
+    Depth depth() const { return depth_; }
     // The terminal colour that stands for a PC colour at this depth.
     static int terminal_colour(Depth depth, int pc_colour);
     // The terminal colours (foreground, background) of a pair of PC colours.
@@ -27,6 +30,9 @@ public:
 
     void install() const;
     chtype attr(TextAttribute a) const;
+    // A character in its colours. Without colours a blank is never underlined, so
+    // that a prompt draws no rule under its blanks.
+    chtype cell(char ch, TextAttribute a) const;
     // A blank in the terminal's own colours, for the cells around the screen.
     chtype blank_outside() const;
     // The too-small notice, in the terminal's own colours.
