@@ -74,8 +74,10 @@ var ZebPage = (function () {
 
   function onKeyDown(e) {
     if (e.isComposing) return;
-    // A page control works its own keys; every other key still goes to the program.
-    if (controls && controls.contains(e.target) && (e.key === ' ' || e.key === 'Enter')) return;
+    // A page control works its own keys (Space, and Enter on a button); every other
+    // key still goes to the program.
+    if (controls && controls.contains(e.target) &&
+        (e.key === ' ' || (e.key === 'Enter' && e.target.tagName === 'BUTTON'))) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
