@@ -10,7 +10,7 @@ WEB_PORT ?= 8000
 # emcc runs its helpers with node, which finds Debian's packages of them only here.
 WEB_ENV = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
-.PHONY: all build run test test-fast web-test-driver deb bench clean web web-run web-bench
+.PHONY: all build run test test-fast web-test-driver deb bench clean web web-run web-bench scorm
 
 all: build
 
@@ -73,6 +73,10 @@ $(WEB_BUILD)/CMakeCache.txt:
 
 web: $(WEB_BUILD)/CMakeCache.txt
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The site as a SCORM 1.2 package for a school's learning system: $(WEB_BUILD)/zeb-scorm12.zip.
+scorm: web
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target scorm
 
 # Serves the site on this machine only.
 web-run: web

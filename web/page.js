@@ -72,12 +72,14 @@ var ZebPage = (function () {
     return null;
   }
 
+  // The page's own controls (the record) take their keys themselves.
+  function onControl(e) {
+    var t = e.target;
+    return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
+  }
+
   function onKeyDown(e) {
-    if (e.isComposing) return;
-    // A page control works its own keys (Space, and Enter on a button); every other
-    // key still goes to the program.
-    if (controls && controls.contains(e.target) &&
-        (e.key === ' ' || (e.key === 'Enter' && e.target.tagName === 'BUTTON'))) return;
+    if (e.isComposing || onControl(e)) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
@@ -98,6 +100,7 @@ var ZebPage = (function () {
   }
 
   function onPaste(e) {
+    if (onControl(e)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
     if (!restart) typeText(text);
@@ -118,8 +121,7 @@ var ZebPage = (function () {
     typist.focus({ preventScroll: true });
   }
 
-  // The screen keeps the PC screen's 4:3 shape, as large as the window allows below
-  // the page's controls. The font is as large as lets 80 columns fill a row and a
+  // The screen keeps the PC screen's 4:3 shape, as large as the window allows. The font is as large as lets 80 columns fill a row and a
   // line fit in a row, with whatever letter spacing and line height the reader's
   // own style sets.
   var advance = 0.6;   // width of one column, in ems
@@ -129,10 +131,11 @@ var ZebPage = (function () {
     if (box.width > 0) advance = box.width / 8000;
     lineHeight = getComputedStyle(measurer).lineHeight === 'normal' ? 0 : box.height / 100;
   }
+  // The page's own controls keep a strip below the screen, so that they never
+  // cover a cell of it.
   function fit() {
-    var above = controls ? controls.getBoundingClientRect().height : 0;
-    var room = Math.max(window.innerHeight - above, 0);
-    var width = Math.min(window.innerWidth, room * 4 / 3);
+    var strip = controls ? controls.offsetHeight : 0;
+    var width = Math.min(window.innerWidth, Math.max(window.innerHeight - strip, 0) * 4 / 3);
     var height = width * 3 / 4;
     var font = width / 80 / advance;
     if (lineHeight > 0) font = Math.min(font, height / 25 / lineHeight);
@@ -222,7 +225,7 @@ var ZebPage = (function () {
     controls.addEventListener('pointerdown', function () { byPointer = true; });
     controls.addEventListener('keydown', function () { byPointer = false; });
     clearToggle.addEventListener('change', function () {
-      if (byPointer) setTimeout(function () { typist.focus({ preventScroll: true }); }, 0);
+      if (byPointer) typist.focus({ preventScroll: true });
     });
     if (moreContrast && moreContrast.addEventListener) moreContrast.addEventListener('change', showColours);
     window.addEventListener('storage', function (e) { if (e.key === CHOICE) showColours(); });
@@ -349,6 +352,7 @@ var ZebPage = (function () {
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
       banner.hidden = false;
+      if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
       return new Promise(function (resolve) {
         restart = function (index) {
           document.body.classList.remove('ended');
@@ -366,6 +370,26 @@ var ZebPage = (function () {
         if (typeof window.print === 'function') window.print();
         else offerFile(text);
       }, 0);
+    },
+
+    // The teacher's record: one result (the JSON of zeb_page_record in
+    // screen/web/page.cpp) with the time it came. It goes to window.zebRecord when
+    // the page's record control has put one there; a failure there never stops the
+    // tutorial.
+    record: function (json) {
+      var result;
+      try {
+        result = JSON.parse(json);
+      } catch (e) {
+        return;
+      }
+      result.time = new Date().toISOString();
+      if (typeof window.zebRecord !== 'function') return;
+      try {
+        window.zebRecord(result);
+      } catch (e) {
+        if (window.console) console.error('The record could not take a result:', e);
+      }
     },
 
     // For tests and benchmarks: the screen as cells.

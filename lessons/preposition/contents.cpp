@@ -31,6 +31,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kPrepositionContents{
+    .program = "PREPOSIT",
     .look = {.background = RED,
              .title_column = 28,
              .title_row = 4,

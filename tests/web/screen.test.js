@@ -76,7 +76,7 @@ test('the cursor stands where the answer echoes, in its cell, blinking', async (
   await page.close();
 });
 
-test('the screen fills the window below the page\'s controls at 4:3, 80 columns across, on any window and pixel density', async () => {
+test('the screen fills the window at 4:3, 80 columns across, on any window and pixel density', async () => {
   for (const view of [{ width: 1024, height: 768 }, { width: 1920, height: 1080 }, { width: 600, height: 900 },
     { width: 1366, height: 768, deviceScaleFactor: 2 }]) {
     const page = await session.open('', view);
@@ -87,16 +87,16 @@ test('the screen fills the window below the page\'s controls at 4:3, 80 columns 
         const spans = r.querySelectorAll('span');
         return spans[spans.length - 1].getBoundingClientRect().right - s.left;
       });
-      const above = document.getElementById('controls').getBoundingClientRect().bottom;
-      return { width: s.width, height: s.height, left: s.left, top: s.top, rows, above };
+      const c = document.getElementById('controls').getBoundingClientRect();
+      return { width: s.width, height: s.height, left: s.left, top: s.top, rows, controlsTop: c.top, strip: c.height };
     });
     const label = JSON.stringify(view);
-    // The page's controls take a strip above the screen; the screen fills the rest.
-    const room = view.height - m.above;
-    assert.ok(m.above > 0 && m.above < 40, label);
     assert.ok(Math.abs(m.width / m.height - 4 / 3) < 0.01, label);
-    assert.ok(m.left >= -0.5 && m.top >= m.above - 0.5 && m.left + m.width <= view.width + 0.5 && m.top + m.height <= view.height + 0.5, label);
-    assert.ok(Math.abs(m.width - view.width) < 1 || Math.abs(m.height - room) < 1, label);
+    assert.ok(m.left >= -0.5 && m.top >= -0.5 && m.left + m.width <= view.width + 0.5 && m.top + m.height <= view.height + 0.5, label);
+    // As large as the window allows, beside the strip of the page's own controls,
+    // which never covers the screen.
+    assert.ok(Math.abs(m.width - view.width) < 1 || Math.abs(m.height - (view.height - m.strip)) < 1, label);
+    assert.ok(m.controlsTop >= m.top + m.height - 0.5, label);
     for (const right of m.rows) assert.ok(Math.abs(right - m.width) < 1.5, `${label}: a row ends at ${right} of ${m.width}`);
     await page.close();
   }

@@ -29,7 +29,7 @@ elseif(ZEB_WEB_MISSING)
 else()
   set(ZEB_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web)
   add_custom_target(web_site ALL
-    COMMAND make -C ${CMAKE_SOURCE_DIR} web WEB_BUILD=${ZEB_WEB_BUILD} JOBS=4
+    COMMAND make -C ${CMAKE_SOURCE_DIR} scorm WEB_BUILD=${ZEB_WEB_BUILD} JOBS=4
     COMMENT "Building the web edition")
   file(GLOB WEB_TEST_FILES CONFIGURE_DEPENDS ${ZEB_WEB_TESTS}/*.test.js)
   foreach(file ${WEB_TEST_FILES})
