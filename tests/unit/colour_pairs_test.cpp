@@ -110,20 +110,15 @@ Exercise drill(char letter, const MarkingDrill& d) {
     for (const DrillItem& item : d.items) e.right.emplace_back(1, item.expected);
     return e;
 }
-Exercise list(char letter, const WordListExercise& w) {
+// A word list or a review: the answers its summary shows as correct.
+Exercise paragraph(char letter, const ParagraphExercise& p) {
     Exercise e{letter, {}};
-    for (const MatchEntry& m : w.matching)
-        for (int i = 0; i < m.allowed; ++i) e.right.emplace_back(m.word);
+    for (std::string_view answer : p.answers()) e.right.emplace_back(answer);
     return e;
 }
 Exercise pick(char letter, const SentencePick& p) {
     Exercise e{letter, {}};
     for (const SentencePickItem& item : p.items) e.right.emplace_back(item.answer);
-    return e;
-}
-Exercise review(char letter, const ReviewExercise& r) {
-    Exercise e{letter, {}};
-    for (std::string_view k : r.key) e.right.emplace_back(k);
     return e;
 }
 Exercise rewriting(char letter, const RewritingExercise& r) {
@@ -162,39 +157,39 @@ struct Lesson {
 std::vector<Lesson> lessons() {
     return {
         {"NOUN", &kNounContents,
-         {drill('B', noun::kDrill), list('C', noun::kExercise2List), pick('E', noun::kExercise3),
-          rewriting('F', noun::kRewriting), review('H', noun::kReviewA),
-          list('L', noun::kExtraExercise1List), list('M', noun::kExtraExercise2List),
+         {drill('B', noun::kDrill), paragraph('C', noun::kExercise2List), pick('E', noun::kExercise3),
+          rewriting('F', noun::kRewriting), paragraph('H', noun::kReviewA),
+          paragraph('L', noun::kExtraExercise1List), paragraph('M', noun::kExtraExercise2List),
           pick('N', noun::kExtraExercise3)}},
         {"PRONOUN", &kPronounContents,
-         {drill('B', pronoun::kDrill), list('C', pronoun::kExercise6List),
+         {drill('B', pronoun::kDrill), paragraph('C', pronoun::kExercise6List),
           pick('D', pronoun::kExercise7), rewriting('E', pronoun::kRewriting),
-          review('G', pronoun::kReviewB), pick('K', pronoun::kExtraExercise4),
+          paragraph('G', pronoun::kReviewB), pick('K', pronoun::kExtraExercise4),
           pick('L', pronoun::kExtraExercise5), pick('M', pronoun::kExtraExercise6)}},
         {"ADJECTIVE", &kAdjectiveContents,
-         {drill('B', adjective::kDrill), list('C', adjective::kExercise10List),
+         {drill('B', adjective::kDrill), paragraph('C', adjective::kExercise10List),
           pick('D', adjective::kExercise11), rewriting('E', adjective::kRewriting),
-          review('G', adjective::kReviewC), pick('K', adjective::kExtraExercise7),
+          paragraph('G', adjective::kReviewC), pick('K', adjective::kExtraExercise7),
           pick('L', adjective::kExtraExercise8), pick('M', adjective::kExtraExercise9)}},
         {"VERB", &kVerbContents,
-         {drill('B', verb::kDrill), list('C', verb::kExercise14List), pick('E', verb::kExercise15),
-          rewriting('F', verb::kRewriting), review('H', verb::kReviewD),
+         {drill('B', verb::kDrill), paragraph('C', verb::kExercise14List), pick('E', verb::kExercise15),
+          rewriting('F', verb::kRewriting), paragraph('H', verb::kReviewD),
           pick('L', verb::kExtraExercise10)}},
         {"ADVERB", &kAdverbContents,
-         {drill('B', adverb::kDrill), list('C', adverb::kExercise18List),
+         {drill('B', adverb::kDrill), paragraph('C', adverb::kExercise18List),
           pick('E', adverb::kExercise19), rewriting('F', adverb::kRewriting),
-          review('H', adverb::kReviewE), pick('L', adverb::kExtraExercise11)}},
+          paragraph('H', adverb::kReviewE), pick('L', adverb::kExtraExercise11)}},
         {"PREPOSIT", &kPrepositionContents,
-         {drill('B', preposition::kDrill), list('C', preposition::kExercise22List),
+         {drill('B', preposition::kDrill), paragraph('C', preposition::kExercise22List),
           pick('E', preposition::kExercise23), rewriting('F', preposition::kRewriting),
-          review('H', preposition::kReviewF), pick('L', preposition::kExtraExercise12)}},
+          paragraph('H', preposition::kReviewF), pick('L', preposition::kExtraExercise12)}},
         {"CONJUNCT", &kConjunctionContents,
-         {drill('B', conjunction::kDrill), list('C', conjunction::kExercise26List),
+         {drill('B', conjunction::kDrill), paragraph('C', conjunction::kExercise26List),
           pick('E', conjunction::kExercise27), rewriting('F', conjunction::kRewriting),
-          review('H', conjunction::kReviewG), pick('L', conjunction::kExtraExercise13)}},
+          paragraph('H', conjunction::kReviewG), pick('L', conjunction::kExtraExercise13)}},
         {"INTERJEC", &kInterjectionContents,
          {drill('B', interjection::kDrill), pick('D', interjection::kExercise30),
-          rewriting('E', interjection::kRewriting), review('G', interjection::kReviewH),
+          rewriting('E', interjection::kRewriting), paragraph('G', interjection::kReviewH),
           pick('K', interjection::kExtraExercise14)}},
     };
 }
@@ -255,7 +250,7 @@ void run(Walk& walk, const Program& program, const std::string& keys, bool insta
 }
 
 void walk_main_menu(Walk& walk) {
-    const Program zeb{"ZEB", FillForm::Menu, [](Console& con) { run_zeb(con); }};
+    const Program zeb{"ZEB", FillForm::AboveBottomRow, [](Console& con) { run_zeb(con); }};
     for (bool installed : {true, false}) {
         for (const char* keys : {"", "B1", "B2", "B3", "B9", "B0", "C1", "C2R", "C2M", "C3R", "C4R",
                                  "C5R", "C9", "C0", "D"})
@@ -264,12 +259,12 @@ void walk_main_menu(Walk& walk) {
 }
 
 void walk_lesson(Walk& walk, const Lesson& lesson) {
-    const Program program{lesson.name, FillForm::Lesson,
+    const Program program{lesson.name, FillForm::AllRows,
                           [c = lesson.contents](Console& con) { run_lesson(con, *c); }};
     std::string footnote_keys;
     for (const Footnote& note : kFootnotes) footnote_keys += std::string(1, note.letter) + "R";
-    for (const ContentsEntry& entry : lesson.contents->entries) {
-        const std::string letter(1, entry.letter);
+    for (std::size_t i = 0; i < lesson.contents->entries.size(); ++i) {
+        const std::string letter(1, static_cast<char>('A' + i));
         // The page and the screens after it, on and back; the lists a page offers.
         run(walk, program, letter + "NNNNNNNN");
         run(walk, program, letter + "NPNNPNNNNNI");
