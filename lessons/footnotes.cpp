@@ -47,7 +47,7 @@ const std::array<Footnote, 5> kFootnotes{{
      .lines =
          "           NOTE:  If you only have one disk drive, the Main Menu\n"
          "                  cannot load the lessons on the adverb, the\n"
-         "                  preposition, the conjunction and the interjection.\n\n"
+         "                  preposition, the conjunction, and the interjection.\n\n"
          "                  To use one of these lessons, put Disk #2 in the\n"
          "                  drive, type the name of the part of speech at\n"
          "                  the DOS prompt (for example, ADVERB) and press Enter."},

@@ -98,7 +98,7 @@ const std::vector<NoteCase> kNotes = {
     {'E', 12, 18,
      {"NOTE:  If you only have one disk drive, the Main Menu",
       "cannot load the lessons on the adverb, the",
-      "preposition, the conjunction and the interjection.",
+      "preposition, the conjunction, and the interjection.",
       "",
       "To use one of these lessons, put Disk #2 in the",
       "drive, type the name of the part of speech at",
