@@ -14,10 +14,12 @@ var ZebPage = (function () {
     F11: 133, F12: 134, Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
     End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83
   };
-  var NAMED = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+  // Tab is not among them: no screen takes it, and it moves to the page's controls.
+  var NAMED = { Enter: 13, Backspace: 8, Escape: 27 };
   var CONTROL = { h: 8, m: 13, '[': 27 };
 
   var screen, rows = [], cursor, banner, failureLine, printout, typist;
+  var controls, clearToggle, measurer;
   var programs = [];       // {path, name}, in the order of the site's table
   var current = -1;
   var keys = [];           // typed and not yet taken, in order
@@ -179,28 +181,58 @@ var ZebPage = (function () {
     typist.focus({ preventScroll: true });
   }
 
-  // The screen keeps the PC screen's 4:3 shape, as large as the window allows.
-  var advance = 0.6;  // width of one character, in ems
+  // The screen keeps the PC screen's 4:3 shape, as large as the window allows. The font is as large as lets 80 columns fill a row and a
+  // line fit in a row, with whatever letter spacing and line height the reader's
+  // own style sets.
+  var advance = 0.6;   // width of one column, in ems
+  var lineHeight = 0;  // height of one line, in ems; 0 for the font's own
   function measure() {
-    var probe = document.createElement('span');
-    probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:100px';
-    probe.textContent = 'M'.repeat(80);
-    screen.appendChild(probe);
-    var w = probe.getBoundingClientRect().width;
-    screen.removeChild(probe);
-    if (w > 0) advance = w / 8000;
+    var box = measurer.getBoundingClientRect();
+    if (box.width > 0) advance = box.width / 8000;
+    lineHeight = getComputedStyle(measurer).lineHeight === 'normal' ? 0 : box.height / 100;
   }
   // The page's own controls keep a strip below the screen, so that they never
   // cover a cell of it.
   function fit() {
-    var controls = document.getElementById('controls');
     var strip = controls ? controls.offsetHeight : 0;
-    var width = Math.min(window.innerWidth, (window.innerHeight - strip) * 4 / 3);
+    var width = Math.min(window.innerWidth, Math.max(window.innerHeight - strip, 0) * 4 / 3);
     var height = width * 3 / 4;
+    var font = width / 80 / advance;
+    if (lineHeight > 0) font = Math.min(font, height / 25 / lineHeight);
     var style = document.documentElement.style;
     style.setProperty('--width', width + 'px');
     style.setProperty('--row', height / 25 + 'px');
-    style.setProperty('--font', width / 80 / advance + 'px');
+    style.setProperty('--font', font + 'px');
+  }
+  function refit() {
+    measure();
+    fit();
+  }
+
+  // The clear colours: asked for by the system (more contrast) or chosen on the
+  // page, and the choice kept in this browser.
+  var CHOICE = 'zeb.colours';
+  var moreContrast = window.matchMedia ? window.matchMedia('(prefers-contrast: more)') : null;
+  function choice() {
+    try {
+      return window.localStorage.getItem(CHOICE);
+    } catch (e) {
+      return null;  // storage refused (a private window, a file): the system decides
+    }
+  }
+  function showColours() {
+    var chosen = choice();
+    var clear = chosen === 'clear' || (chosen !== 'pc' && !!(moreContrast && moreContrast.matches));
+    document.documentElement.classList.toggle('clear', clear);
+    clearToggle.checked = clear;
+  }
+  function onColoursChosen() {
+    try {
+      window.localStorage.setItem(CHOICE, clearToggle.checked ? 'clear' : 'pc');
+    } catch (e) {
+      // not kept: the choice holds until the page is left
+    }
+    document.documentElement.classList.toggle('clear', clearToggle.checked);
   }
 
   function programFromAddress() {
@@ -238,15 +270,35 @@ var ZebPage = (function () {
     cursor.setAttribute('aria-hidden', 'true');
     screen.appendChild(cursor);
     typist.value = ' ';
-    measure();
-    fit();
+    controls = document.getElementById('controls');
+    clearToggle = document.getElementById('clear-colours');
+    measurer = document.createElement('span');
+    measurer.id = 'measure';
+    measurer.setAttribute('aria-hidden', 'true');
+    measurer.textContent = 'M'.repeat(80);
+    screen.appendChild(measurer);
+    showColours();
+    clearToggle.addEventListener('change', onColoursChosen);
+    // Chosen with a pointer, the keys go back to the program, as before the click;
+    // chosen from the keyboard, the focus stays on the control.
+    var byPointer = false;
+    controls.addEventListener('pointerdown', function () { byPointer = true; });
+    controls.addEventListener('keydown', function () { byPointer = false; });
+    clearToggle.addEventListener('change', function () {
+      if (byPointer) typist.focus({ preventScroll: true });
+    });
+    if (moreContrast && moreContrast.addEventListener) moreContrast.addEventListener('change', showColours);
+    window.addEventListener('storage', function (e) { if (e.key === CHOICE) showColours(); });
+    refit();
     window.addEventListener('resize', fit);
+    // A style of the reader's own (letter spacing, line height) changes the measure.
+    if (window.ResizeObserver) new ResizeObserver(refit).observe(measurer);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('paste', onPaste);
     typist.addEventListener('input', onInput);
     screen.addEventListener('click', onTap);
     window.addEventListener('hashchange', onAddressChange);
-    if (document.fonts && document.fonts.ready) document.fonts.ready.then(function () { measure(); fit(); });
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(refit);
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -64,8 +65,13 @@ private:
 
 class FakeDisplay : public Display {
 public:
-    void present(const VideoMemory& video) override { last = video; }
+    void present(const VideoMemory& video) override {
+        last = video;
+        if (watch) watch(video);
+    }
     VideoMemory last;
+    // Sees every screen the student is shown, when set.
+    std::function<void(const VideoMemory&)> watch;
 };
 
 class FakeLoader : public ProgramLoader {
