@@ -99,6 +99,9 @@ void show_title(Console& con, const TitleStyle& style) {
     con.set_text_color(style.words);
     block_word(con, std::array<const Glyph*, 7>{&kO, &kR, &kV, &kA, &kN, &kE, &kL}, 16, 6);
     block_word(con, std::array<const Glyph*, 5>{&kM, &kA, &kR, &kO, &kK}, 25, 16);
+    // The cross above the first word is part of its picture.
+    con.caption_rows(2, 12, "ORVANEL");
+    con.caption_rows(16, 22, "MAROK");
     con.pause_ms(style.pause_ms);
 }
 

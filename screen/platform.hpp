@@ -15,6 +15,9 @@ public:
     virtual ~Display() = default;
     // Brings the real screen up to date with `video` (cells and cursor), in one update.
     virtual void present(const VideoMemory& video) = 0;
+    // Rows `top` to `bottom` hold a picture drawn in characters (block letters) that
+    // reads as `words`; where the screen is read aloud, the words stand in its place.
+    virtual void caption_rows(int /*top*/, int /*bottom*/, std::string_view /*words*/) {}
 };
 
 class Keyboard {

@@ -9,7 +9,7 @@ export const SITE = process.env.ZEB_SITE || path.resolve(import.meta.dirname ?? 
 export const CHROMIUM = process.env.ZEB_CHROMIUM || '/usr/bin/chromium';
 export const WAIT = 30000;  // every wait for the page; a slow machine still passes
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const TYPES = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
 // Serves the site folder as a plain static web server would.
 export function serveSite(folder = SITE) {
