@@ -197,6 +197,7 @@ var ZebPage = (function () {
     document.addEventListener('click', onTap);
     window.addEventListener('hashchange', onAddressChange);
     window.addEventListener('beforeprint', onBeforePrint);
+    window.addEventListener('afterprint', onAfterPrint);
     typist.focus({ preventScroll: true });
     if (document.fonts && document.fonts.ready) document.fonts.ready.then(function () { measure(); fit(); });
   }
@@ -375,6 +376,7 @@ var ZebPage = (function () {
     if (!listingPending) document.body.classList.remove('listing');
     listingPending = false;
   }
+  function onAfterPrint() { document.body.classList.remove('listing'); }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
   else setUp();

@@ -123,6 +123,7 @@ test('a tap brings up the keyboard field, and what an on-screen keyboard types r
   const typed = await cells(page);
   const row = typed.findIndex((r, i) => text(typed, i + 1) !== text(before, i + 1));
   assert.ok(row >= 0 && text(typed, row + 1).includes('Jesus'), dump(typed));
-  assert.equal(await page.evaluate(() => document.getElementById('typist').value), ' ');
+  // The field holds the answer as the screen shows it.
+  assert.equal(await page.evaluate(() => document.getElementById('typist').value), 'Jesus');
   await page.close();
 });
