@@ -57,10 +57,22 @@ private:
     int read_ = 0;
 };
 
+// Rows that a program said hold a picture of block letters, and their words.
+struct Caption {
+    int top;
+    int bottom;
+    std::string words;
+    bool operator==(const Caption&) const = default;
+};
+
 class FakeDisplay : public Display {
 public:
     void present(const VideoMemory& video) override { last = video; }
+    void caption_rows(int top, int bottom, std::string_view words) override {
+        captions.push_back({top, bottom, std::string(words)});
+    }
     VideoMemory last;
+    std::vector<Caption> captions;
 };
 
 class FakeLoader : public ProgramLoader {
