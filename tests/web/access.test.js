@@ -31,6 +31,19 @@ test('the reader hears each screen once: the title and menu as words, B the chap
   });
   assert.deepEqual(tree.hidden.flatMap((h, i) => (h ? [i + 1] : [])), [4, 5, 6, 7, 8, 9, 10]);
   assert.deepEqual(tree.words, ['MENU']);
+  // Chromium's accessibility tree: the words and no asterisks, the field focused
+  // and named, the live region polite.
+  const cdp = await page.createCDPSession();
+  const nodes = (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
+  const named = nodes.filter((n) => n.name && n.name.value).map((n) => ({ role: n.role.value, name: n.name.value, n }));
+  assert.ok(named.some((n) => n.role === 'StaticText' && n.name === 'MENU'));
+  assert.ok(!named.some((n) => /\*/.test(n.name)), named.filter((n) => /\*/.test(n.name)).map((n) => n.name).join('\n'));
+  const typist = named.find((n) => n.role === 'textbox');
+  assert.equal(typist.name, 'Your typing');
+  assert.ok(typist.n.properties.some((p) => p.name === 'focused' && p.value.value === true));
+  assert.ok(nodes.some((n) => (n.properties || []).some((p) => p.name === 'live' && p.value.value === 'polite')));
+  assert.equal(named[0].role, 'RootWebArea');
+  assert.equal(named[0].name, 'Main menu - Grammar tutorial');
 
   await page.keyboard.type('b');
   await waitForText(page, 'RETURN TO MAIN MENU');
