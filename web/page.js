@@ -213,7 +213,7 @@ var ZebPage = (function () {
     var captions = [];           // {top, bottom, words, element}
     var keys = [];               // taken since the last time something was said
     var cursorThen = { column: 1, row: 1 };
-    var answerFrom = null;       // {column, row} where the answer being typed begins
+    var answerFrom = null;       // the cell where the answer being typed begins
     var answer = '';
     var composing = false;
 
@@ -238,16 +238,30 @@ var ZebPage = (function () {
       for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].removeAttribute('aria-hidden');
     }
 
-    // The changed cells of the cursor's row lie between where the cursor stood and
-    // where it stands: the echo of typed keys (or of Backspace).
+    // Cells counted in reading order, so that an answer may run on into the next row.
+    function place(at) { return (at.row - 1) * 80 + at.column - 1; }
+    function textFrom(from, to) {
+      var text = '';
+      for (var p = from; p < to; ++p) text += shown[Math.floor(p / 80)][p % 80];
+      return text;
+    }
+
+    // The echo of typed keys (or of Backspace): the cursor went on one cell for each
+    // character and back one for each Backspace, the characters stand in the cells
+    // it passed, and nothing changed beyond them.
     function isEcho(changed, now) {
       if (!keys.length || !keys.every(TYPING)) return false;
-      if (changed.length !== 1 || changed[0] !== now.row || cursorThen.row !== now.row) return false;
-      var from = Math.min(cursorThen.column, now.column), to = Math.max(cursorThen.column, now.column);
-      var before = heard[now.row - 1], after = shown[now.row - 1];
-      for (var c = 1; c <= 80; ++c) {
-        if (c >= from && c <= to) continue;
-        if (before[c - 1] !== after[c - 1] || before[80 + c - 1] !== after[80 + c - 1]) return false;
+      var typed = '', back = 0;
+      keys.forEach(function (k) { if (k === 8) ++back; else typed += String.fromCharCode(k); });
+      if (place(now) - place(cursorThen) !== typed.length - back) return false;
+      if (!back && textFrom(place(cursorThen), place(now)) !== typed) return false;
+      var from = Math.min(place(cursorThen), place(now)), to = Math.max(place(cursorThen), place(now));
+      for (var i = 0; i < changed.length; ++i) {
+        var r = changed[i] - 1, before = heard[r], after = shown[r];
+        for (var c = 0; c < 80; ++c) {
+          if (r * 80 + c >= from && r * 80 + c <= to) continue;
+          if (before[c] !== after[c] || before[80 + c] !== after[80 + c]) return false;
+        }
       }
       return true;
     }
@@ -301,9 +315,8 @@ var ZebPage = (function () {
         var changed = [];
         for (var r = 1; r <= 25; ++r) if (shown[r - 1] !== heard[r - 1]) changed.push(r);
         if (isEcho(changed, now)) {
-          if (!answerFrom || answerFrom.row !== now.row || answerFrom.column > now.column)
-            answerFrom = { column: Math.min(cursorThen.column, now.column), row: now.row };
-          setAnswer(textOf(now.row).slice(answerFrom.column - 1, now.column - 1));
+          if (answerFrom === null || answerFrom > place(now)) answerFrom = Math.min(place(cursorThen), place(now));
+          setAnswer(textFrom(answerFrom, place(now)));
         } else {
           if (changed.length || now.row !== cursorThen.row || now.column !== cursorThen.column) {
             answerFrom = null;

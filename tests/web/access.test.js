@@ -106,6 +106,29 @@ test('typing an answer is not read letter by letter: the field holds it, and Ent
   await page.close();
 });
 
+test('a sentence that runs on into the next row is still the student\'s own typing, held whole in the field', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('f');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await page.keyboard.type('n');
+  await waitIdle(page);
+  const screen = await said(page);
+  const start = await cursor(page);
+  const sentence = 'The quick brown children of the village ran down to the river to see the boats.';
+  // Ten characters into the next row, within the answer's 79.
+  const typed = sentence.slice(0, Math.min(79, 90 - start.column));
+  for (const key of typed) {
+    await page.keyboard.type(key);
+    if (key === ' ') await waitIdle(page);
+  }
+  await waitIdle(page);
+  assert.equal((await cursor(page)).row, start.row + 1, dump(await cells(page)));
+  assert.equal(await field(page), typed);
+  assert.deepEqual(await said(page), screen);
+  await page.close();
+});
+
 test('the title follows the running program, and an address that names none goes back to it', async () => {
   const page = await session.open('#NOUN');
   await waitForProgram(page, 'NOUN');
