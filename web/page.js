@@ -211,7 +211,7 @@ var ZebPage = (function () {
     var shown = [];              // each row as drawn: its characters and colours
     var heard = [];              // each row as last said
     var captions = [];           // {top, bottom, words, element}
-    var keys = [];               // taken since the last time something was said
+    var typedKeys = [];          // delivered since the program last waited
     var cursorThen = { column: 1, row: 1 };
     var answerFrom = null;       // the cell where the answer being typed begins
     var answer = '';
@@ -250,9 +250,9 @@ var ZebPage = (function () {
     // character and back one for each Backspace, the characters stand in the cells
     // it passed, and nothing changed beyond them.
     function isEcho(changed, now) {
-      if (!keys.length || !keys.every(TYPING)) return false;
+      if (!typedKeys.length || !typedKeys.every(TYPING)) return false;
       var typed = '', back = 0;
-      keys.forEach(function (k) { if (k === 8) ++back; else typed += String.fromCharCode(k); });
+      typedKeys.forEach(function (k) { if (k === 8) ++back; else typed += String.fromCharCode(k); });
       if (place(now) - place(cursorThen) !== typed.length - back) return false;
       if (!back && textFrom(place(cursorThen), place(now)) !== typed) return false;
       var from = Math.min(place(cursorThen), place(now)), to = Math.max(place(cursorThen), place(now));
@@ -285,7 +285,7 @@ var ZebPage = (function () {
         typist.addEventListener('compositionend', function () { composing = false; });
       },
       drew: function (row, signature) { shown[row - 1] = signature; },
-      took: function (code) { keys.push(code); },
+      took: function (code) { typedKeys.push(code); },
       caption: function (top, bottom, words) {
         captions = captions.filter(function (c) {
           if (c.bottom < top || c.top > bottom) return true;
@@ -341,7 +341,7 @@ var ZebPage = (function () {
           }
         }
         heard = shown.slice();
-        keys.length = 0;
+        typedKeys.length = 0;
         cursorThen = now;
       },
       // For tests: the words said last, a row each.
