@@ -266,11 +266,19 @@ var ZebPage = (function () {
       return true;
     }
 
+    // The field takes the answer with the next frame: a focused field's new value
+    // costs a layout, which the frame does anyway.
+    var writing = false;
+    function writeAnswer() {
+      writing = false;
+      if (!composing && typist.value !== answer) typist.value = answer;  // the caret at its end
+    }
     function setAnswer(text) {
       answer = text;
-      if (composing || typist.value === text) return;
-      typist.value = text;
-      typist.setSelectionRange(text.length, text.length);
+      if (!writing && typist.value !== answer) {
+        writing = true;
+        requestAnimationFrame(writeAnswer);
+      }
     }
 
     return {
@@ -297,7 +305,7 @@ var ZebPage = (function () {
         element.textContent = words;
         captions.push({ top: top, bottom: bottom, words: words, element: element });
       },
-      showAnswer: function () { setAnswer(answer); },
+      showAnswer: writeAnswer,
 
       // Called whenever the program starts to wait: says what changed, once.
       settle: function () {
@@ -456,9 +464,10 @@ var ZebPage = (function () {
     },
     moveCursor: function (column, row, colour) {
       // The text field stands on the cursor's cell with it.
-      var style = screen.style;
-      style.setProperty('--column', column - 1);
-      style.setProperty('--line', row - 1);
+      [cursor.style, typist.style].forEach(function (style) {
+        style.setProperty('--column', column - 1);
+        style.setProperty('--line', row - 1);
+      });
       cursor.className = 'f' + colour;
       cursor.dataset.column = column;
       cursor.dataset.row = row;
