@@ -9,6 +9,7 @@ void blank_row(Console& con) {
 }
 
 void fill_screen(Console& con) {
+    con.begin_screen();
     con.go_to(1, 1);
     const int rows = con.fill_form() == FillForm::Menu ? kRows - 1 : kRows;
     for (int i = 0; i < rows; ++i) blank_row(con);

@@ -18,6 +18,9 @@ public:
     // Rows `top` to `bottom` hold a picture drawn in characters (block letters) that
     // reads as `words`; where the screen is read aloud, the words stand in its place.
     virtual void caption_rows(int /*top*/, int /*bottom*/, std::string_view /*words*/) {}
+    // The screen is being painted anew (fill_screen): where it is read aloud, what
+    // follows is read as a new screen, whole, and not as the rows that changed.
+    virtual void begin_screen() {}
 };
 
 class Keyboard {

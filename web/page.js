@@ -216,6 +216,7 @@ var ZebPage = (function () {
     var answerFrom = null;       // the cell where the answer being typed begins
     var answer = '';
     var composing = false;
+    var repainted = false;       // the program painted a new screen since it last waited
 
     var PICTURE = /^[ *]*\*[ *]*$/;  // a row of block letters
     var TYPING = function (code) { return code === 8 || (code >= 32 && code <= 126); };
@@ -306,6 +307,7 @@ var ZebPage = (function () {
         captions.push({ top: top, bottom: bottom, words: words, element: element });
       },
       showAnswer: writeAnswer,
+      beginScreen: function () { repainted = true; },
 
       // Called whenever the program starts to wait: says what changed, once.
       settle: function () {
@@ -331,9 +333,9 @@ var ZebPage = (function () {
             setAnswer('');
           }
           if (changed.length) {
-            // More than half the rows new: a new screen, said whole.
+            // A new screen (or more than half the rows new) is said whole.
             var lines = [];
-            var whole = changed.length > 12;
+            var whole = repainted || changed.length > 12;
             var told = [];
             for (var row = 1; row <= 25; ++row) {
               if (!whole && changed.indexOf(row) < 0) continue;
@@ -349,6 +351,7 @@ var ZebPage = (function () {
           }
         }
         heard = shown.slice();
+        repainted = false;
         typedKeys.length = 0;
         cursorThen = now;
       },
@@ -437,6 +440,7 @@ var ZebPage = (function () {
       document.title = programs[index].title + ' - Grammar tutorial';
     },
     caption: function (top, bottom, words) { reader.caption(top, bottom, words); },
+    beginScreen: function () { reader.beginScreen(); },
 
     drawRow: function (row, cells) {
       var parts = [];

@@ -27,6 +27,7 @@ EM_JS(void, zeb_page_cursor, (int column, int row, int colour), {
 EM_JS(void, zeb_page_caption, (int top, int bottom, const char* words, int length), {
     ZebPage.caption(top, bottom, UTF8ToString(words, length));
 });
+EM_JS(void, zeb_page_begin_screen, (), { ZebPage.beginScreen(); });
 EM_JS(int, zeb_page_take_key, (), { return ZebPage.takeKey(); });
 EM_ASYNC_JS(int, zeb_page_wait_key, (), { return await ZebPage.waitKey(); });
 EM_ASYNC_JS(int, zeb_page_sleep, (int milliseconds), { return await ZebPage.sleep(milliseconds); });
@@ -82,6 +83,8 @@ public:
     void caption_rows(int top, int bottom, std::string_view words) override {
         zeb_page_caption(top, bottom, words.data(), static_cast<int>(words.size()));
     }
+
+    void begin_screen() override { zeb_page_begin_screen(); }
 
     int next_key() override {
         int key = zeb_page_take_key();

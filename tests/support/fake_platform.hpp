@@ -71,8 +71,10 @@ public:
     void caption_rows(int top, int bottom, std::string_view words) override {
         captions.push_back({top, bottom, std::string(words)});
     }
+    void begin_screen() override { ++screens_begun; }
     VideoMemory last;
     std::vector<Caption> captions;
+    int screens_begun = 0;
 };
 
 class FakeLoader : public ProgramLoader {
