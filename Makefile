@@ -10,7 +10,7 @@ WEB_PORT ?= 8000
 # emcc runs its helpers with node, which finds Debian's packages of them only here.
 WEB_ENV = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
-.PHONY: all build run test test-fast bench clean web web-run web-bench
+.PHONY: all build run test test-fast web-test-driver deb bench clean web web-run web-bench scorm
 
 all: build
 
@@ -26,17 +26,39 @@ run: $(BUILD)/CMakeCache.txt
 	$(BUILD)/drives/A/ZEB.EXE
 
 # Every test: first those that need no terminal, then the end-to-end tests; a
-# failure in the first group still lets the second run.
-test: build
+# failure in the first group still lets the second run. The last lines say
+# whether the browser tests were left out, and why.
+test: web-test-driver
+	$(MAKE) build
 	cd $(BUILD) || exit 1; status=0; \
 	ctest --output-on-failure -j $(JOBS) -LE e2e || status=1; \
 	ctest --output-on-failure -j $(E2E_JOBS) -L e2e || status=1; \
+	if [ -f web_tests_left_out.txt ]; then echo "Browser tests left out: $$(cat web_tests_left_out.txt)"; fi; \
 	exit $$status
+
+# The browser tests' driver, as pinned in tests/web's lockfile, fetched once; it
+# drives the system's chromium, so no browser is downloaded. The build is set up
+# again afterwards, so that it takes the browser tests in.
+web-test-driver:
+	@if [ ! -d tests/web/node_modules ] && command -v npm >/dev/null; then \
+	  echo "Fetching the browser tests' driver: npm ci in tests/web"; \
+	  if (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund </dev/null); then \
+	    if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) >/dev/null; fi; \
+	  else \
+	    rm -rf tests/web/node_modules; echo "npm ci in tests/web failed: the browser tests will be left out"; \
+	  fi; \
+	fi
 
 # Only the fast tests (labels unit and platform): a few seconds, no terminal needed.
 test-fast: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target fast_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|platform'
+
+# The Debian package of the programs alone (none of the tests, no web site):
+# $(BUILD)/zeb_<version>_<arch>.deb.
+deb: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+	cd $(BUILD) && cpack -G DEB
 
 # Figures of the programs on a pseudo-terminal (about a minute); see bench/README.md.
 bench: $(BUILD)/CMakeCache.txt
@@ -49,6 +71,10 @@ $(WEB_BUILD)/CMakeCache.txt:
 
 web: $(WEB_BUILD)/CMakeCache.txt
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The site as a SCORM 1.2 package for a school's learning system: $(WEB_BUILD)/zeb-scorm12.zip.
+scorm: web
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target scorm
 
 # Serves the site on this machine only.
 web-run: web

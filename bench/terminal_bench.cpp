@@ -478,7 +478,8 @@ long peak_resident_kb(pid_t pid) {
 
 class Session {
 public:
-    Session(const std::string& path, const std::string& name) {
+    // `args` follow the program's name on its command line.
+    Session(const std::string& path, const std::string& name, const std::vector<std::string>& args = {}) {
         winsize ws{};
         ws.ws_row = kRows;
         ws.ws_col = kColumns;
@@ -494,7 +495,12 @@ public:
             unsetenv("LINES");
             unsetenv("COLUMNS");
             unsetenv("ZEB_SCREEN");
-            execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
+            std::vector<std::string> words{name};
+            words.insert(words.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& w : words) argv.push_back(w.data());
+            argv.push_back(nullptr);
+            execv(path.c_str(), argv.data());
             std::fprintf(stderr, "cannot start %s: %s\n", path.c_str(), std::strerror(errno));
             std::_Exit(127);
         }
@@ -799,6 +805,48 @@ void bench_lesson(const std::string& drive, const std::string& name, Report& rep
     report.programs.push_back(f);
 }
 
+// The teacher's record: the same summary screen with and without --record, the
+// heaviest exercise of NOUN run kRecordRuns times each way. The result is written
+// once the summary is on the terminal, so only its write call shows.
+constexpr int kRecordRuns = 7;
+
+void bench_record(const std::string& drive, Report& report) {
+    char folder[] = "/tmp/zeb-bench-record-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        report.notes.push_back("the record: no folder for its file");
+        return;
+    }
+    const std::string file = std::string(folder) + "/record.csv";
+    for (bool recording : {false, true}) {
+        ProgramFigures f;
+        f.name = "NOUN";
+        Session s(drive + "/NOUN.EXE", "NOUN.EXE",
+                  recording ? std::vector<std::string>{"--record", file, "--student", "Bench"}
+                            : std::vector<std::string>{});
+        if (!start_to_menu(s, f, report)) continue;
+        const std::string name = std::string("NOUN grade -> answer summary (Z), ") +
+                                 (recording ? "with --record" : "no record");
+        for (int run = 0; run < kRecordRuns; ++run) {
+            s.press("E");
+            s.press("N");
+            for (int i = 1; i <= 20; ++i) s.press("xx\r");
+            step(s, report, name, "Z");
+            s.press("I");
+            if (!s.screen().contains(kMenuPrompt)) {
+                report.notes.push_back(name + ": the table of contents did not come back");
+                break;
+            }
+        }
+    }
+    std::ifstream kept(file);
+    int lines = 0;
+    for (std::string line; std::getline(kept, line);) ++lines;
+    report.notes.push_back("the record: " + std::to_string(lines - 1) + " results kept with --record (" +
+                           std::to_string(kRecordRuns) + " expected)");
+    std::remove(file.c_str());
+    rmdir(folder);
+}
+
 // ---------------------------------------------------------------------------
 // A scripted student's session: the main menu, chapter 1, the noun lesson's
 // every entry in order along its chains, back to the main menu, and out.
@@ -1086,6 +1134,7 @@ int main(int argc, char** argv) {
     bench_zeb(drive, report);
     for (const char* lesson : {"NOUN", "PRONOUN", "ADJECTIVE"}) bench_lesson(drive, lesson, report);
     bench_session(drive, report);
+    bench_record(drive, report);
     print_report(report);
     return 0;
 }

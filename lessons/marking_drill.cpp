@@ -1,7 +1,9 @@
 #include "lessons/marking_drill.hpp"
 
 #include <string>
+#include <vector>
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
@@ -79,9 +81,11 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
     int right_count = 0;
     int wrong_count = 0;
     int number = 0;
+    std::vector<RecordedAnswer> answers;
     for (const DrillItem& item : drill.items) {
         show_item(con, ++number, item, drill.feedback_column);
         const int key = await_key(con, "+-");
+        answers.push_back({.text = std::string(1, static_cast<char>(key)), .counted = key == item.expected});
         if (key == item.expected) {
             ++right_count;
             con.set_text_color(WHITE);
@@ -106,6 +110,8 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
     con.put_text("     Your number correct is %d.  ", right_count);
     con.put_text("Your number wrong is %d.", wrong_count);
     con.put_text("\n\n");
+    con.record({.right = right_count, .total = number,
+                .grade = grade_text(grade_message(drill, right_count)), .answers = std::move(answers)});
 }
 
 }  // namespace zeb

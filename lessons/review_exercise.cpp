@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_result.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -25,6 +26,8 @@ void run_review_exercise(Console& con, const ReviewExercise& exercise) {
     write_grade(con, exercise.grade, score);
     await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, exercise.key, slots);
+    con.record(listing ? listed_result(slots, exercise.matching, exercise.grade)
+                       : keyed_result(slots, exercise.key, CaseRule::Ignored, exercise.grade));
     write_prompt(con, exercise.i_prompt);
     await_key(con, "I");
     con.flush_input();

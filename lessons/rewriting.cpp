@@ -1,5 +1,6 @@
 #include "lessons/rewriting.hpp"
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
@@ -95,6 +96,7 @@ int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey&
     show_instructions(con, exercise);
     const RewrittenSentences answers = type_sentences(con, exercise);
     show_listing(con, exercise, answers);
+    con.record(rewritten_result(answers));
     for (;;) {
         const int key = await_key(con, "NIP");
         if (is_key(key, 'P')) {

@@ -10,10 +10,15 @@
 
 #include "lessons/adjective/rewriting.hpp"
 #include "lessons/adjective/entries.hpp"
+#include "lessons/adverb/rewriting.hpp"
+#include "lessons/conjunction/rewriting.hpp"
+#include "lessons/interjection/rewriting.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/rewriting.hpp"
+#include "lessons/preposition/rewriting.hpp"
 #include "lessons/pronoun/rewriting.hpp"
+#include "lessons/verb/rewriting.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
 #include "screen/ascii.hpp"
@@ -315,9 +320,16 @@ std::size_t shown_width(std::string_view text) {
     return width;
 }
 
+// Every lesson's rewriting exercise.
+const RewritingExercise* const kAllRewriting[] = {
+    &noun::kRewriting,        &pronoun::kRewriting,     &adjective::kRewriting,
+    &verb::kRewriting,        &adverb::kRewriting,      &preposition::kRewriting,
+    &conjunction::kRewriting, &interjection::kRewriting,
+};
+
 // Rows end before column 80, so that a line end after them starts just one row.
 TEST(RewritingContent, EveryRowFits) {
-    for (const RewritingExercise* ex : {&noun::kRewriting, &pronoun::kRewriting, &adjective::kRewriting}) {
+    for (const RewritingExercise* ex : kAllRewriting) {
         SCOPED_TRACE(ex->heading.text);
         EXPECT_LE(ex->heading.column - 1 + ex->heading.text.size() + shown_width(ex->instructions[0]), 79u);
         for (std::size_t i = 1; i < ex->instructions.size(); ++i)
@@ -325,6 +337,29 @@ TEST(RewritingContent, EveryRowFits) {
         EXPECT_LE(shown_width(ex->example), 79u);
         EXPECT_LE(shown_width(ex->rewritten), 79u);
         for (std::string_view sentence : ex->sentences) EXPECT_LE(5 + sentence.size(), 79u) << sentence;
+    }
+}
+
+// A sentence left out of a record's ten would stand as an empty one: each of the ten
+// holds words, and the entry screen shows it whole, numbered, on its own row.
+TEST(RewritingContent, EachOfTheTenSentencesStandsOnItsRow) {
+    for (const RewritingExercise* ex : kAllRewriting) {
+        SCOPED_TRACE(ex->heading.text);
+        FakeSystem sys;
+        sys.keyboard.type("N");
+        for (int k = 1; k <= 10; ++k) sys.keyboard.line("x");
+        LastKey last_key = 0;
+        EXPECT_THROW(rewriting_exercise(sys.con, *ex, last_key), test::ScriptExhausted);
+        const VideoMemory& s = sys.screen();
+        for (int k = 1; k <= 10; ++k) {
+            const std::string_view sentence = ex->sentences[static_cast<std::size_t>(k - 1)];
+            EXPECT_NE(sentence.find_first_not_of(' '), std::string_view::npos) << "sentence " << k;
+            EXPECT_EQ(sentence.find('\n'), std::string_view::npos) << sentence;
+            const int row = ex->answer_place == AnswerPlace::fixed_rows ? 2 * k : 2 * k - 1;
+            const std::string number = (k < 10 ? " " : "") + std::to_string(k) + ".  ";
+            EXPECT_EQ(trimmed_row(s, row), number + std::string(sentence)) << dump(s);
+            EXPECT_TRUE(has_colours(s, 6, row, YELLOW, BLUE)) << row;
+        }
     }
 }
 

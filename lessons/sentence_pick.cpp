@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
 #include "screen/helpers.hpp"
 
@@ -146,7 +147,9 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
     write_grade(con, pick.grade, score);
     await_key_with_prompt(con, {.colours = {.text = GREEN, .background = BLUE}, .pieces = {pick.z_prompt}},
                           "Z");
-    show_summary(con, summary_of(pick), correct_answers(pick), answers);
+    const std::vector<std::string_view> correct = correct_answers(pick);
+    show_summary(con, summary_of(pick), correct, answers);
+    con.record(keyed_result(answers, correct, pick.case_rule, pick.grade));
     con.flush_input();
 }
 

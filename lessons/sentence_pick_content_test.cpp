@@ -37,7 +37,7 @@ const std::vector<Record> kRecords = {
     {"verb Exercise 15", &verb::kExercise15, 5},
     {"verb Extra Exercise 10", &verb::kExtraExercise10, 6},
     {"adverb Exercise 19", &adverb::kExercise19, 7},
-    {"adverb Extra Exercise 11", &adverb::kExtraExercise11, 4},
+    {"adverb Extra Exercise 11", &adverb::kExtraExercise11, 5},
 };
 
 using test::lower;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_result.hpp"
 #include "lessons/exercise_screens.hpp"
 #include "screen/helpers.hpp"
 
@@ -27,6 +28,19 @@ int show_prompt(Console& con, const ContinuePrompt& prompt) {
     return await_key(con, prompt.keys);
 }
 
+// What the record files the results of `action` under: the entry that runs it
+// alone, if there is one (Review Exercise B, also run straight after page 14).
+std::string_view entry_text_of(const LessonContents& lesson, void (*action)(Console&),
+                               std::string_view otherwise) {
+    for (const ContentsEntry& e : lesson.entries)
+        if (e.kind == EntryKind::Page && e.action == action) return e.text;
+    return otherwise;
+}
+
+void name_exercise(Console& con, const LessonContents& lesson, std::string_view text) {
+    con.set_exercise_name(lesson.program, exercise_name(text));
+}
+
 // Runs one entry; returns the entry that N leads to, or nullptr for the table.
 const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
                                const ContentsEntry& entry, LastKey& last_key) {
@@ -36,12 +50,17 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
     case EntryKind::Exit:
         exit_to_dos(con);
     case EntryKind::KeyedPage:
+        name_exercise(con, lesson, entry.text);
         entry.keyed_action(con, last_key);
         if (is_key(last_key, 'I')) return nullptr;
         break;
     case EntryKind::Page:
+        name_exercise(con, lesson, entry.text);
         entry.action(con);
-        if (entry.then) entry.then(con);
+        if (entry.then) {
+            name_exercise(con, lesson, entry_text_of(lesson, entry.then, entry.text));
+            entry.then(con);
+        }
         if (entry.prompt == nullptr) return nullptr;
         if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
         break;

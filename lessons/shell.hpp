@@ -97,6 +97,7 @@ struct TableLook {
 };
 
 struct LessonContents {
+    std::string_view program;                // "NOUN": what the record files results under
     TableLook look;
     std::span<const ContentsEntry> entries;  // in table order, letters from A
     std::string_view loading_text;           // written while the main menu starts

@@ -84,7 +84,7 @@ const std::vector<TableCase> kTables = {
       "Page A-14 - Extra Exercise #14"}},
     {"Preposition", &kPrepositionContents, RED, 28, 4, 6, true, 22,
      {"Page 39  -  Prepositions defined", "Page 40  -  Exercise #21", "Page 41  -  Exercise #22",
-      "Page 42  -  Preposition or adverb?", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
+      "Page 42  -  Preposition or adverb?  The word \"to\"", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
       "Page 45  -  Review of prepositions", "Page 46  -  Review Exercise F", "FOOTNOTES",
       "MAIN MENU", "EXIT     -  Return to DOS", "Page A-12 - Extra Exercise #12"}},
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/exercise_result.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -23,6 +24,7 @@ void run_word_list_exercise(Console& con, const WordListExercise& exercise) {
     write_grade(con, exercise.grade, score);
     await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, exercise.display, slots);
+    con.record(listed_result(slots, exercise.matching, exercise.grade));
     con.flush_input();
 }
 

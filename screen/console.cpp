@@ -173,6 +173,20 @@ bool Console::print(std::string_view text) {
     return true;
 }
 
+void Console::set_exercise_name(std::string_view program, std::string_view exercise) {
+    program_name_ = program;
+    exercise_name_ = exercise;
+}
+
+void Console::record(ExerciseResult result) {
+    // The summary is on the screen before the record is written: the student never
+    // waits for it.
+    present();
+    result.program = program_name_;
+    result.exercise = exercise_name_;
+    platform_.record.record(result);
+}
+
 void Console::exit(int status) {
     present();
     platform_.loader.exit(status, video_);

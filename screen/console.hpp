@@ -82,6 +82,13 @@ public:
     // Ends the program with `status`.
     [[noreturn]] void exit(int status);
 
+    // The exercise about to run, as the program and its table of contents name it;
+    // the results it hands to `record` are filed under these names.
+    void set_exercise_name(std::string_view program, std::string_view exercise);
+    // Hands the result of the exercise named last to the record (which may keep
+    // nothing), once the screen written so far shows.
+    void record(ExerciseResult result);
+
     TextAttribute attribute() const { return attribute_; }
     FillForm fill_form() const { return form_; }
     const VideoMemory& video() const { return video_; }
@@ -106,6 +113,8 @@ private:
     TextAttribute attribute_;
     int pending_scan_ = -1;               // second half of a key without a character
     std::string failure_reason_;
+    std::string program_name_;
+    std::string exercise_name_;
 };
 
 }  // namespace zeb

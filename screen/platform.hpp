@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/video.hpp"
 
@@ -58,6 +59,46 @@ public:
     virtual void close() = 0;
 };
 
+// One answer as the student typed it (a drill's "+" or "-", a typed word or line),
+// and whether it counted towards the score.
+struct RecordedAnswer {
+    std::string text;
+    bool counted = false;
+
+    bool operator==(const RecordedAnswer&) const = default;
+};
+
+// What an exercise leaves when it reaches its summary. The time is not in it: the
+// port stamps a result when it takes it.
+struct ExerciseResult {
+    std::string program{};   // "NOUN"
+    std::string exercise{};  // as the table of contents names it: "Page 2 - Exercise #1"
+    int right = 0;
+    int total = 0;         // 0 for a rewriting exercise, which is not scored
+    std::string grade{};     // the grade line shown, its rows joined by one blank
+    std::vector<RecordedAnswer> answers{};
+    std::vector<std::string> sentences{};  // a rewriting exercise's ten sentences
+
+    bool operator==(const ExerciseResult&) const = default;
+};
+
+// Where results go: the teacher's record. Nothing is kept unless the user turned
+// the record on; the port that a program gets otherwise keeps nothing.
+class RecordPort {
+public:
+    virtual ~RecordPort() = default;
+    virtual void record(const ExerciseResult& result) = 0;
+};
+
+// The record that keeps nothing.
+inline RecordPort& no_record() {
+    struct Nothing final : RecordPort {
+        void record(const ExerciseResult&) override {}
+    };
+    static Nothing nothing;
+    return nothing;
+}
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -70,6 +111,7 @@ struct Platform {
     ProgramLoader& loader;
     PrinterPort& printer;
     Clock& clock;
+    RecordPort& record = no_record();
 };
 
 }  // namespace zeb

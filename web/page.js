@@ -73,8 +73,14 @@ var ZebPage = (function () {
     return null;
   }
 
+  // The page's own controls (the record) take their keys themselves.
+  function onControl(e) {
+    var t = e.target;
+    return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
+  }
+
   function onKeyDown(e) {
-    if (e.isComposing) return;
+    if (e.isComposing || onControl(e)) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
@@ -95,6 +101,7 @@ var ZebPage = (function () {
   }
 
   function onPaste(e) {
+    if (onControl(e)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
     if (!restart) typeText(text);
@@ -115,7 +122,7 @@ var ZebPage = (function () {
   function onTap(e) {
     var sel = window.getSelection();
     if (sel && !sel.isCollapsed) return;  // the student is selecting text
-    if (e.target !== typist && e.target.closest && e.target.closest('a, button, input, select, textarea, label')) return;
+    if (onControl(e) || (e.target !== typist && e.target.closest && e.target.closest('a, button, input, select, label'))) return;
     typist.focus({ preventScroll: true });
   }
 
@@ -130,12 +137,15 @@ var ZebPage = (function () {
     screen.removeChild(probe);
     if (w > 0) advance = w / 8000;
   }
-  // A phone held sideways would get small text that way: there the screen fills
-  // the width and the page scrolls to the cursor.
+  // The page's own controls keep a strip below the screen, so that they never
+  // cover a cell of it. A phone held sideways would get small text that way:
+  // there the screen fills the width and the page scrolls to the cursor.
   var SMALLEST = 12;  // px of text
   var tall = false;
   function fit() {
-    var width = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
+    var controls = document.getElementById('controls');
+    var strip = controls ? controls.offsetHeight : 0;
+    var width = Math.min(window.innerWidth, (window.innerHeight - strip) * 4 / 3);
     tall = width / 80 / advance < SMALLEST && window.innerWidth > width;
     if (tall) width = window.innerWidth;
     document.documentElement.classList.toggle('tall', tall);
@@ -524,6 +534,7 @@ var ZebPage = (function () {
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
       banner.hidden = false;
+      if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
       return new Promise(function (resolve) {
         restart = function (index) {
           document.body.classList.remove('ended');
@@ -543,6 +554,26 @@ var ZebPage = (function () {
         if (typeof window.print === 'function') window.print();
         else offerFile(text);
       }, 0);
+    },
+
+    // The teacher's record: one result (the JSON of zeb_page_record in
+    // screen/web/page.cpp) with the time it came. It goes to window.zebRecord when
+    // the page's record control has put one there; a failure there never stops the
+    // tutorial.
+    record: function (json) {
+      var result;
+      try {
+        result = JSON.parse(json);
+      } catch (e) {
+        return;
+      }
+      result.time = new Date().toISOString();
+      if (typeof window.zebRecord !== 'function') return;
+      try {
+        window.zebRecord(result);
+      } catch (e) {
+        if (window.console) console.error('The record could not take a result:', e);
+      }
     },
 
     // For tests: what the screen reader was told last, a row each.

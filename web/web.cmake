@@ -61,14 +61,25 @@ configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/
 add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
 target_link_libraries(site PRIVATE menu lessons screen_kit)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js")
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 --pre-js ${CMAKE_SOURCE_DIR}/web/page.js)
+  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
 add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/zeb.css
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SITE}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/zeb.css ${SITE}/zeb.css
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/zeb.css)
 add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/zeb.css)
+
+# The SCORM 1.2 package of the site (make scorm): a learning system launches its
+# index.html and takes what the page reports. SCORM_MASTERY is the percentage right,
+# on average over the exercises done, that passes.
+set(SCORM_MASTERY 70 CACHE STRING "The mastery score of the SCORM package, 0 to 100")
+add_custom_target(scorm
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DOUT=${CMAKE_BINARY_DIR}/zeb-scorm12.zip
+    -DVERSION=${PROJECT_VERSION} -DMASTERY=${SCORM_MASTERY} -P ${CMAKE_SOURCE_DIR}/web/scorm_package.cmake
+  DEPENDS site site_page
+  COMMENT "Packing the site for a learning system: zeb-scorm12.zip")

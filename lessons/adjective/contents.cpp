@@ -34,6 +34,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kAdjectiveContents{
+    .program = "ADJECTIVE",
     .look = {.background = RED,
              .title_column = 28,
              .title_row = 4,

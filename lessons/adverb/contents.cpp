@@ -30,6 +30,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kAdverbContents{
+    .program = "ADVERB",
     .look = {.background = RED,
              .title_column = 28,
              .title_row = 4,

@@ -25,8 +25,7 @@ const MarkingDrill kDrill{
                  "how tall the tree is.  ",
          .red_word = "Very ", .closing = "is an adverb."},
         {.word = "friendly", .rest = "neighbor", .expected = '-', .praise = "Correct!",
-         .reason = "No, it modifies the noun \"neighbor.\"  The -ly\n"
-                 "ending is only a hint.  ",
+         .reason = "No, it modifies a noun.  ",
          .red_word = "Friendly ", .closing = "is an adjective."},
         {.word = "always", .rest = "smiles", .expected = '+', .praise = "Yes, you are correct!",
          .reason = "No, it modifies the verb \"smiles\" by telling\n"
@@ -49,7 +48,8 @@ const MarkingDrill kDrill{
          .reason = "No, it names a flower.  ",
          .red_word = "Lily ", .closing = "is a noun."},
         {.word = "not", .rest = "ready", .expected = '+', .praise = "Yes!  You are right.",
-         .reason = "No, it modifies \"ready.\"  ",
+         .reason = "No, it modifies the adjective \"ready,\" and\n"
+                 "that is the work of an adverb.  ",
          .red_word = "Not ", .closing = "is an adverb."},
     }},
     .feedback_column = 29,

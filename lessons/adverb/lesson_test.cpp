@@ -123,9 +123,9 @@ const std::vector<std::string> kWordListAnswers = {
 // Exercise 19 with seven wrong: the four -ly adjectives taken for adverbs (3, 7, 13,
 // 19) and three words that the adverbs modify (2, 10, 16).
 const std::vector<std::string> kPickAnswers = {
-    "gently", "worked", "friendly", "beautifully", "too", "faithfully", "lonely", "not",
-    "outside", "run", "very", "never", "ugly", "well", "soon", "empty", "often", "here",
-    "lovely", "late"};
+    "gently", "rowed", "friendly", "beautifully", "too", "faithfully", "lonely", "not",
+    "outside", "run", "very", "never", "ugly", "well", "soon", "full", "often", "here",
+    "lovely", "already"};
 // Review E with the first eleven right and the last nine wrong.
 const std::vector<std::string> kReviewAnswers = {
     "noun", "verb", "adjective", "adverb", "Adverb", "adjective", "noun", "adverb", "verb",

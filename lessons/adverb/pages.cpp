@@ -91,8 +91,8 @@ constexpr PageStep kTheLyEnding[] = {
     text("         So do not decide by the ending.  Look at what the word does.  If\n"),
     text("         it modifies a verb, an adjective or an adverb, it is an adverb.  If\n"),
     text("         it modifies a noun or a pronoun, it is an adjective."),
-    at({.column = 30, .row = 24}), colour(GREEN),
-    text("Type N for NEXT screen.    "),
+    at({.column = 23, .row = 24}), background(RED), colour(GREEN),
+    text("    Type N for NEXT screen.    "),
 };
 
 constexpr PageStep kAdverbsWithoutLy[] = {
@@ -108,8 +108,7 @@ constexpr PageStep kAdverbsWithoutLy[] = {
     text("                "), word(YELLOW, "everywhere, well, fast, hard"),
     background(BLUE),
     at({.column = 1, .row = 14}),
-    text("         Some words are adjectives in one sentence and adverbs in another.\n"),
-    text("         Look at what the word modifies:\n\n"),
+    text("         Some words are adjectives in one sentence and adverbs in another:\n\n"),
     text("               The "), word(GREEN, "fast"), text(" runner won the race.\n"),
     text("               ["), word(RED, "Fast"), text(" modifies the noun "), word(RED, "runner,"), text(" so it is an adjective.]\n"),
     text("               The runner ran "), word(GREEN, "fast"), text(".\n"),

@@ -8,25 +8,25 @@ namespace zeb::adverb {
 
 const SentencePickItems kExercise19Items = {{
     {.sentence = "The shepherd gently carried the lost lamb.", .answer = "gently"},
-    {.sentence = "Noah worked hard on the ark.", .answer = "hard"},
+    {.sentence = "The disciples rowed hard against the wind.", .answer = "hard"},
     {.sentence = "The friendly mail carrier waved cheerfully.", .answer = "cheerfully"},
     {.sentence = "The choir sang the hymn beautifully.", .answer = "beautifully"},
-    {.sentence = "The soup is too hot for the baby.", .answer = "too"},
+    {.sentence = "This coat is too small for my brother.", .answer = "too"},
     {.sentence = "Daniel prayed faithfully to God.", .answer = "faithfully"},
     {.sentence = "The lonely puppy whimpered softly.", .answer = "softly"},
     {.sentence = "The disciples did not understand the parable.", .answer = "not"},
-    {.sentence = "The children played outside after lunch.", .answer = "outside"},
+    {.sentence = "We ate our picnic lunch outside.", .answer = "outside"},
     {.sentence = "A cheetah can run fast.", .answer = "fast"},
     {.sentence = "The temple in Jerusalem was very beautiful.", .answer = "very"},
     {.sentence = "Our God never sleeps.", .answer = "never"},
     {.sentence = "The ugly duckling swam away.", .answer = "away"},
     {.sentence = "Tim plays the piano well.", .answer = "well"},
     {.sentence = "The storm will end soon.", .answer = "soon"},
-    {.sentence = "The widow's jar of flour was almost empty.", .answer = "almost"},
+    {.sentence = "The bucket was almost full.", .answer = "almost"},
     {.sentence = "Grandma often bakes bread for the neighbors.", .answer = "often"},
     {.sentence = "The school bus stops here.", .answer = "here"},
     {.sentence = "A lovely rainbow appeared suddenly in the sky.", .answer = "suddenly"},
-    {.sentence = "Mom arrived late for the meeting.", .answer = "late"},
+    {.sentence = "The mail has already come.", .answer = "already"},
 }};
 
 const SentencePickItems kExtraExercise11Items = {{

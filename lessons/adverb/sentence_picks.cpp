@@ -9,11 +9,11 @@ namespace {
 
 constexpr TextPiece kExercise19Directions[] = {
     {WHITE, "There will be twenty sentences coming up on the screen.\n"},
-    {WHITE, "     From each sentence select the word that is an adverb.  Type the adverb\n"},
-    {WHITE, "     from each sentence.  You"},
+    {WHITE, "     From each sentence select the word that is an adverb.  Each sentence\n"},
+    {WHITE, "     has only one.  Type the adverb from each sentence.  You"},
     {RED, " will"},
-    {WHITE, " have to list these adverbs in order.\n"},
-    {WHITE, "     You can"},
+    {WHITE, " have to list\n"},
+    {WHITE, "     these adverbs in order.  You can"},
     {RED, " not"},
     {WHITE, " skip and later go back.\n"},
     {WHITE, "\n"},
@@ -23,13 +23,13 @@ constexpr TextPiece kExercise19Directions[] = {
 
 constexpr TextPiece kExtraDirections[] = {
     {WHITE, "There will be twenty sentences coming up on the\n"},
-    {WHITE, "     screen.  From each sentence select the word that is an adverb.  Type the\n"},
-    {WHITE, "     adverb from each sentence.  You"},
-    {RED, " will"},
-    {WHITE, " have to list these adverbs in\n"},
-    {WHITE, "     order.  You can"},
+    {WHITE, "     screen.  From each sentence select the word that is an adverb.  Each\n"},
+    {WHITE, "     sentence has only one.  Type the adverb from each sentence.  You\n"},
+    {RED, "     will"},
+    {WHITE, " have to list these adverbs in order.  You can"},
     {RED, " not"},
-    {WHITE, " skip and later go back.\n"},
+    {WHITE, " skip and\n"},
+    {WHITE, "     later go back.\n"},
 };
 
 constexpr NextPrompt kNextScreen{

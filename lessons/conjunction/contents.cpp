@@ -33,6 +33,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kConjunctionContents{
+    .program = "CONJUNCT",
     .look = {.background = RED,
              .title_column = 28,
              .title_row = 4,

@@ -38,7 +38,7 @@ const MarkingDrill kDrill{
         {.word = "slowly", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it modifies a verb.  ", .red_word = "Slowly ", .closing = "is an adverb."},
         {.word = "neither ... nor", .expected = '+', .praise = "Yes!  You are right.",
-         .reason = "No, the two words are used together, as a pair.\n",
+         .reason = "No, the pair joins two words or word groups.\n",
          .red_word = "Neither ... nor ", .closing = "is a correlative conjunction."},
     }},
     .feedback_column = 27,

@@ -114,7 +114,7 @@ TEST(InterjectionReviewPage, EachRuleAndItsWholeExampleAboveTheEmptyLastRows) {
     EXPECT_TRUE(test::nothing_wrapped(s));
     EXPECT_TRUE(test::has_text(s, 10, 13, "exclamation point", WHITE, MAGENTA));
     EXPECT_TRUE(test::has_text(s, 1, 14, "         Wow!  Look at that.", YELLOW, MAGENTA));
-    EXPECT_TRUE(test::has_text(s, 67, 16, "comma", WHITE, MAGENTA));
+    EXPECT_TRUE(test::has_text(s, 63, 16, "comma", WHITE, MAGENTA));
     EXPECT_TRUE(test::has_text(s, 1, 17, "         Oh, there you are.", YELLOW, MAGENTA));
 }
 

@@ -41,6 +41,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kNounContents{
+    .program = "NOUN",
     .look = {.background = LIGHTGRAY,
              .title_column = 29,
              .title_row = 3,

@@ -15,7 +15,7 @@ constexpr ContentsEntry kEntries[] = {
     keyed_page('A', "Page 39  -  Prepositions defined", preposition::prepositions_defined_page, 'B'),
     page_entry('B', "Page 40  -  Exercise #21", preposition::exercise_21, kDrillPrompt, 'C'),
     page_entry('C', "Page 41  -  Exercise #22", preposition::exercise_22, kSummaryPrompt, 'D'),
-    keyed_page('D', "Page 42  -  Preposition or adverb?", preposition::preposition_or_adverb_page, 'E'),
+    keyed_page('D', "Page 42  -  Preposition or adverb?  The word \"to\"", preposition::preposition_or_adverb_page, 'E'),
     page_entry('E', "Page 43  -  Exercise #23", preposition::exercise_23, kSentenceSummaryPrompt, 'F'),
     keyed_page('F', "Page 44  -  Exercise #24", preposition::rewriting_exercise, 'G'),
     page_entry('G', "Page 45  -  Review of prepositions", preposition::preposition_review_page, kReviewPrompt, 'H'),
@@ -31,6 +31,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kPrepositionContents{
+    .program = "PREPOSIT",
     .look = {.background = RED,
              .title_column = 28,
              .title_row = 4,

@@ -79,6 +79,19 @@ TEST(PrepositionExercises, ReviewFTakesEachPartOfSpeechInAnyCase) {
     s = screen_after(review_exercise_f, wrong);
     EXPECT_TRUE(test::has_text(s, 1, 21, "       Very good work!  You got 18 correct and only missed 2."))
         << test::dump(s);
+
+    // The lowest rung sends the student back to page 39, as every review does.
+    FakeSystem eleven;
+    eleven.keyboard.type("N");
+    for (std::size_t k = 0; k < answers.size(); ++k) eleven.keyboard.line(k < 11 ? answers[k] : "x");
+    s = screen_after(review_exercise_f, eleven);
+    EXPECT_TRUE(test::has_text(s, 1, 21, "       You got 11 correct.  However, you missed 9.", BLACK, RED))
+        << test::dump(s);
+    EXPECT_TRUE(test::has_text(s, 1, 22,
+                               "       You should go back to page thirty-nine and study prepositions again.",
+                               BLACK, RED));
+    EXPECT_TRUE(test::has_text(s, 1, 23, "       Type Z for a summary of your work on the review exercise. ",
+                               GREEN, RED));
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ constexpr PageStep kWhatAPrepositionDoes[] = {
     text("         \"slept\": it tells where the lamb slept in relation to the tree.\n"),
     text("         When the green word changes, the relation changes too.  A word\n"),
     text("         that does this work is called a "), word(RED, "preposition."), text("\n\n"),
-    text("          2c. "), word(YELLOW, "A "), word(RED, "preposition "),
+    text("              2c. "), word(YELLOW, "A "), word(RED, "preposition "),
         word(YELLOW, "is a word that shows how a noun or pronoun\n"),
-    word(YELLOW, "              relates to another word in the sentence.\n"),
+    word(YELLOW, "                  relates to another word in the sentence.\n"),
     at({.column = 23, .row = 24}), background(RED), colour(GREEN),
     text("    Type N for NEXT screen.    "),
 };
@@ -55,9 +55,9 @@ constexpr PageStep kTheObjectAndThePhrase[] = {
     text("              "), word(GREEN, "After"), text(" "), word(YELLOW, "lunch"),
         text(", we walked "), word(GREEN, "to"), text(" the "), word(YELLOW, "park"), text(".\n\n"),
     word(RED, "         NOTE:"),
-        text("  A pronoun that is the object of a preposition takes the object\n"),
-    text("         form: "), word(YELLOW, "with him, for her, to us, among them"),
-        text(" (never \"with he\").\n"),
+        text("  After a preposition, use the object form of a personal pronoun\n"),
+    text("         that has one: "), word(YELLOW, "to me, with him, for her, among them"),
+        text(" (not \"with he\").\n"),
     at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
@@ -83,7 +83,7 @@ constexpr PageStep kCommonPrepositions[] = {
     text("          as \""), word(GREEN, "before"), text("\" has in \""), word(GREEN, "before"), text(" "),
         word(YELLOW, "breakfast"), text(".\"  Page 42 shows how to\n"),
     text("          tell a preposition from an adverb.\n"),
-    at({.column = 1, .row = 23}), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("     Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX."),
 };
 
@@ -100,7 +100,7 @@ constexpr PageStep kPrepositionOrAdverb[] = {
     text("         Many words on the list of prepositions can also be adverbs.  To\n"),
     text("         tell which one a word is, look for an object.  A preposition has\n"),
     text("         an object; an adverb does not.  Compare these sentences:\n\n"),
-    text("                  Preposition                       Adverb\n\n"),
+    text("          Preposition                           Adverb\n\n"),
     text("          He went "), word(GREEN, "inside"), text(" the "), word(YELLOW, "house"),
         text(".             He went "), word(GREEN, "inside"), text(".\n"),
     text("          The dog ran "), word(GREEN, "around"), text(" the "), word(YELLOW, "barn"),
@@ -115,8 +115,8 @@ constexpr PageStep kPrepositionOrAdverb[] = {
     text("         it is an "), word(RED, "adverb."), text("\n\n"),
     text("         When you look for prepositions, find the object first.  No object,\n"),
     text("         no preposition.\n"),
-    at({.column = 1, .row = 24}), colour(GREEN),
-    text("          Type N for NEXT screen.  "),
+    at({.column = 23, .row = 24}), background(RED), colour(GREEN),
+    text("    Type N for NEXT screen.    "),
 };
 
 constexpr PageStep kAWordAboutTo[] = {
@@ -139,7 +139,7 @@ constexpr PageStep kAWordAboutTo[] = {
         text(",\" so it is a preposition.\n"),
     text("         The second \"to\" comes before the verb \"pray,\" so it is not.  In the\n"),
     text("         exercises, do not count a \"to\" that comes before a verb.\n"),
-    at({.column = 1, .row = 23}), colour(GREEN),
+    at({.column = 1, .row = 24}), colour(GREEN),
     text("     Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX."),
 };
 

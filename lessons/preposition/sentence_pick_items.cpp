@@ -20,7 +20,7 @@ const SentencePickItems kExercise23Items = {{
     {.sentence = "The teacher wrote the date on the board.", .answer = "on"},
     {.sentence = "The kitten jumped onto the table.", .answer = "onto"},
     {.sentence = "Daniel knelt beside the open window.", .answer = "beside"},
-    {.sentence = "Before breakfast, Grandma reads her Bible.", .answer = "Before"},
+    {.sentence = "Before the game, our team prayed.", .answer = "Before"},
     {.sentence = "Zack left his lunch at home.", .answer = "at"},
     {.sentence = "The wise men came from the East.", .answer = "from"},
     {.sentence = "A squirrel ran across the road.", .answer = "across"},

@@ -52,7 +52,7 @@ GradeLines grade(int two_row_first) {
 // column 31.
 constexpr SummaryHeading kSummaryHeading{
     "          The correct answers are in white on the left.  Your",
-    "          answers are in black on the right.  Compare the two",
+    "          answers are in black on the right. Compare the two",
     "          lists carefully to see what you missed."};
 
 }  // namespace

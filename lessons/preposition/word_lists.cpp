@@ -66,7 +66,7 @@ const WordListExercise kExercise22List{
         .bands = {},
         .heading_row = 2,
         .heading = {"          The correct answers are in white on the left.  Your",
-                    "          answers are in black on the right.  Compare the two",
+                    "          answers are in black on the right. Compare the two",
                     "          lists carefully to see what you missed."},
         .correct = {{.first = 1, .last = 20, .column = 1, .row = 6, .number_width = 12}},
         .answers = {{.first = 1, .last = 20, .column = 31, .row = 6, .number_width = 2}}}};

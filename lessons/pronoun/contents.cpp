@@ -28,6 +28,7 @@ constexpr ContentsEntry kEntries[] = {
 }  // namespace
 
 const LessonContents kPronounContents{
+    .program = "PRONOUN",
     .look = {.background = RED,
              .title_column = 28,
              .title_row = 4,

@@ -40,7 +40,7 @@ const MarkingDrill kDrill{
          .red_word = "Arrive ", .closing = "is a verb."},
         {.word = "gently", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it tells how something is done.  ",
-         .red_word = "Gently ", .closing = "is an adverb."},
+         .red_word = "Gently ", .closing = "is not a verb."},
         {.word = "obey", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it tells what you do when you follow a rule\n"
                    "or a command.  ",

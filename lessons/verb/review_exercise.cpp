@@ -28,11 +28,11 @@ const ReviewExercise kReviewD{
         .paragraph = {
             .column = 1,
             .row = 2,
-            .rows = {"          One day a man {1.walked }down a {2.lonely }road.  Robbers",
-                     "     {3.attacked }{4.him }and left him by the road.  A {5.priest }came near,",
-                     "     but {6.he }passed by.  Then a {7.Samaritan }{8.saw }the {9.poor }man.",
-                     "     {10.He }{11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and",
-                     "     took {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
+            .rows = {"          One day a man {1.walked }down a {2.lonely }road.  Robbers {3.attacked }",
+                     "     {4.him }and left him by the road.  A {5.priest }saw him, but {6.he }passed by",
+                     "     on the other side.  Then a {7.Samaritan }{8.saw }the {9.poor }man.  {10.He }",
+                     "     {11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and took",
+                     "     {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
                      "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""}}},
     // The answers start in columns 10, 29, 49 and 69.
     .prompts = {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},

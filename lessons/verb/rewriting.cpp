@@ -28,7 +28,7 @@ const RewritingExercise kRewriting{
         "Maria got a letter from her aunt.",
         "The baby looked at the bright lights.",
         "The shepherd put the lamb on his shoulders.",
-        "The hungry boys ate the whole pizza.",
+        "The girl took the last cookie from the jar.",
         "The rain hit the roof all night.",
         "Grandpa made a birdhouse for us.",
         "The crowd said words of praise to Jesus.",

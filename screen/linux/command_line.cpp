@@ -6,6 +6,7 @@
 
 #include "screen/linux/loader.hpp"
 #include "screen/linux/lifetime.hpp"
+#include "screen/linux/record_file.hpp"
 
 namespace zeb {
 
@@ -14,6 +15,8 @@ namespace {
 void write_usage(std::ostream& to) {
     std::string drives = drives_root();
     to << "Usage: zeb [--help | --version]\n"
+          "       zeb --record FILE [--student NAME]\n"
+          "       zeb --report FILE\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
           "a colour text screen of 80 columns by 25 rows. The main menu leads to the\n"
@@ -28,6 +31,16 @@ void write_usage(std::ostream& to) {
           "Printing: the rewriting exercises print the student's sentences with lp,\n"
           "the system's print spooler. Without lp nothing is printed and the lesson\n"
           "goes on.\n"
+          "\n"
+          "The teacher's record: with --record FILE every exercise finished in this\n"
+          "sitting (in the main menu and every lesson started from it) adds one line\n"
+          "to FILE: the date, the student's NAME, the program, the exercise, the\n"
+          "number right of the total, the grade shown, each answer typed and whether\n"
+          "it counted, and the ten sentences of a rewriting exercise. FILE is a CSV\n"
+          "file that a spreadsheet opens; it is made when missing, and lines are only\n"
+          "ever added to it. --report FILE prints it as a table, the sentences under\n"
+          "their exercise, and names any line that is damaged. Without --record\n"
+          "nothing is written anywhere.\n"
           "\n"
           "The programs are installed in "
        << (drives.empty() ? std::string("their drive folders A and B") : drives + "/A and " + drives + "/B")
@@ -48,9 +61,46 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
         out << "zeb " << ZEB_VERSION << "\n";
         return 0;
     }
-    err << "zeb: unknown argument '" << arg << "'\n\n";
-    write_usage(err);
-    return 2;
+    if (arg == "--report") {
+        if (argc == 3) return print_record_report(argv[2], out, err);
+        err << "zeb: --report takes one FILE and nothing else\n\n";
+        write_usage(err);
+        return 2;
+    }
+
+    // --record FILE and --student NAME, in either order, each once.
+    std::optional<std::string> record, student;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        std::optional<std::string>* value = a == "--record" ? &record : a == "--student" ? &student : nullptr;
+        if (value == nullptr || value->has_value() || i + 1 >= argc) {
+            err << "zeb: " << (value == nullptr ? "unknown argument '" + std::string(a) + "'"
+                               : value->has_value() ? "'" + std::string(a) + "' is given twice"
+                                                    : "'" + std::string(a) + "' needs a value")
+                << "\n\n";
+            write_usage(err);
+            return 2;
+        }
+        *value = argv[++i];
+    }
+    if (!record) {
+        err << "zeb: --student goes with --record FILE\n\n";
+        write_usage(err);
+        return 2;
+    }
+    if (student) {
+        if (const std::string problem = student_name_problem(*student); !problem.empty()) {
+            err << "zeb: " << problem << "\n";
+            return 2;
+        }
+    }
+    // Checked here, before the screen is touched: a record that cannot be kept
+    // is said at once, not found out at the end of a lesson.
+    if (auto failure = start_record(*record, student.value_or(""))) {
+        err << *failure << "\n";
+        return 2;
+    }
+    return std::nullopt;
 }
 
 int run_command(int argc, char** argv, FillForm form, void (*program)(Console&)) {

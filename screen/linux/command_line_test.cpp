@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -32,7 +33,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     Answer help = answer({"zeb", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: zeb [--help | --version]\n"));
-    for (const char* part : {"Ctrl-C", "Ctrl-L", "lp", "installed in"})
+    for (const char* part : {"Ctrl-C", "Ctrl-L", "lp", "installed in", "--record FILE [--student NAME]",
+                             "--report FILE", "Without --record\nnothing is written anywhere."})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     EXPECT_EQ(help.err, "");
 
@@ -45,12 +47,25 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
 TEST(CommandLine, AnythingElseIsAnErrorWithTheUsageOnStandardError) {
     for (std::vector<const char*> argv : std::vector<std::vector<const char*>>{
              {"zeb", "-x"}, {"zeb", "NOUN"}, {"zeb", "--help", "--version"}, {"zeb", ""},
-             {"zeb", "--versions"}}) {
+             {"zeb", "--versions"}, {"zeb", "--student", "Ann"}, {"zeb", "--record"},
+             {"zeb", "--record", "a.csv", "--record", "b.csv"}, {"zeb", "--record", "a.csv", "--student"},
+             {"zeb", "--record", "a.csv", "-x"}, {"zeb", "--report"}, {"zeb", "--report", "a", "b"}}) {
         Answer a = answer(argv);
         EXPECT_EQ(a.status, 2) << argv[1];
         EXPECT_EQ(a.out, "") << argv[1];
         EXPECT_NE(a.err.find("Usage: zeb"), std::string::npos) << argv[1];
     }
+}
+
+TEST(CommandLine, ANameThatCannotBeKeptIsRefusedBeforeAnyFileIsOpened) {
+    const std::string file = testing::TempDir() + "zeb-never-made.csv";
+    for (const char* name : {"", "Ann\x1b[2J", "Ann\nLee"}) {
+        Answer a = answer({"zeb", "--record", file.c_str(), "--student", name});
+        EXPECT_EQ(a.status, 2);
+        EXPECT_TRUE(a.err.starts_with("zeb: the student's name ")) << a.err;
+        EXPECT_EQ(a.err.find('\n'), a.err.size() - 1);  // one line
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screen/linux/loader.hpp"
 #include "screen/linux/output.hpp"
 #include "screen/linux/printer.hpp"
+#include "screen/linux/record_file.hpp"
 
 namespace zeb {
 
@@ -296,7 +297,10 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
         },
         [](int status, const std::string& failure) { terminal.finish(status, failure); });
     SpoolerPrinter printer;
-    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input};
+    // The teacher's record, when the sitting keeps one; a result it cannot keep is
+    // said on the terminal when the program ends.
+    FileRecord record = take_handed_over_record([&loader](const std::string& line) { loader.note_failure(line); });
+    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record};
     int status = 0;
     try {
         Console con(platform, form, inherited);

@@ -9,9 +9,20 @@
 
 namespace zeb {
 
+// The fewest rows that the tutorial runs in: the usual terminal window of 24 rows
+// shows 24 of the screen's 25.
+constexpr int kFewestRows = kRows - 1;
+
+// The first row of the screen that a terminal of `terminal_rows` shows. With one
+// row too few, the row left out is the one the student needs least: never the
+// cursor's, else a blank one (a band of colour), else the last, as headings stand
+// on the first rows and prompts wait with the cursor.
+int first_row_shown(const VideoMemory& video, int terminal_rows);
+
 // Draws the video memory on the terminal with curses: the 80x25 screen in the
-// middle, the cells around it in the terminal's own colours, and a notice instead
-// while the terminal is too small for it.
+// middle, the cells around it in the terminal's own colours, the 24 rows of it
+// that matter on a terminal of 24 rows, and a notice instead while the terminal
+// is smaller than that.
 class TerminalOutput : public Display {
 public:
     // `keys_waiting` tells whether typed keys are queued for the program.
@@ -36,7 +47,7 @@ public:
     void present(const VideoMemory& video) override;
     // Draws what present() left for later.
     void catch_up();
-    // The terminal is large enough for the screen.
+    // The terminal is large enough for the screen (24 rows will do).
     bool fits() const;
     // The terminal changed size: takes the new size and repaints everything.
     void resized();
@@ -46,6 +57,9 @@ public:
 private:
     void draw();
     void show_notice();
+    void ask_for_a_row_more();
+    void show_short_terminal_hint();
+    void give_back_the_row();
 
     std::function<bool()> keys_waiting_;
     SCREEN* screen_ = nullptr;
@@ -56,6 +70,7 @@ private:
     bool have_wanted_ = false;
     bool shown_valid_ = false;
     bool showing_notice_ = false;
+    int first_row_ = 1;  // the screen's row on the terminal's first row
     bool behind_ = false;  // the terminal has not been shown the latest screen yet
 };
 

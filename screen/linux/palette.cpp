@@ -43,6 +43,23 @@ int nearest_xterm(const Rgb& c) {
     return best;
 }
 
+// Without colours, what colour tells apart on the screens stays apart: the usual
+// text (WHITE, LIGHTGRAY, BLACK) plain, the text around key words when it is not
+// the usual (YELLOW) bold, key words (RED) bold and underlined, prompts and the word
+// a drill asks about (GREEN) underlined, headings (MAGENTA) reversed. The
+// backgrounds, bands of colour that hold nothing to read, all show as the
+// terminal's own.
+constexpr chtype kMonoForeground[16] = {
+    A_NORMAL,    A_NORMAL,               // BLACK, BLUE
+    A_UNDERLINE, A_UNDERLINE,            // GREEN, CYAN
+    A_BOLD | A_UNDERLINE, A_REVERSE,     // RED, MAGENTA
+    A_BOLD,      A_NORMAL,               // BROWN, LIGHTGRAY
+    A_NORMAL,    A_BOLD,                 // DARKGRAY, LIGHTBLUE
+    A_UNDERLINE, A_UNDERLINE,            // LIGHTGREEN, LIGHTCYAN
+    A_BOLD | A_UNDERLINE, A_REVERSE,     // LIGHTRED, LIGHTMAGENTA
+    A_BOLD,      A_NORMAL,               // YELLOW, WHITE
+};
+
 }  // namespace
 
 int Palette::terminal_colour(Depth depth, int pc) {
@@ -91,13 +108,18 @@ chtype Palette::attr(TextAttribute a) const {
     const int fg = foreground_of(a), bg = background_of(a);
     switch (depth_) {
         case Depth::Mono:
-            // Without colours, light text on dark stays plain and the rest shows reversed.
-            return bg != BLACK ? A_REVERSE : (fg >= 8 ? A_BOLD : A_NORMAL);
+            return kMonoForeground[fg];
         case Depth::Eight:
             return COLOR_PAIR(pair_for(fg, bg)) | (fg >= 8 ? A_BOLD : A_NORMAL);
         default:
             return COLOR_PAIR(pair_for(fg, bg));
     }
+}
+
+chtype Palette::cell(char ch, TextAttribute a) const {
+    chtype shown = attr(a);
+    if (ch == ' ' && depth_ == Depth::Mono) shown &= ~static_cast<chtype>(A_UNDERLINE);
+    return static_cast<unsigned char>(ch) | shown;
 }
 
 chtype Palette::blank_outside() const { return ' ' | COLOR_PAIR(0); }

@@ -1,5 +1,9 @@
 #include "screen/linux/palette.hpp"
 
+#include <cstdio>
+#include <set>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace zeb {
@@ -38,6 +42,101 @@ TEST(Palette, EachPcColourHasItsFixedTerminalColour) {
         EXPECT_EQ(Palette::terminal_colour(Depth::Sixteen, c.pc), c.sixteen) << c.pc;
         EXPECT_EQ(Palette::terminal_colour(Depth::Eight, c.pc), c.eight) << c.pc;
     }
+}
+
+// Curses started for a terminal type, drawing nowhere.
+class CursesFor {
+public:
+    explicit CursesFor(const char* type)
+        : out_(std::fopen("/dev/null", "w")), in_(std::fopen("/dev/null", "r")) {
+        screen_ = newterm(type, out_, in_);
+    }
+    ~CursesFor() {
+        if (screen_) {
+            endwin();
+            delscreen(screen_);
+        }
+        std::fclose(out_);
+        std::fclose(in_);
+    }
+    bool started() const { return screen_ != nullptr; }
+
+private:
+    std::FILE* out_;
+    std::FILE* in_;
+    SCREEN* screen_ = nullptr;
+};
+
+// With eight colours (TERM=xterm, 64 pairs) each of the 128 PC colour bytes is a
+// pair of its own ANSI colours, with a bright text colour as bold; LIGHTGRAY on
+// BLACK is pair 0, the terminal's own colours.
+TEST(Palette, EightColoursGiveEachColourByteItsPairAndBrightAsBold) {
+    CursesFor curses("xterm");
+    ASSERT_TRUE(curses.started());
+    const Palette palette = Palette::for_terminal();
+    ASSERT_EQ(palette.depth(), Depth::Eight);
+    palette.install();
+    std::set<chtype> seen;
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 16; ++fg) {
+            const chtype shown = palette.attr(make_attribute(fg, bg));
+            seen.insert(shown);
+            EXPECT_EQ((shown & A_BOLD) != 0, fg >= 8) << fg << " on " << bg;
+            const short pair = static_cast<short>(PAIR_NUMBER(shown));
+            if ((fg & 7) == LIGHTGRAY && bg == BLACK) {
+                EXPECT_EQ(pair, 0) << fg << " on " << bg;
+                continue;
+            }
+            short text = -1, back = -1;
+            ASSERT_EQ(pair_content(pair, &text, &back), OK) << fg << " on " << bg;
+            EXPECT_EQ(text, Palette::terminal_colour(Depth::Eight, fg)) << fg << " on " << bg;
+            EXPECT_EQ(back, Palette::terminal_colour(Depth::Eight, bg)) << fg << " on " << bg;
+        }
+    EXPECT_EQ(seen.size(), 128u);
+}
+
+// Without colours (TERM=vt100) what colour tells apart on the screens stays apart
+// in bold, underline and reverse: the word a drill asks about from the rest of its
+// row, a page's key words from the text around them, prompts and headings from
+// the text; the backgrounds are the terminal's own.
+TEST(Palette, WithoutColoursWhatColourTellsApartStaysApart) {
+    {
+        CursesFor curses("vt100");
+        ASSERT_TRUE(curses.started());
+        EXPECT_EQ(Palette::for_terminal().depth(), Depth::Mono);
+    }
+    const Palette mono(Depth::Mono);
+    const auto on_blue = [&](int fg) { return mono.attr(make_attribute(fg, BLUE)); };
+    struct Apart {
+        const char* what;
+        int one, other;
+    };
+    for (const Apart& c : {
+             Apart{"the word to judge and the rest of the drill's row", GREEN, YELLOW},
+             Apart{"a key word in a page's text", RED, WHITE},
+             Apart{"a key word in a definition", RED, YELLOW},
+             Apart{"a definition and the page's text", YELLOW, WHITE},
+             Apart{"a prompt and the text", GREEN, WHITE},
+             Apart{"a prompt and a key word", GREEN, RED},
+             Apart{"a heading and the text", MAGENTA, WHITE},
+             Apart{"a heading and a key name", MAGENTA, RED},
+             Apart{"a wrong answer's key word and its reason", RED, BLACK},
+             Apart{"the grade and the counts", LIGHTBLUE, BLACK},
+         })
+        EXPECT_NE(on_blue(c.one), on_blue(c.other)) << c.what;
+    EXPECT_EQ(on_blue(WHITE), A_NORMAL);
+    EXPECT_EQ(on_blue(GREEN), A_UNDERLINE);
+    EXPECT_EQ(on_blue(RED), A_BOLD | A_UNDERLINE);
+    EXPECT_EQ(on_blue(MAGENTA), A_REVERSE);
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 16; ++fg) {
+            const TextAttribute a = make_attribute(fg, bg);
+            EXPECT_EQ(mono.attr(a), on_blue(fg)) << fg << " on " << bg;
+            EXPECT_EQ(PAIR_NUMBER(mono.attr(a)), 0) << fg << " on " << bg;
+            // A blank draws no underline, so a prompt's blanks draw no rule.
+            EXPECT_EQ(mono.cell(' ', a) & A_UNDERLINE, 0u) << fg << " on " << bg;
+            EXPECT_EQ(mono.cell('x', a), 'x' | mono.attr(a)) << fg << " on " << bg;
+        }
 }
 
 }  // namespace

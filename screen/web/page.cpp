@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/platform.hpp"
+#include "screen/web/result_json.hpp"
 
 // The page's side of these calls is web/page.js (ZebPage).
 
@@ -38,6 +39,21 @@ EM_ASYNC_JS(int, zeb_page_wait_restart, (const char* failure), {
 EM_JS(void, zeb_page_print, (const char* text, int length), {
     ZebPage.print(UTF8ToString(text, length));
 });
+// The teacher's record: each exercise that reaches its summary hands the page one
+// JSON object (UTF-8), every field always present:
+//   {"program":"NOUN",                  the program, as the address names it
+//    "exercise":"Page 2 - Exercise #1", its entry in the lesson's table, blanks made single
+//    "right":7,"total":10,              answers that counted, of those asked for; both 0
+//                                       for a rewriting exercise, which is not scored
+//    "grade":"That's not too bad.",     the grade message shown, rows joined by a blank;
+//                                       "" when there is none
+//    "answers":[{"text":"+","counted":true},...],  each answer as typed, in order
+//                                       (a drill's "+" or "-"), and whether it counted
+//    "sentences":["...",...]}           a rewriting exercise's ten sentences, else []
+// ZebPage.record adds "time" (an ISO 8601 string) and passes the object to
+// window.zebRecord when the page defines it; nothing is kept otherwise. The same
+// contract is in notes/record-contract.md for the page's side.
+EM_JS(void, zeb_page_record, (const char* json), { ZebPage.record(UTF8ToString(json)); });
 
 namespace zeb {
 
@@ -56,9 +72,14 @@ struct StartProgram {
 };
 struct ProgramEnded {};
 
-// The page as the machine: its screen, its keys, its timer, the program table and
-// the print dialog.
-class Page : public Display, public Keyboard, public Clock, public ProgramLoader, public PrinterPort {
+// The page as the machine: its screen, its keys, its timer, the program table, the
+// print dialog and the record.
+class Page : public Display,
+             public Keyboard,
+             public Clock,
+             public ProgramLoader,
+             public PrinterPort,
+             public RecordPort {
 public:
     void present(const VideoMemory& video) override {
         screen_ = video;
@@ -130,6 +151,8 @@ public:
         zeb_page_print(text.c_str(), static_cast<int>(text.size()));
     }
 
+    void record(const ExerciseResult& result) override { zeb_page_record(web::result_json(result).c_str()); }
+
     // The screen the next program starts from.
     const VideoMemory& screen() const { return screen_; }
     void forget_screen() { screen_ = VideoMemory{}; }
@@ -165,7 +188,7 @@ Page& page() {
 
 int run_command(int, char**, FillForm form, void (*program)(Console&)) {
     Page& p = page();
-    Platform platform{p, p, p, p, p};
+    Platform platform{p, p, p, p, p, p};
     try {
         Console con(platform, form, p.screen());
         p.present(con.video());

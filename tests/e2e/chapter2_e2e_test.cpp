@@ -48,6 +48,8 @@ TEST(Chapter2Terminal, TheVerbDrillMarksEachWordAndCountsRightAndWrong) {
     EXPECT_TRUE(has_text(drill, 41, 9, "is a verb.", BLACK, BLUE));
     EXPECT_TRUE(has_text(drill, 1, 14, "     9.  gently", YELLOW, BLUE));
     EXPECT_TRUE(has_text(drill, 19, 14, "No, it tells how something is done.  ", BLACK, BLUE));
+    EXPECT_TRUE(has_text(drill, 56, 14, "Gently ", RED, BLUE));
+    EXPECT_TRUE(has_text(drill, 63, 14, "is not a verb.", BLACK, BLUE));
     EXPECT_TRUE(has_text(drill, 19, 15, "Yes!  You are right.", WHITE, BLUE));
     EXPECT_TRUE(has_text(drill, 1, 18, "     That's not too bad.", LIGHTBLUE, BLUE));
     EXPECT_TRUE(has_text(drill, 1, 19, "     Your number correct is 7.  Your number wrong is 3.", BLACK, BLUE));

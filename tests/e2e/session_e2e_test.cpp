@@ -619,7 +619,7 @@ TEST(SessionTerminal, AResizeMidAnswerKeepsTheScreenAndTheAnswer) {
     ASSERT_TRUE(has_text(typed, 4, 15, "     1.  Jes", YELLOW, BLUE));
 
     lesson.term.resize(70, 20);
-    s.see("at least 80 columns by 25 rows");
+    s.see("at least 80 columns by 24 rows");
     lesson.term.type("xyz\rearth\r");  // not acted on while the notice shows
     s.look();
     lesson.term.resize(80, 25);
@@ -753,7 +753,7 @@ TEST(SessionTerminal, KeysTypedWhileTheNoticeShowsDuringTheTitleCountForNothing)
     s.see("***************");
     term.type("b");  // opens the drill once the table is up
     term.resize(70, 20);
-    s.see("at least 80 columns by 25 rows");
+    s.see("at least 80 columns by 24 rows");
     term.type("+");  // would answer the drill's first word
     s.look();
     term.resize(80, 25);

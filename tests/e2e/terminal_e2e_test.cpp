@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,11 @@ TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefusedUntouched) {
              Case{"dumb", zeb, "This tutorial cannot work with the terminal type \"dumb\"" + cannot_draw},
              Case{"zeb-nocup", zeb, "This tutorial cannot work with the terminal type \"zeb-nocup\"" + cannot_draw},
              Case{"zeb-noclear", zeb, "This tutorial cannot work with the terminal type \"zeb-noclear\"" + cannot_draw},
-             Case{"no-such-terminal", zeb, "This tutorial cannot work with the terminal type \"no-such-terminal\"."},
+             // A type that the system has no description of is not blamed: the
+             // description is missing, and ncurses-term has most of them.
+             Case{"no-such-terminal", zeb,
+                  "This tutorial finds no description of the terminal type \"no-such-terminal\" on this "
+                  "system: the package ncurses-term has it if the type is right."},
              // Five descriptors: the signal pipe takes the last two, and none is
              // left to read the terminal's description.
              Case{"screen-256color", "sh -c 'ulimit -n 5; exec " + zeb + "'",
@@ -124,7 +130,8 @@ TEST(Terminal, ALargerTerminalShowsTheScreenInTheMiddle) {
     term.resize(70, 20);
     ASSERT_TRUE(term.wait_for_text("This terminal is 70 columns by 20 rows."));
     VideoMemory notice = term.settled();
-    EXPECT_EQ(trimmed(notice.row_text(2)), "The tutorial needs at least 80 columns by 25 rows.");
+    EXPECT_EQ(trimmed(notice.row_text(2)),
+              "The tutorial needs at least 80 columns by 24 rows (25 show it whole).");
     EXPECT_EQ(trimmed(notice.row_text(3)), "Please make the terminal larger, or press Ctrl-C to leave.");
 
     term.resize(120, 40);
@@ -135,14 +142,76 @@ TEST(Terminal, ALargerTerminalShowsTheScreenInTheMiddle) {
     EXPECT_EQ(term.stty_after(), term.stty_before());
 }
 
+const char* const kShortHint = "This terminal is 80 columns by 24 rows; the tutorial's screens have 25 rows.";
+
+// The usual terminal window of 80x24 runs the tutorial: a hint once that 25 rows
+// show the screens whole, then every screen in 24 rows; the notice only for less.
+TEST(Terminal, ATerminalOf24RowsRunsTheTutorial) {
+    DriveTree drives;
+    TmuxTerminal::Options usual;
+    usual.rows = 24;
+    TmuxTerminal term(drives.program('A', "ZEB.EXE").string(), usual);
+    ASSERT_TRUE(term.wait_for_text(kShortHint));
+    EXPECT_EQ(trimmed(term.row_text(3)), "A terminal of 25 rows shows every screen whole.");
+    ASSERT_TRUE(term.wait_for_text("***************"));
+    EXPECT_FALSE(term.wait_for_text(kShortHint, 100ms));
+    // The menu leaves its blank row 25 out: the 24 rows from the top, as in 25.
+    ASSERT_TRUE(term.wait_for(main_menu_shown));
+    VideoMemory menu = term.settled();
+    EXPECT_TRUE(has_text(menu, 1, 16, "         B.  Chapter 1  -  Noun, Pronoun, and Adjective", BLUE, CYAN));
+    EXPECT_TRUE(is_blank(menu, 1, RED));
+    EXPECT_TRUE(has_text(menu, 14, 23, "Type the letter of your choice."));
+    EXPECT_TRUE(cursor_at(menu, 47, 23));
+
+    for (const auto& [columns, rows] : {std::pair{80, 23}, std::pair{79, 24}}) {
+        term.resize(columns, rows);
+        ASSERT_TRUE(term.wait_for_text("This terminal is " + std::to_string(columns) + " columns by " +
+                                       std::to_string(rows) + " rows."));
+        term.type("c");  // acts on nothing while the notice shows
+    }
+    term.resize(80, 24);
+    EXPECT_TRUE(term.wait_for([&](const VideoMemory& v) { return bool(same_picture(v, menu)); }));
+    EXPECT_FALSE(term.wait_for_text(kShortHint, 300ms)) << "the hint is shown once";
+    term.type("d");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+}
+
+// A screen with text on its last row and its first row blank (a summary, rows 2
+// to 25) shows from row 2: the last answer and the heading both.
+TEST(Terminal, TwentyFourRowsShowASummaryToItsLastRow) {
+    DriveTree drives;
+    TmuxTerminal::Options usual;
+    usual.rows = 24;
+    TmuxTerminal term(drives.program('A', "NOUN.EXE").string(), usual);
+    ASSERT_TRUE(term.wait_for_text("choice."));
+    term.type("c");
+    ASSERT_TRUE(term.wait_for_text("twenty nouns"));
+    for (int k = 1; k <= 20; ++k) {
+        term.type("word" + std::to_string(k));
+        term.key("Enter");
+    }
+    ASSERT_TRUE(term.wait_for_text("Type Z for a summary"));
+    term.type("z");
+    ASSERT_TRUE(term.wait_for_text("20.  word20"));
+    VideoMemory summary = term.settled();
+    EXPECT_TRUE(has_text(summary, 11, 1, "The correct answers are in white on the left.", WHITE, BLUE));
+    EXPECT_TRUE(has_text(summary, 10, 24, "20.  land", WHITE, BLUE));
+    EXPECT_TRUE(has_text(summary, 30, 24, "20.  word20", BLACK, BLUE));
+    term.key("C-c");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+}
+
 // A program on a pseudo-terminal that the test holds both ends of: it can stop
 // reading what the program draws, and it shares the program's open terminal, as
 // a shell does, so that it sees the flags the program leaves on it.
 class PtyProgram {
 public:
-    explicit PtyProgram(const fs::path& program) {
+    explicit PtyProgram(const fs::path& program, std::vector<std::string> env = {"TERM=screen-256color"},
+                        int rows = 25) {
         winsize size{};
-        size.ws_row = 25;
+        size.ws_row = static_cast<unsigned short>(rows);
         size.ws_col = 80;
         if (openpty(&master_, &shared_, nullptr, nullptr, &size) != 0) return;
         tcgetattr(shared_, &modes_before_);
@@ -152,7 +221,9 @@ public:
         if (pid_ == 0) {
             close(master_);
             if (login_tty(shared_) != 0) _exit(126);
-            setenv("TERM", "screen-256color", 1);
+            unsetenv("TMUX");
+            unsetenv("STY");
+            for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
             const std::string name = program.filename().string();
             execl(program.c_str(), name.c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -184,6 +255,8 @@ public:
         }
         return false;
     }
+
+    const std::string& drawn() const { return drawn_; }
 
     // Types what the terminal takes now; returns how much that was.
     std::size_t type_some(const std::string& bytes) {
@@ -238,6 +311,28 @@ private:
     std::optional<int> status_;
     std::string drawn_;
 };
+
+// A terminal of 24 rows known to take a request for its size (xterm) is asked
+// for 25 and then runs without a hint; it gets its 24 rows back at the end. One
+// that does not take it shows the hint.
+TEST(Terminal, A24RowTerminalThatTakesTheRequestIsAskedForARowMore) {
+    DriveTree drives;
+    const std::string grow = "\x1b[8;25;80t", give_back = "\x1b[8;24;80t";
+    for (const bool takes_it : {true, false}) {
+        PtyProgram zeb(drives.program('A', "ZEB.EXE"), {"TERM=xterm-256color", "XTERM_VERSION=XTerm(390)"}, 24);
+        ASSERT_GT(zeb.pid(), 0);
+        ASSERT_TRUE(zeb.read_until(grow)) << takes_it;
+        if (takes_it) zeb.resize(80, 25);
+        // The title's first star (the terminal may draw the rest as a repeat).
+        ASSERT_TRUE(zeb.read_until("*")) << takes_it;
+        EXPECT_EQ(zeb.drawn().find("This terminal is 80 columns by 24 rows") != std::string::npos, !takes_it);
+        zeb.type_some("\x03");
+        ASSERT_TRUE(zeb.wait(5s).has_value()) << takes_it;
+        zeb.read_until("\x01", 200ms);
+        EXPECT_EQ(zeb.drawn().find(give_back) != std::string::npos, takes_it);
+        EXPECT_TRUE(zeb.modes_as_before()) << takes_it;
+    }
+}
 
 // Nobody reads the terminal any more (a frozen terminal window): the program
 // blocks writing its screen. A SIGTERM still ends it, with the terminal's modes

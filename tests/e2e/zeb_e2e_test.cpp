@@ -232,7 +232,7 @@ TEST(ZebTerminal, ASmallTerminalShowsANoticeAndActsOnNoKey) {
     ASSERT_TRUE(term.wait_for(main_menu_shown));
     VideoMemory menu = term.settled();
     term.resize(70, 20);
-    ASSERT_TRUE(term.wait_for_text("at least 80 columns by 25 rows"));
+    ASSERT_TRUE(term.wait_for_text("at least 80 columns by 24 rows"));
     term.type("B");  // not acted on while the notice shows
     term.settled();
     term.resize(80, 25);
@@ -249,7 +249,7 @@ TEST(ZebTerminal, CtrlCEndsTheProgramWhileTheNoticeShows) {
     small.columns = 70;
     small.rows = 20;
     TmuxTerminal term(zeb_in(drives), small);
-    ASSERT_TRUE(term.wait_for_text("at least 80 columns by 25 rows"));
+    ASSERT_TRUE(term.wait_for_text("at least 80 columns by 24 rows"));
     term.key("C-c");
     ASSERT_TRUE(term.wait_for_exit().has_value());
     EXPECT_EQ(term.stty_after(), term.stty_before());

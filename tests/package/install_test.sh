@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installing and removing: every file that `cmake --install` puts down is in its
 # manifest, so removing the listed files leaves nothing of ours; the Debian
-# package installs, runs and removes cleanly.
+# package, made by `make deb`, passes Debian's checker with no error and no
+# warning, and installs, runs and removes cleanly.
 set -euo pipefail
 build=$1
+source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,7 +17,8 @@ manifest=$build/install_manifest.txt
 grep -qx "$prefix/bin/zeb" "$manifest" || fail "the zeb link is not in the install manifest"
 [ -L "$prefix/bin/zeb" ] || fail "bin/zeb is not a link"
 [ "$("$prefix/bin/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "zeb --version from the install"
-[ -f "$prefix/share/man/man6/zeb.6" ] || fail "no man page"
+[ -f "$prefix/share/man/man6/zeb.6.gz" ] || fail "no man page"
+[ -f "$prefix/share/doc/zeb/copyright" ] || fail "no copyright file"
 stripped() {
   for exe in "$@"; do
     if readelf -S "$exe" | grep -qE '\.symtab|\.debug_info'; then fail "$exe is not stripped"; fi
@@ -26,9 +29,16 @@ while IFS= read -r file || [ -n "$file" ]; do rm -f "$file"; done <"$manifest"
 left=$(find "$prefix" ! -type d)
 [ -z "$left" ] || fail "left after removing the manifest: $left"
 
-# The Debian package, installed into a dpkg root of our own.
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >/dev/null)
-deb=$(ls "$work"/pkg/*.deb)
+# The Debian package as `make deb` makes it, checked by lintian.
+rm -f "$build"/zeb_*.deb
+make -C "$source" deb BUILD="$build" JOBS=4 >"$work/deb.log" 2>&1 || { cat "$work/deb.log" >&2; fail "make deb"; }
+deb=$(ls "$build"/zeb_*.deb)
+command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian found errors or warnings in $deb"; }
+dpkg-deb -f "$deb" Depends | grep -q libncursesw6 || fail "the package's Depends has no curses"
+
+# The package, installed into a dpkg root of our own.
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
@@ -37,7 +47,7 @@ dpkg_root -i "$deb" >/dev/null
 [ -L "$root/usr/bin/zeb" ] || fail "the package has no usr/bin/zeb"
 stripped "$root"/usr/lib/zeb/drives/*/*.EXE
 [ "$("$root/usr/bin/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "zeb --version from the package"
-[ -f "$root/usr/share/man/man6/zeb.6" ] || [ -f "$root/usr/share/man/man6/zeb.6.gz" ] || fail "no man page in the package"
+[ -f "$root/usr/share/man/man6/zeb.6.gz" ] || fail "no man page in the package"
 dpkg_root -r zeb >/dev/null
 left=$(find "$root/usr" ! -type d 2>/dev/null || true)
 [ -z "$left" ] || fail "left after removing the package: $left"

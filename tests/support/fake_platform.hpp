@@ -121,6 +121,13 @@ public:
     std::vector<unsigned> pauses;
 };
 
+// Keeps every result handed to it, in order.
+class FakeRecord : public RecordPort {
+public:
+    void record(const ExerciseResult& result) override { results.push_back(result); }
+    std::vector<ExerciseResult> results;
+};
+
 // A whole fake machine and a console on it. Starts on a fresh screen
 // (LIGHTGRAY on BLACK, cursor at 1,1) unless given one.
 struct FakeSystem {
@@ -132,7 +139,8 @@ struct FakeSystem {
     FakeLoader loader;
     FakePrinter printer;
     FakeClock clock;
-    Platform platform{display, keyboard, loader, printer, clock};
+    FakeRecord record;
+    Platform platform{display, keyboard, loader, printer, clock, record};
     Console con;
 
     const VideoMemory& screen() const { return con.video(); }

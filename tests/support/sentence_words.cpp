@@ -34,7 +34,11 @@ void expect_sentence_form(const SentencePickItem& item) {
     ASSERT_FALSE(s.empty());
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(s.front())));
     EXPECT_NE(std::string_view(".?!").find(s.back()), std::string_view::npos);
-    EXPECT_EQ(s.find("  "), std::string_view::npos);
+    // Two blanks only after a mark that ends a sentence inside it ("Wow!  Look.").
+    for (auto at = s.find("  "); at != std::string_view::npos; at = s.find("  ", at + 1))
+        EXPECT_TRUE(at > 0 && std::string_view(".?!").find(s[at - 1]) != std::string_view::npos &&
+                    (at + 2 >= s.size() || s[at + 2] != ' '))
+            << s;
 }
 
 void expect_answer_once_as_keyed(const SentencePickItem& item) {

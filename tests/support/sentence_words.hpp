@@ -19,7 +19,8 @@ std::vector<std::string> words_of(std::string_view sentence);
 std::string lower(std::string_view text);
 
 // One sentence as the exercise shows it after its number: at most 53
-// characters, a capital first, end punctuation last, no double blanks.
+// characters, a capital first, end punctuation last, two blanks only after an
+// end mark inside it, as on the teaching pages.
 void expect_sentence_form(const SentencePickItem& item);
 
 // The answer stands once as a whole word with the key's capitals, and no

@@ -164,7 +164,7 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   await waitIdle(page);
   const menu = await cells(page);
   await page.keyboard.press('Tab');
-  assert.notEqual(await focused(page), 'typist');
+  assert.equal(await focused(page), 'record-open');
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');

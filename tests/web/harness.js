@@ -149,6 +149,28 @@ export const colour = {
   LIGHTBLUE: 9, LIGHTGREEN: 10, LIGHTCYAN: 11, LIGHTRED: 12, LIGHTMAGENTA: 13, YELLOW: 14, WHITE: 15,
 };
 
+// The noun lesson's drill with its first word judged wrong, then its word list with one word right.
+export async function drillThenWordList(page) {
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('b');
+  await waitForText(page, 'Exercise 1');
+  // The first word judged wrong, the other nine right.
+  for (const key of '-+-+--++-+') {
+    await waitIdle(page);
+    await page.keyboard.type(key);
+  }
+  await waitForText(page, 'Type N for NEXT page');
+  await page.keyboard.type('n');
+  await waitForText(page, 'Exercise 2');
+  await waitIdle(page);
+  await page.keyboard.type('Jesus\r');
+  for (let k = 2; k <= 20; ++k) await page.keyboard.type(`word${k}\r`);
+  await waitForText(page, 'Type Z for a summary');
+  await page.keyboard.type('z');
+  await waitForText(page, 'When you are ready,');
+  await waitIdle(page);
+}
+
 // The rules of WCAG 2.1 levels A and AA, as axe-core tags them.
 export const WCAG_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const AXE = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

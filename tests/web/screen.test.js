@@ -89,12 +89,16 @@ test('the screen fills the window at 4:3, 80 columns across, on any window and p
         const spans = r.querySelectorAll('span');
         return spans[spans.length - 1].getBoundingClientRect().right - s.left;
       });
-      return { width: s.width, height: s.height, left: s.left, top: s.top, rows };
+      const c = document.getElementById('controls').getBoundingClientRect();
+      return { width: s.width, height: s.height, left: s.left, top: s.top, rows, controlsTop: c.top, strip: c.height };
     });
     const label = JSON.stringify(view);
     assert.ok(Math.abs(m.width / m.height - 4 / 3) < 0.01, label);
     assert.ok(m.left >= -0.5 && m.top >= -0.5 && m.left + m.width <= view.width + 0.5 && m.top + m.height <= view.height + 0.5, label);
-    assert.ok(Math.abs(m.width - view.width) < 1 || Math.abs(m.height - view.height) < 1, label);
+    // As large as the window allows, beside the strip of the page's own controls,
+    // which never covers the screen.
+    assert.ok(Math.abs(m.width - view.width) < 1 || Math.abs(m.height - (view.height - m.strip)) < 1, label);
+    assert.ok(m.controlsTop >= m.top + m.height - 0.5, label);
     for (const right of m.rows) assert.ok(Math.abs(right - m.width) < 1.5, `${label}: a row ends at ${right} of ${m.width}`);
     await page.close();
   }

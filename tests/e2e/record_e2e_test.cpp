@@ -1,0 +1,220 @@
+// The teacher's record in a real terminal: a sitting kept line by line, the report,
+// a kill at a summary, and files that cannot be kept.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screen/linux/record_file.hpp"
+#include "tests/e2e/student.hpp"
+#include "tests/e2e/tmux_terminal.hpp"
+#include "tests/support/screen_assert.hpp"
+
+namespace zeb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kChapter1 = "B.  Chapter 1  -  Noun, Pronoun, and Adjective";
+const std::string kTablePrompt = "Type the letter of your choice.";
+const std::string kDrillPrompt = "     Type N for NEXT page;  I for Index.  ";
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The file's lines after its header, each read back; a line that does not read
+// back fails the test.
+std::vector<RecordRow> kept_rows(const fs::path& file) {
+    const std::string all = read_all(file);
+    EXPECT_TRUE(all.starts_with(std::string(kRecordHeader) + "\r\n")) << all;
+    EXPECT_TRUE(all.ends_with("\r\n")) << all;
+    std::vector<RecordRow> rows;
+    std::istringstream lines(all);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        auto row = parse_record_line(line);
+        EXPECT_TRUE(row.has_value()) << line;
+        if (row) rows.push_back(*row);
+    }
+    return rows;
+}
+
+struct Printed {
+    int status;
+    std::string out, err;
+};
+
+Printed run_zeb(const DriveTree& drives, const std::string& args) {
+    const fs::path err = drives.root() / "stderr.txt";
+    const std::string command = quoted(drives.program('A', "ZEB.EXE").string()) + " " + args + " 2>" + quoted(err.string());
+    Printed p{};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, "", ""};
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) p.out.append(buf, n);
+    const int status = pclose(pipe);
+    p.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    p.err = read_all(err);
+    return p;
+}
+
+TEST(RecordTerminal, ASittingThroughZebNounAndVerbKeepsOneLinePerExerciseAndReportsThem) {
+    DriveTree drives;
+    const fs::path file = drives.root() / "class 4B.csv";
+    TmuxTerminal term(quoted(drives.program('A', "ZEB.EXE").string()) + " --record " + quoted(file.string()) +
+                      " --student 'Ann Lee'");
+    Student s(term);
+    s.see(kChapter1);
+    EXPECT_EQ(read_all(file), std::string(kRecordHeader) + "\r\n");  // nothing before an exercise ends
+
+    s.press("b", "RETURN TO MAIN MENU");
+    s.press("1", "Page 1   -  Nouns defined");
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    Answers sentences;
+    for (int k = 1; k <= 10; ++k) sentences.push_back("Sentence " + std::to_string(k) + ", by Ann.");
+    s.rewriting("f", sentences);
+    s.press("i", kTablePrompt);
+    s.press("j", kChapter1);
+
+    s.press("c", "5.  Interjection");
+    s.press("1", "Page 23  -  Verbs defined");
+    s.drill("b", "-+----++++", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    term.type("k");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+
+    const std::vector<RecordRow> rows = kept_rows(file);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].program, "NOUN");
+    EXPECT_EQ(rows[0].exercise, "Page 2 - Exercise #1");
+    EXPECT_EQ(rows[0].right, 10);
+    EXPECT_EQ(rows[0].total, 10);
+    EXPECT_EQ(rows[0].grade, "Excellent!  Excellent!  Excellent!");
+    EXPECT_EQ(rows[1].exercise, "Page 6 - Exercise #4");
+    EXPECT_EQ(rows[1].sentences, sentences);
+    EXPECT_EQ(rows[2].program, "VERB");
+    EXPECT_EQ(rows[2].exercise, "Page 24 - Exercise #13");
+    EXPECT_EQ(rows[2].right, 7);
+    EXPECT_EQ(rows[2].grade, "That's not too bad.");
+    for (const RecordRow& r : rows) EXPECT_EQ(r.student, "Ann Lee");
+
+    // A line of garbage and a cut last line, as a hand might leave them.
+    std::ofstream(file, std::ios::app | std::ios::binary) << "not a result at all\r\n\"2026-12-25 10:00:00\",\"Ann";
+    const Printed report = run_zeb(drives, "--report " + quoted(file.string()));
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.err, "zeb: " + file.string() + ": line 5 is damaged and is left out\n" +
+                              "zeb: " + file.string() + ": line 6 is damaged and is left out\n");
+    std::istringstream out(report.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u + 3u + 10u) << report.out;
+    EXPECT_TRUE(lines[0].starts_with("Student  Program  Exercise")) << lines[0];
+    EXPECT_TRUE(lines[2].starts_with("Ann Lee  NOUN     Page 2 - Exercise #1    10/10  Excellent!")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("Ann Lee  NOUN     Page 6 - Exercise #4    -")) << lines[3];
+    EXPECT_EQ(lines[4], "     1.  Sentence 1, by Ann.");
+    EXPECT_EQ(lines[13], "    10.  Sentence 10, by Ann.");
+    EXPECT_TRUE(lines[14].starts_with("Ann Lee  VERB     Page 24 - Exercise #13  7/10   That's not too bad.")) << lines[14];
+}
+
+TEST(RecordTerminal, AKillDuringASummaryLeavesEveryEarlierLineWhole) {
+    DriveTree drives;
+    const fs::path file = drives.root() / "record.csv";
+    TmuxTerminal term(quoted(drives.program('A', "NOUN.EXE").string()) + " --record " + quoted(file.string()));
+    Student s(term);
+    s.see(kTablePrompt);
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    const Answers nouns{"Jesus", "earth", "sea", "Galilee", "men", "women", "roads", "fields", "Israel", "Jesus",
+                        "people", "diseases", "Pharisees", "Jesus", "Peter", "James", "John", "disciples",
+                        "Jesus", "land"};
+    s.open("n");
+    s.answers_then_z(nouns, "When you are ready,");
+    const std::vector<RecordRow> before = kept_rows(file);
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(kill(term.program_pid(), SIGKILL), 0);
+    ASSERT_EQ(term.wait_for_exit(), 128 + SIGKILL);
+    const std::vector<RecordRow> after = kept_rows(file);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].exercise, "Page 2 - Exercise #1");
+    EXPECT_EQ(after[1].exercise, "Page 3 - Exercise #2");
+    EXPECT_EQ(after[1].right, 20);
+    EXPECT_EQ(after[1].student, "");
+}
+
+TEST(RecordTerminal, AResultTheFileHasNoRoomForIsLostWholeAndSaidWhenTheTutorialEnds) {
+    if (!fs::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit to stand for a full disk";
+    DriveTree drives;
+    const fs::path file = drives.root() / "record.csv";
+    // Room for the header and one result, and part of a second.
+    TmuxTerminal term("/usr/bin/prlimit --fsize=300 " + quoted(drives.program('A', "NOUN.EXE").string()) +
+                      " --record " + quoted(file.string()));
+    Student s(term);
+    s.see(kTablePrompt);
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    s.drill("b", "-+-+--++-+", kDrillPrompt);  // the summary shows; the tutorial goes on
+    s.press("i", kTablePrompt);
+    term.type("k");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+    // The line is longer than the terminal: its start is on one row.
+    EXPECT_TRUE(term.wait_for_text("zeb: the result of NOUN Page 2 - Exercise #1 could not be kept"));
+    const std::vector<RecordRow> rows = kept_rows(file);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].right, 10);
+}
+
+TEST(RecordTerminal, AFileThatCannotBeAppendedToIsSaidInOneLineBeforeTheScreenIsTouched) {
+    // As root every file can be written: the program then runs as nobody.
+    std::string as_user;
+    if (geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv";
+        as_user = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    DriveTree drives;
+    const fs::path locked = drives.root() / "locked.csv";
+    std::ofstream(locked) << kRecordHeader << "\r\n";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path folder = drives.root() / "read-only";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    TmuxTerminal::Options in_drives;
+    in_drives.cwd = drives.root().string();
+    for (const char* file : {"locked.csv", "read-only/new.csv"}) {
+        SCOPED_TRACE(file);
+        TmuxTerminal term(as_user + quoted(drives.program('A', "ZEB.EXE").string()) + " --record " + file +
+                              " --student Ann", in_drives);
+        ASSERT_EQ(term.wait_for_exit(), 2);
+        EXPECT_TRUE(term.wait_for_text("zeb: cannot keep the record in " + std::string(file) + ": Permission denied"));
+        // The shell's own screen, never the tutorial's.
+        EXPECT_TRUE(term.wait_for_text("user shell screen"));
+        EXPECT_FALSE(find_text(term.screen(), "***").has_value());
+        EXPECT_EQ(term.stty_after(), term.stty_before());
+    }
+    EXPECT_EQ(read_all(locked), std::string(kRecordHeader) + "\r\n");
+    EXPECT_FALSE(fs::exists(folder / "new.csv"));
+}
+
+}  // namespace
+}  // namespace zeb::test

@@ -1,0 +1,108 @@
+// The teacher's record on the page: turned on with the student's name from the
+// Record control, it keeps each exercise that reaches its summary in this browser,
+// shows them as a table, saves them as CSV and clears them.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { tutorialSession, waitForText, waitIdle, drillThenWordList, MENU_PROMPT } from './harness.js';
+
+let session;
+before(async () => { session = await tutorialSession(); });
+after(async () => { await session.close(); });
+
+async function turnOn(page, name) {
+  await page.click('#record-open');
+  await page.type('#record-name', name);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('record-stop').offsetParent !== null);
+  await page.click('#record-close');
+}
+
+function tableRows(page) {
+  return page.$$eval('#record-table tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+}
+
+test('turned on with a name, the record keeps the drill and the word list, saves them as CSV and clears them', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await turnOn(page, 'Anna Lee');
+  await drillThenWordList(page);
+
+  await page.click('#record-open');
+  const rows = await tableRows(page);
+  assert.equal(rows.length, 2, JSON.stringify(rows));
+  assert.deepEqual(rows[0].slice(0, 4), ['Anna Lee', 'NOUN', 'Page 2 - Exercise #1', '9 of 10 (90%)']);
+  assert.deepEqual(rows[1].slice(0, 4), ['Anna Lee', 'NOUN', 'Page 3 - Exercise #2', '1 of 20 (5%)']);
+  assert.ok(rows[1][4].includes('You got 1 correct.'), rows[1][4]);
+
+  // Saved as a file: a header, then one line for each exercise.
+  const saved = await page.evaluate(async () => {
+    let blob = null;
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (b) => { blob = b; return make.call(URL, b); };
+    document.getElementById('record-save').click();
+    URL.createObjectURL = make;
+    return blob ? blob.text() : '';
+  });
+  const lines = saved.trimEnd().split('\r\n');
+  assert.equal(lines.length, 3, saved);
+  assert.equal(lines[0], 'date,student,program,exercise,right,total,grade,answers,counted,sentences');
+  assert.match(lines[1], /^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","Anna Lee","NOUN","Page 2 - Exercise #1",9,10,"[^"]+","'- \| \+ \| - \| \+/);
+  assert.match(lines[1], /,"NYYYYYYYYY",""$/);
+  assert.match(lines[2], /,"NOUN","Page 3 - Exercise #2",1,20,"You got 1 correct\.[^"]*","Jesus \| word2 \|.*","YN{19}",""$/);
+
+  // Kept across visits, until cleared.
+  await page.click('#record-close');
+  await page.reload();
+  assert.equal(await page.evaluate(() => ZebRecord.results().length), 2);
+  await page.click('#record-open');
+  await page.click('#record-clear');
+  assert.equal((await tableRows(page)).length, 0);
+  assert.equal(await page.$eval('#record-empty', (e) => e.hidden), false);
+  await page.reload();
+  assert.equal(await page.evaluate(() => ZebRecord.results().length), 0);
+  assert.deepEqual(page.errors, []);
+});
+
+test('without the record turned on nothing is kept', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await drillThenWordList(page);
+  assert.equal(await page.evaluate(() => ZebRecord.results().length), 0);
+  assert.equal(await page.evaluate(() => localStorage.length), 0);
+});
+
+test('storage that is refused gives a sentence, and the tutorial goes on', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.clear());
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await page.reload();
+  await page.click('#record-open');
+  await page.type('#record-name', 'Ben');
+  await page.keyboard.press('Enter');
+  const message = await page.$eval('#record-message', (e) => (e.hidden ? '' : e.textContent));
+  assert.match(message, /would not keep the record/);
+  await page.click('#record-close');
+  await drillThenWordList(page);
+  // The session still holds them, for printing or saving.
+  assert.equal(await page.evaluate(() => ZebRecord.results().length), 2);
+  assert.deepEqual(page.errors, []);
+});
+
+test('the record control is outside the screen, reached by keyboard, and keys typed in it reach no answer', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.focus('#record-open');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#record-dialog', (d) => d.open), true);
+  await page.focus('#record-name');
+  await page.keyboard.type('b');  // would start the drill if the screen took it
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#record-dialog', (d) => d.open), false);
+  await waitIdle(page);
+  const rows = await page.evaluate(() => ZebPage.cells().map((r) => r.map((c) => c[0]).join('')));
+  assert.ok(rows.some((r) => r.includes('Table of Contents')), rows.join('\n'));
+});
