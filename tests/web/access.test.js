@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  tutorialSession, cells, text, cursor, said, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
+  tutorialSession, cells, text, cursor, said, fieldText, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
 } from './harness.js';
 
 let session;
@@ -11,7 +11,6 @@ before(async () => { session = await tutorialSession(); });
 after(async () => { await session.close(); });
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
-const field = (page) => page.evaluate(() => document.getElementById('typist').value);
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 test('the reader hears each screen once: the title and menu as words, B the chapter menu, a wrong mark its explanation', async () => {
@@ -87,7 +86,7 @@ test('typing an answer is not read letter by letter: the field holds it, and Ent
   await page.keyboard.press('Backspace');
   await page.keyboard.type('us');
   await waitIdle(page);
-  assert.equal(await field(page), 'Jesus');
+  assert.equal(await fieldText(page), 'Jesus');
   assert.deepEqual(await said(page), exercise);
   // The field stands on the cursor's cell.
   const where = await cursor(page);
@@ -101,7 +100,7 @@ test('typing an answer is not read letter by letter: the field holds it, and Ent
   assert.ok(boxes.cursor.y - boxes.field.y >= 0 && boxes.cursor.y - boxes.field.y < 40, JSON.stringify(boxes));
   await page.keyboard.press('Enter');
   await waitIdle(page);
-  assert.equal(await field(page), '');
+  assert.equal(await fieldText(page), '');
   assert.notDeepEqual(await said(page), exercise);
   await page.close();
 });
@@ -124,7 +123,7 @@ test('a sentence that runs on into the next row is still the student\'s own typi
   }
   await waitIdle(page);
   assert.equal((await cursor(page)).row, start.row + 1, dump(await cells(page)));
-  assert.equal(await field(page), typed);
+  assert.equal(await fieldText(page), typed);
   assert.deepEqual(await said(page), screen);
   await page.close();
 });

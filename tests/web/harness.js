@@ -186,6 +186,14 @@ export async function accessibilityFaults(page, { tags = WCAG_AA, skip = [] } = 
   }, tags, skip);
 }
 
+// What the text field holds once the page has drawn its next frame (the field
+// takes the answer with the frame).
+export function fieldText(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(document.getElementById('typist').value));
+  }));
+}
+
 // What the screen reader was told last, a row each.
 export function said(page) {
   return page.evaluate(() => ZebPage.said());
