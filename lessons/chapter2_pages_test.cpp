@@ -21,6 +21,7 @@ namespace {
 using test::keys_of;
 using test::PageRoutine;
 using test::screen_after;
+using test::trimmed_row;
 
 // A row that shows text, and the column where its text begins.
 struct TextRow {
@@ -310,7 +311,7 @@ const ScreenCase kScreens[] = {
               {17, 20, "sang", GREEN},
               {20, 19, "An", YELLOW},
               {20, 22, "adverb", RED},
-              {20, 29, "is a word used to modify a verb, an adjective", YELLOW},
+              {20, 29, "is a word used to modify a verb, an adjective,", YELLOW},
               {21, 19, "or another adverb.", YELLOW},
               kNextScreenOnRed}},
     {.what = "page 31 screen 2",
@@ -450,7 +451,7 @@ const ScreenCase kScreens[] = {
               {19, 38, "to", GREEN},
               {19, 45, "park", YELLOW},
               {21, 10, "NOTE:", RED},
-              {22, 24, "to me, with him, for her, among them", YELLOW},
+              {22, 37, "with him, for her, between you and me", YELLOW},
               next_or_previous(11)}},
     {.what = "page 39 screen 3",
      .page = kPage39,
@@ -691,6 +692,50 @@ TEST(Chapter2Pages, EachScreenShowsItsRowsBandsAndColouredRuns) {
                           runs_off_base(s, c.base_fg, c.base_bg) == c.runs;
         EXPECT_TRUE(same) << "the screen shows\n" << as_table(s, c.base_fg, c.base_bg) << test::dump(s);
         EXPECT_TRUE(test::nothing_wrapped(s));
+    }
+}
+
+// Every list of three or more parts of speech takes the serial comma, as the first
+// chapter's own lists do ("Noun, Pronoun, and Adjective"): the teaching pages, the
+// review pages and the directions of the reviews, each row as the student reads it.
+TEST(Chapter2Texts, ListsOfThePartsOfSpeechTakeTheSerialComma) {
+    struct RowCase {
+        const char* what;
+        PageRoutine screen;
+        const char* reach;
+        int row;
+        const char* text;
+    };
+    const RowCase cases[] = {
+        {"page 31", kPage31, "", 20,
+         "              2b. An adverb is a word used to modify a verb, an adjective,"},
+        {"page 34", kPage34, "", 19,
+         "         it modifies a verb, an adjective, or an adverb, it is an adverb.  If"},
+        {"page 37", adverb::adverb_review_page, "", 16,
+         "         An adverb modifies a verb, an adjective, or another adverb."},
+        {"page 47", kPage47, "N", 4,
+         "         job in a sentence: two nouns, two verbs, two adjectives, or two"},
+        {"page 60", interjection::interjection_review_page, "", 23,
+         "         adverb, preposition, conjunction, and interjection."},
+        {"Review D", verb::review_exercise_d, "", 6,
+         "     Each numbered yellow word is a noun, a pronoun, an adjective, or a verb."},
+        {"Review D", verb::review_exercise_d, "", 7,
+         "     Beside its number below the paragraph, type noun, pronoun, adjective,"},
+        {"Review E", adverb::review_exercise_e, "", 7,
+         "     pronoun, adjective, verb, or adverb.  Type it beside the word's"},
+        {"Review F", preposition::review_exercise_f, "", 7,
+         "     adjective, verb, adverb, or preposition.  Type it beside the word's"},
+        {"Review G", conjunction::review_exercise_g, "", 7,
+         "     noun, pronoun, adjective, verb, adverb, preposition, or conjunction,"},
+        {"Review H", interjection::review_exercise_h, "", 7,
+         "     noun, pronoun, adjective, verb, adverb, preposition, conjunction, or"},
+        {"Review H", interjection::review_exercise_h, "", 8,
+         "     interjection, beside its number below the paragraph.  Then press Enter."},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMemory s = screen_after(c.screen, keys_of(c.reach));
+        EXPECT_EQ(trimmed_row(s, c.row), c.text) << test::dump(s);
     }
 }
 

@@ -1,19 +1,15 @@
-// Guards on the content records: paragraphs hold their answers, rows fit the screen.
+// Guards on the word-list and review records of every lesson: paragraphs hold their
+// answers, each answer stands with its numbered word, rows fit the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "lessons/adjective/review_exercise.hpp"
-#include "lessons/adjective/word_lists.hpp"
-#include "lessons/adverb/review_exercise.hpp"
-#include "lessons/adverb/word_lists.hpp"
-#include "lessons/noun/review_exercise.hpp"
-#include "lessons/noun/word_lists.hpp"
-#include "lessons/pronoun/review_exercise.hpp"
-#include "lessons/pronoun/word_lists.hpp"
-#include "lessons/verb/review_exercise.hpp"
-#include "lessons/verb/word_lists.hpp"
+#include "lessons/chapter2_test_support.hpp"
+#include "lessons/lessons_test_support.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/screen_assert.hpp"
 
 namespace zeb {
 namespace {
@@ -45,7 +41,8 @@ std::vector<std::string> words_of(const Paragraph& p) {
 }
 
 // The words of the paragraph that the matching list knows, as they stand.
-std::vector<std::string> listed_words(const Paragraph& p, const std::vector<MatchEntry>& matching) {
+std::vector<std::string> listed_words(const Paragraph& p, const std::vector<std::string_view>& listed) {
+    const std::vector<MatchEntry> matching = matching_list(listed);
     std::vector<std::string> found;
     for (const std::string& w : words_of(p))
         for (const MatchEntry& m : matching)
@@ -95,42 +92,40 @@ void expect_screen_fits(const std::optional<InstructionScreen>& screen, const Pa
     for (std::string_view row : summary.heading) expect_fits(1, row);
 }
 
-struct WordListCase {
-    const char* what;
-    const WordListExercise& exercise;
-    int first_row, last_row;
-};
-
-const WordListCase kWordLists[] = {
-    {"noun exercise 2", noun::kExercise2List, 9, 13},
-    {"noun extra 1", noun::kExtraExercise1List, 5, 11},
-    {"noun extra 2", noun::kExtraExercise2List, 5, 11},
-    {"pronoun exercise 6", pronoun::kExercise6List, 1, 12},
-    {"adjective exercise 10", adjective::kExercise10List, 1, 12},
-    {"verb exercise 14", verb::kExercise14List, 1, 12},
-    {"adverb exercise 18", adverb::kExercise18List, 1, 12},
-};
-
-TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
-    for (const WordListCase& c : kWordLists) {
-        SCOPED_TRACE(c.what);
-        const WordListExercise& e = c.exercise;
-        ASSERT_EQ(e.display.size(), 20u);
-        int allowed = 0;
-        for (const MatchEntry& m : e.matching) allowed += m.allowed;
-        EXPECT_EQ(allowed, 20);
-        // Every occurrence of a listed word is one of the twenty, in display order.
-        EXPECT_EQ(listed_words(e.page.paragraph, e.matching), strings(e.display));
+// Only the first row of a paragraph stands in from its column; each row lies on
+// RED from column 1 to 80 and above the rows of the answer prompts.
+void expect_paragraph_placed(const ParagraphScreen& page, const std::vector<NumberedColumn>& prompts) {
+    test::FakeSystem sys;
+    show_paragraph_screen(sys.con, page);
+    const Paragraph& p = page.paragraph;
+    int first_prompt_row = kRows;
+    for (const NumberedColumn& c : prompts) first_prompt_row = std::min(first_prompt_row, c.row);
+    for (std::size_t i = 0; i < p.rows.size(); ++i) {
+        const int row = p.row + static_cast<int>(i);
+        const int column = i == 0 ? p.column : 1;
+        EXPECT_TRUE(test::has_text(sys.screen(), column, row, plain(p.rows[i]))) << test::dump(sys.screen());
+        EXPECT_TRUE(test::has_background(sys.screen(), row, RED)) << row;
+        EXPECT_LT(row, first_prompt_row);
     }
 }
 
+auto word_lists = [](const test::LessonRecords& l) { return l.word_lists; };
+auto reviews = [](const test::LessonRecords& l) { return std::vector<const ReviewExercise*>{&l.review}; };
+
+TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
+    test::for_each_record(word_lists, [](const WordListExercise& e) {
+        ASSERT_EQ(e.listed.size(), 20u);
+        EXPECT_TRUE(e.numbered.empty());
+        // Every occurrence of a listed word is one of the twenty, in the list's order.
+        EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
+    });
+}
+
 TEST(WordListContent, RowsFitTheirPlaces) {
-    for (const WordListCase& c : kWordLists) {
-        SCOPED_TRACE(c.what);
-        const WordListExercise& e = c.exercise;
-        EXPECT_EQ(e.page.paragraph.row, c.first_row);
-        EXPECT_EQ(e.page.paragraph.row + static_cast<int>(e.page.paragraph.rows.size()) - 1, c.last_row);
+    test::for_each_record(word_lists, [](const WordListExercise& e) {
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
+        EXPECT_LE(e.grade.indent + e.grade.go_back.size(), 79u);
+        expect_paragraph_placed(e.page, e.prompts);
         // Every "Enter." of the instructions stands out in RED.
         if (e.instructions)
             for (const MarkedRow& row : e.instructions->text.rows) {
@@ -138,89 +133,78 @@ TEST(WordListContent, RowsFitTheirPlaces) {
                 for (auto at = text.find("Enter."); at != std::string::npos; at = text.find("Enter.", at + 1))
                     EXPECT_TRUE(at > 0 && text[at - 1] == '{') << text;
             }
-    }
+    });
 }
 
-struct ReviewCase {
-    const char* what;
-    const ReviewExercise& exercise;
-    int first_row, last_row;
-    std::vector<std::string> targets;  // B and C: the numbered words in order
-    std::vector<std::string> keys;     // B and C: what each of them is
-};
-
-std::vector<ReviewCase> reviews() {
-    return {
-    {"A", noun::kReviewA, 2, 8, {}, {}},
-    {"B", pronoun::kReviewB, 2, 12,
-     {"beginning", "Word", "God", "He", "him", "things", "him", "life", "light", "men", "darkness",
-      "it", "man", "who", "his", "name", "John", "witness", "himself", "world"},
-     {"noun", "noun", "noun", "pronoun", "pronoun", "noun", "pronoun", "noun", "noun", "noun",
-      "noun", "pronoun", "noun", "pronoun", "pronoun", "noun", "noun", "noun", "pronoun", "noun"}},
-    {"C", adjective::kReviewC, 2, 8,
-     {"strong", "Lord", "his", "mighty", "power", "full", "armor", "God", "you", "stand", "schemes",
-      "our", "struggle", "flesh", "blood", "rulers", "dark", "spiritual", "evil", "heavenly"},
-     {"adjective", "noun", "pronoun", "adjective", "noun", "adjective", "noun", "noun", "pronoun",
-      "noun", "noun", "pronoun", "noun", "noun", "noun", "noun", "adjective", "adjective", "noun",
-      "adjective"}},
-    {"D", verb::kReviewD, 2, 7,
-     {"walked", "lonely", "attacked", "him", "priest", "he", "Samaritan", "saw", "poor", "He",
-      "felt", "sorry", "bandaged", "wounds", "him", "inn", "paid", "was", "kind", "neighbor"},
-     {"verb", "adjective", "verb", "pronoun", "noun", "pronoun", "noun", "verb", "adjective",
-      "pronoun", "verb", "adjective", "verb", "noun", "pronoun", "noun", "verb", "verb",
-      "adjective", "noun"}},
-    {"E", adverb::kReviewE, 2, 10,
-     {"disciples", "sailed", "weary", "peacefully", "Suddenly", "fierce", "storm", "wildly",
-      "crashed", "us", "We", "firmly", "completely", "calm", "them", "afraid", "whispered",
-      "waves", "always", "life"},
-     {"noun", "verb", "adjective", "adverb", "adverb", "adjective", "noun", "adverb", "verb",
-      "pronoun", "pronoun", "adverb", "adverb", "adjective", "pronoun", "adjective", "verb",
-      "noun", "adverb", "noun"}},
-    };
+// Review Exercise A lists the paragraph's nouns in any order, as a word list does.
+TEST(ReviewContent, AListingParagraphHoldsItsWordsInOrderAndNoMore) {
+    test::for_each_record(reviews, [](const ReviewExercise& e) {
+        if (e.listed.empty()) return;
+        EXPECT_TRUE(e.numbered.empty());
+        EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
+    });
 }
 
-TEST(ReviewContent, ParagraphsHoldTheirAnswers) {
-    for (const ReviewCase& c : reviews()) {
-        SCOPED_TRACE(c.what);
-        const ReviewExercise& e = c.exercise;
-        if (c.targets.empty()) {
-            ASSERT_EQ(e.key.size(), 25u);
-            int allowed = 0;
-            for (const MatchEntry& m : e.matching) allowed += m.allowed;
-            EXPECT_EQ(allowed, 25);
-            EXPECT_EQ(listed_words(e.page.paragraph, e.matching), strings(e.key));
-            continue;
-        }
-        ASSERT_EQ(e.key.size(), 20u);
-        // Each marked run is "k.word" and the punctuation and blanks after it.
+// Each marked run of the paragraph is "k.word" and the punctuation and blanks after
+// it, for k = 1 to the number of answers, word k the record's numbered word k; each
+// answer is one of the eight parts of speech.
+TEST(ReviewContent, EachAnswerStandsWithItsNumberedWord) {
+    test::for_each_record(reviews, [](const ReviewExercise& e) {
+        if (!e.listed.empty()) return;
+        ASSERT_EQ(e.numbered.size(), 20u);
         std::vector<std::string> runs;
         for (std::string_view row : e.page.paragraph.rows)
             for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1))
                 runs.emplace_back(row.substr(open + 1, row.find('}', open) - open - 1));
-        ASSERT_EQ(runs.size(), 20u);
+        ASSERT_EQ(runs.size(), e.numbered.size());
         for (std::size_t k = 0; k < runs.size(); ++k) {
-            const std::string head = std::to_string(k + 1) + "." + c.targets[k];
+            const std::string head = std::to_string(k + 1) + "." + std::string(e.numbered[k].word);
             EXPECT_EQ(runs[k].substr(0, head.size()), head);
             for (char tail : runs[k].substr(std::min(head.size(), runs[k].size())))
                 EXPECT_TRUE(!is_letter(tail) && !(tail >= '0' && tail <= '9')) << runs[k];
+            EXPECT_NE(std::find(std::begin(test::kPartsOfSpeech), std::end(test::kPartsOfSpeech),
+                                e.numbered[k].answer),
+                      std::end(test::kPartsOfSpeech))
+                << e.numbered[k].answer;
         }
-        // Each numbered word is what its key says it is.
-        EXPECT_EQ(strings(e.key), c.keys);
-    }
+    });
 }
 
 TEST(ReviewContent, RowsFitTheirPlaces) {
-    for (const ReviewCase& c : reviews()) {
-        SCOPED_TRACE(c.what);
-        const ReviewExercise& e = c.exercise;
-        EXPECT_EQ(e.page.paragraph.row, c.first_row);
-        EXPECT_EQ(e.page.paragraph.row + static_cast<int>(e.page.paragraph.rows.size()) - 1, c.last_row);
+    test::for_each_record(reviews, [](const ReviewExercise& e) {
         expect_screen_fits(e.instructions, e.page, e.z_prompt, e.summary);
+        EXPECT_LE(e.grade.indent + e.grade.go_back.size(), 79u);
+        expect_paragraph_placed(e.page, e.prompts);
         // The instructions end with a blank row above the RED band.
-        ASSERT_FALSE(e.instructions.bands.empty());
-        EXPECT_EQ(e.instructions.text.heading.row + static_cast<int>(e.instructions.text.rows.size()) + 1,
-                  e.instructions.bands.front().rows.first);
-    }
+        ASSERT_TRUE(e.instructions);
+        ASSERT_FALSE(e.instructions->bands.empty());
+        EXPECT_EQ(e.instructions->text.heading.row + static_cast<int>(e.instructions->text.rows.size()) + 1,
+                  e.instructions->bands.front().rows.first);
+    });
+}
+
+// The longest answer a student may give, a right one or a part of speech that the
+// instructions offer, typed at every prompt, still stands whole on the paragraph
+// screen once all are in: no later prompt covers part of it.
+TEST(ReviewContent, TheLongestAnswerStaysWholeWhereItIsTyped) {
+    test::for_each_record(reviews, [](const ReviewExercise& e) {
+        std::string longest;
+        for (std::string_view a : e.answers())
+            if (a.size() > longest.size()) longest = a;
+        for (const MarkedRow& row : e.instructions->text.rows)
+            for (std::string_view part : test::kPartsOfSpeech)
+                if (plain(row.text).find(part) != std::string::npos && part.size() > longest.size())
+                    longest = part;
+        test::FakeSystem sys;
+        sys.keyboard.type("n");
+        for (std::size_t k = 1; k <= e.answer_count(); ++k) sys.keyboard.line(longest);
+        EXPECT_THROW(run_review_exercise(sys.con, e), test::ScriptExhausted);
+        for (const NumberedColumn& c : e.prompts)
+            for (int k = c.first; k <= c.last; ++k)
+                EXPECT_TRUE(test::has_text(sys.screen(), c.column + c.number_width + 3, c.row + k - c.first,
+                                           longest))
+                    << "answer " << k << "\n" << test::dump(sys.screen());
+    });
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST(ExerciseResult, ReviewExercisesByListAndByKey) {
     {
         // Review A: listed in any order; "God" counts five times only.
         FakeSystem sys;
-        std::vector<std::string> typed(noun::kReviewA.key.begin(), noun::kReviewA.key.end());
+        std::vector<std::string> typed(noun::kReviewA.listed.begin(), noun::kReviewA.listed.end());
         typed[0] = "God";  // a sixth God, in place of "time"
         sys.keyboard.type("Hn");
         for (const std::string& t : typed) sys.keyboard.line(t);
@@ -159,7 +159,7 @@ TEST(ExerciseResult, ReviewExercisesByListAndByKey) {
         SCOPED_TRACE(way);
         FakeSystem sys;
         std::vector<std::string> typed;
-        for (std::size_t k = 0; k < pronoun::kReviewB.key.size(); ++k)
+        for (std::size_t k = 0; k < pronoun::kReviewB.answer_count(); ++k)
             typed.push_back(k < 5 ? "Noun" : "verb");
         sys.keyboard.type(way).type("n");
         for (const std::string& t : typed) sys.keyboard.line(t);
@@ -186,7 +186,7 @@ TEST(ExerciseResult, AProgramWithNoRecordWiredRunsAsBefore) {
     test::FakePrinter printer;
     test::FakeClock clock;
     Platform platform{display, keyboard, loader, printer, clock};
-    Console con(platform, FillForm::Lesson);
+    Console con(platform, FillForm::AllRows);
     keyboard.type("++-+--++-+");
     con.set_text_background(BLUE);
     run_marking_drill(con, noun::kDrill);

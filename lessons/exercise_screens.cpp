@@ -19,13 +19,6 @@ void write_marked(Console& con, std::string_view text, Colour base, Colour mark)
     }
 }
 
-void paint_band(Console& con, const Band& band) {
-    con.set_text_color(band.colours.text);
-    con.set_text_background(band.colours.background);
-    con.go_to(1, band.rows.first);
-    for (int row = band.rows.first; row <= band.rows.last; ++row) blank_row(con);
-}
-
 void write_placed(Console& con, const PlacedText& placed) {
     con.go_to(placed.column, placed.row);
     con.write_text(placed.text);
@@ -90,19 +83,23 @@ std::vector<std::string> read_answers(Console& con, std::span<const NumberedColu
     con.set_text_background(BLUE);
     std::vector<std::string> slots;
     for (int k = 1; k <= count; ++k) {
-        std::string line;
-        while (line.empty()) {
-            write_numbered(con, prompts, k, "");
-            // A slot holds 19 characters, but an answer that ran past column 80
-            // would go on over the start of the row below, where earlier prompts
-            // stand; so no more is kept than fits on the answer's own row.
-            const int room = kColumns - con.video().cursor_column() + 1;
-            line = con.input_line(static_cast<std::size_t>(std::min(19, room)) + 1);
-        }
+        std::string line = read_answer(con, kSlotLength, [&] { write_numbered(con, prompts, k, ""); });
         take(k, line);
         slots.push_back(std::move(line));
     }
     return slots;
+}
+
+std::string read_answer(Console& con, std::size_t limit, const std::function<void()>& write_prompt) {
+    for (;;) {
+        write_prompt();
+        // An answer that ran past column 80 would go on over the start of the row
+        // below, where other prompts and sentences stand; so no more is kept than
+        // fits on the answer's own row.
+        const auto room = static_cast<std::size_t>(kColumns - con.video().cursor_column() + 1);
+        std::string line = con.input_line(std::min(limit, room) + 1);
+        if (!line.empty()) return line;
+    }
 }
 
 int await_key_with_prompt(Console& con, const Prompt& prompt, std::string_view keys) {

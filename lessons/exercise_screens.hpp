@@ -1,7 +1,9 @@
 #pragma once
-// The screen parts that the word-list and review exercises share: instruction
-// screens, the paragraph, numbered prompts and lists, and prompts that wait for a key.
+// The screen parts that the exercises share: instruction screens, the paragraph,
+// numbered prompts and lists, answers read one a line, prompts that wait for a key,
+// the grade and the summary.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -99,7 +101,6 @@ struct Summary {
 
 // Writes `text` at the cursor in `base`, the braced parts in `mark`.
 void write_marked(Console& con, std::string_view text, Colour base, Colour mark);
-void paint_band(Console& con, const Band& band);
 // Goes to the text's place and writes it in the colours in force.
 void write_placed(Console& con, const PlacedText& placed);
 void write_instructions(Console& con, const Instructions& text);
@@ -115,9 +116,16 @@ std::string numbered(int k, int width, std::string_view text);
 void write_numbered(Console& con, std::span<const NumberedColumn> columns, int k,
                     std::string_view text);
 
-// Reads answers 1 to `count`, each after its prompt in YELLOW on BLUE, one line of
-// at most 19 characters echoed in the colours already on the screen. An empty line
-// is refused and its prompt written again. `take` sees each answer as it comes.
+// The longest answer a word-list or review slot keeps.
+inline constexpr std::size_t kSlotLength = 19;
+
+// Writes the prompt and reads one line of at most `limit` characters after it,
+// echoed in the colours already on the screen, and no longer than fits on the
+// row; an empty line is refused and the prompt written again.
+std::string read_answer(Console& con, std::size_t limit, const std::function<void()>& write_prompt);
+
+// Reads answers 1 to `count` with read_answer, each after its prompt in YELLOW on
+// BLUE, at most kSlotLength characters. `take` sees each answer as it comes.
 std::vector<std::string> read_answers(Console& con, std::span<const NumberedColumn> prompts,
                                       int count,
                                       const std::function<void(int k, const std::string&)>& take);

@@ -15,8 +15,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                   line the \"Carriage Return\" key.  Others\n"
          "                   call it the \"Enter\" key.  Both names\n"
          "                   stand for the same key.  In this tutorial\n"
-         "                   it is called the \"Enter\" key.",
-     .prompt_indent = 19},
+         "                   it is called the \"Enter\" key."},
     {.letter = 'C',
      .menu_text = "- Computer checking of exercises\n",
      .lines =
@@ -30,8 +29,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                             then erase the second word, be\n"
          "                             sure to erase the space in front\n"
          "                             of it too.  Otherwise the computer\n"
-         "                             will mark your answer wrong.",
-     .prompt_indent = 29},
+         "                             will mark your answer wrong."},
     {.letter = 'D',
      .menu_text = "- Printing what is on the screen\n",
      .lines =
@@ -43,8 +41,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                   To print a copy of the screen, hold\n"
          "                   down the \"Shift\" key and press the\n"
          "                   \"PrtSc\" key.  Everything that is on\n"
-         "                   the screen will be printed.",
-     .prompt_indent = 19},
+         "                   the screen will be printed."},
     {.letter = 'E',
      .menu_text = "- Using only one disk drive     \n",
      .lines =
@@ -53,8 +50,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                  preposition, the conjunction and the interjection.\n\n"
          "                  To use one of these lessons, put Disk #2 in the\n"
          "                  drive, type the name of the part of speech at\n"
-         "                  the DOS prompt (for example, ADVERB) and press Enter.",
-     .prompt_indent = 18},
+         "                  the DOS prompt (for example, ADVERB) and press Enter."},
     {.letter = 'F',
      .menu_text = "- Reviewing lists               \n",
      .lines =
@@ -65,9 +61,13 @@ const std::array<Footnote, 5> kFootnotes{{
          "                   at each list carefully.\n\n"
          "                   If you need a list during an exercise,\n"
          "                   print it from the screen before you\n"
-         "                   start.  Footnote D tells you how.",
-     .prompt_indent = 19},
+         "                   start.  Footnote D tells you how."},
 }};
+
+std::size_t note_indent(const Footnote& note) {
+    constexpr std::string_view kNote = "NOTE:  ";
+    return note.lines.find(kNote) + kNote.size();
+}
 
 namespace {
 
@@ -107,8 +107,7 @@ void show_note(Console& con, const Footnote& note) {
     con.write_text(note.lines);
     con.set_text_color(LIGHTBLUE);
     con.go_to(1, 22);
-    con.write_text(std::string(static_cast<std::size_t>(note.prompt_indent), ' ') +
-                   "Type R to RETURN.      ");
+    con.write_text(std::string(note_indent(note), ' ') + "Type R to RETURN.      ");
     await_key(con, "R");
 }
 

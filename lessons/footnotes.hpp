@@ -2,6 +2,7 @@
 // The footnotes on using the tutorial, shared word for word by every lesson.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "screen/console.hpp"
@@ -12,8 +13,11 @@ struct Footnote {
     char letter;
     std::string_view menu_text;  // from the "-" in column 30
     std::string_view lines;      // GREEN from row 6; "\n\n" leaves a gap row
-    int prompt_indent;           // blanks before the return prompt on row 22
 };
+
+// The blanks before the later lines, which line up after "NOTE:  ", and before the
+// return prompt on row 22.
+std::size_t note_indent(const Footnote& note);
 
 extern const std::array<Footnote, 5> kFootnotes;
 

@@ -58,18 +58,61 @@ TEST(FootnotesMenu, IsPaintedAfreshAfterEachNote) {
 
 struct NoteCase {
     char letter;
-    std::vector<int> rows;  // rows holding text, from row 6
-    int note_column;        // of "NOTE:"
-    std::string first_line;
-    int indent;             // of the later lines and of the return prompt
+    int note_column;  // of "NOTE:"
+    int indent;       // of the later lines and of the return prompt
+    // The note's rows from row 6, as the student reads them; "" for a gap row.
+    std::vector<std::string> text;
 };
 
 const std::vector<NoteCase> kNotes = {
-    {'B', {6, 7, 8, 9, 10, 11}, 13, "NOTE:  Some computers call the big key for", 19},
-    {'C', {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 23, "NOTE:  When you hit the space bar, the", 29},
-    {'D', {6, 7, 8, 9, 10, 12, 13, 14, 15}, 13, "NOTE:  There might be times when you want to", 19},
-    {'E', {6, 7, 8, 10, 11, 12}, 12, "NOTE:  If you only have one disk drive, the Main Menu", 18},
-    {'F', {6, 7, 8, 9, 10, 12, 13, 14}, 13, "NOTE:  Sometimes before an exercise you are", 19},
+    {'B', 13, 19,
+     {"NOTE:  Some computers call the big key for",
+      "going to the beginning of the next",
+      "line the \"Carriage Return\" key.  Others",
+      "call it the \"Enter\" key.  Both names",
+      "stand for the same key.  In this tutorial",
+      "it is called the \"Enter\" key."}},
+    {'C', 23, 29,
+     {"NOTE:  When you hit the space bar, the",
+      "computer puts a space on the",
+      "screen.  A space looks like",
+      "nothing at all, but the computer",
+      "counts it just as it counts a",
+      "letter.  If you type two words",
+      "where only one word belongs and",
+      "then erase the second word, be",
+      "sure to erase the space in front",
+      "of it too.  Otherwise the computer",
+      "will mark your answer wrong."}},
+    {'D', 13, 19,
+     {"NOTE:  There might be times when you want to",
+      "keep a copy of what is on the screen.",
+      "For example, you may want to show the",
+      "results of an exercise to your teacher",
+      "or to your parents.",
+      "",
+      "To print a copy of the screen, hold",
+      "down the \"Shift\" key and press the",
+      "\"PrtSc\" key.  Everything that is on",
+      "the screen will be printed."}},
+    {'E', 12, 18,
+     {"NOTE:  If you only have one disk drive, the Main Menu",
+      "cannot load the lessons on the adverb, the",
+      "preposition, the conjunction and the interjection.",
+      "",
+      "To use one of these lessons, put Disk #2 in the",
+      "drive, type the name of the part of speech at",
+      "the DOS prompt (for example, ADVERB) and press Enter."}},
+    {'F', 13, 19,
+     {"NOTE:  Sometimes before an exercise you are",
+      "offered a review of a list.  You must",
+      "go through the whole review before",
+      "you go on to the exercise, so look",
+      "at each list carefully.",
+      "",
+      "If you need a list during an exercise,",
+      "print it from the screen before you",
+      "start.  Footnote D tells you how."}},
 };
 
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.letter; }
@@ -82,7 +125,9 @@ const Footnote& footnote(char letter) {
     throw std::out_of_range("no such footnote");
 }
 
-TEST_P(Note, StandsOnItsRowsAndLeavesOnlyOnR) {
+// Each note's whole text, row by row: "NOTE:" in its column, the later rows lined
+// up after "NOTE:  ", GREEN on RED, and the return prompt on row 22 in that indent.
+TEST_P(Note, ReadsRowByRowAndLeavesOnlyOnR) {
     const NoteCase& c = GetParam();
     FakeSystem sys;
     // Chosen from the menu; keys other than R do nothing on the note.
@@ -91,21 +136,20 @@ TEST_P(Note, StandsOnItsRowsAndLeavesOnlyOnR) {
     EXPECT_THROW(show_footnotes(sys.con), test::ScriptExhausted);
     const VideoMemory& s = sys.screen();
 
-    EXPECT_TRUE(is_blank(s, 6, RED, 1, c.note_column - 1));
-    EXPECT_TRUE(has_text(s, c.note_column, 6, c.first_line, GREEN, RED));
     for (int row = 1; row <= 25; ++row) {
-        const bool text = std::find(c.rows.begin(), c.rows.end(), row) != c.rows.end();
+        SCOPED_TRACE("row " + std::to_string(row));
+        const std::size_t line = static_cast<std::size_t>(row - 6);
         if (row == 22) {
             EXPECT_TRUE(is_blank(s, 22, RED, 1, c.indent));
             EXPECT_TRUE(has_text(s, c.indent + 1, 22, "Type R to RETURN.      ", LIGHTBLUE, RED));
             EXPECT_TRUE(is_blank(s, 22, RED, c.indent + 24));
-        } else if (!text) {
-            EXPECT_TRUE(is_blank(s, row, RED)) << "row " << row;
-        } else if (row > 6) {
-            // Later lines line up after "NOTE:  ".
-            EXPECT_TRUE(is_blank(s, row, RED, 1, c.indent)) << "row " << row;
-            EXPECT_NE(s.at(c.indent + 1, row).ch, ' ') << "row " << row;
-            EXPECT_TRUE(test::has_colours(s, c.indent + 1, row, GREEN, RED));
+        } else if (row < 6 || line >= c.text.size() || c.text[line].empty()) {
+            EXPECT_TRUE(is_blank(s, row, RED));
+        } else {
+            const int column = row == 6 ? c.note_column : c.indent + 1;
+            EXPECT_TRUE(is_blank(s, row, RED, 1, column - 1));
+            EXPECT_TRUE(has_text(s, column, row, c.text[line], GREEN, RED)) << test::dump(s);
+            EXPECT_TRUE(is_blank(s, row, RED, column + static_cast<int>(c.text[line].size())));
         }
     }
 
@@ -125,7 +169,7 @@ TEST(FootnotesContent, EveryRowFitsTheScreen) {
         std::istringstream lines{std::string(f.lines)};
         for (std::string line; std::getline(lines, line);)
             EXPECT_LE(line.size(), 80u) << f.letter << ": " << line;
-        EXPECT_LE(f.prompt_indent + 23, 80) << f.letter;
+        EXPECT_LE(note_indent(f) + 23, 80u) << f.letter;
     }
 }
 

@@ -2,10 +2,6 @@
 
 namespace zeb {
 
-GradeRung grade_rung(int score, std::string_view go_back) {
-    return grade_rung(score, kTwentyAnswers, go_back);
-}
-
 GradeRung grade_rung(int score, const GradeLadder& ladder, std::string_view go_back) {
     const int missed = ladder.total - score;
     const std::string s = std::to_string(score);

@@ -25,9 +25,7 @@ struct GradeLadder {
 inline constexpr GradeLadder kTwentyAnswers{
     .total = 20, .very_good = 18, .good = 16, .well = 14, .some = 12};
 
-// The rung for `score` out of 20; the lowest rung's second row is `go_back`.
-GradeRung grade_rung(int score, std::string_view go_back);
-// The same texts on a ladder of another length.
+// The rung for `score` on `ladder`; the lowest rung's second row is `go_back`.
 GradeRung grade_rung(int score, const GradeLadder& ladder, std::string_view go_back);
 
 }  // namespace zeb

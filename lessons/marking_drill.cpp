@@ -25,7 +25,7 @@ void put_feedback(Console& con, std::string_view text, int feedback_column) {
     }
 }
 
-// "     1.  dog" with the number ending in column 6 and the word from column 10,
+// "     1.  dog": the number right-aligned, a point, two blanks and the word,
 // padded with spaces up to the feedback column.
 void show_item(Console& con, int number, const DrillItem& item, int feedback_column) {
     const std::string label = right_aligned(number, 6) + ".  ";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lessons/adjective/drill.hpp"
+#include "lessons/lessons_test_support.hpp"
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
@@ -229,21 +230,25 @@ TEST(MarkingDrill, PhraseDrillAllWrongScrollsOnceAndLeavesRow24ForThePrompt) {
     EXPECT_TRUE(is_blank(s, 25, BLUE));
 }
 
-// Each wrong answer's explanation keeps to the rows it is given, so the drill's rows
-// come out as planned.
+// The explanation rows of a wrong answer to each item.
+std::vector<std::string> explanation_rows(const DrillItem& item) {
+    const std::string explanation = std::string(item.reason) + std::string(item.red_word) + std::string(item.closing);
+    std::vector<std::string> rows;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = explanation.find('\n', start);
+        rows.push_back(explanation.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return rows;
+}
+
+// Each wrong answer's explanation keeps to one row or two, within the screen, so the
+// drill's rows come out as planned, in every lesson.
 TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
-    struct Lesson {
-        const MarkingDrill* drill;
-        std::vector<int> two_row_items;
-    };
-    const Lesson lessons[] = {
-        {&noun::kDrill, {4, 6}},
-        {&pronoun::kDrill, {4, 7, 10}},
-        {&adjective::kDrill, {1, 2, 4, 7, 8, 10}},
-    };
-    for (const Lesson& lesson : lessons) {
-        const MarkingDrill& drill = *lesson.drill;
-        SCOPED_TRACE(drill.heading);
+    for (const test::LessonRecords& lesson : test::kLessons) {
+        const MarkingDrill& drill = lesson.drill;
+        SCOPED_TRACE(lesson.name);
         // Row 2 and row 3 of the instruction, with the key names.
         EXPECT_LE(drill.heading.size() + drill.instruction.before_plus.size() + 2 +
                       drill.instruction.after_plus.size(), 79u);
@@ -254,29 +259,62 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             SCOPED_TRACE(item.word);
             EXPECT_EQ(item.expected, kExpectedKeys[static_cast<std::size_t>(number - 1)]);
             const std::size_t shown = 9 + item.word.size() + (item.rest.empty() ? 0 : 1 + item.rest.size());
-            EXPECT_LT(shown, static_cast<std::size_t>(drill.feedback_column));
+            // Two blanks at least stand between the shown text and the feedback.
+            EXPECT_LE(shown + 3, static_cast<std::size_t>(drill.feedback_column));
             // The word in RED: capitalised, or in double quotes.
             std::string capital(item.word);
             capital[0] = static_cast<char>(ascii_upper(capital[0]));
             const std::string quoted = "\"" + std::string(item.word) + "\" ";
             EXPECT_TRUE(item.red_word == capital + " " || item.red_word == quoted) << item.red_word;
             // Rows end before column 80, so that the line end after them starts just one row.
-            const std::string explanation =
-                std::string(item.reason) + std::string(item.red_word) + std::string(item.closing);
-            std::vector<std::string> rows;
-            for (std::size_t start = 0;;) {
-                const std::size_t end = explanation.find('\n', start);
-                rows.push_back(explanation.substr(start, end - start));
-                if (end == std::string::npos) break;
-                start = end + 1;
-            }
-            const bool two_rows = std::find(lesson.two_row_items.begin(), lesson.two_row_items.end(),
-                                            number) != lesson.two_row_items.end();
-            EXPECT_EQ(rows.size(), two_rows ? 2u : 1u);
+            const std::vector<std::string> rows = explanation_rows(item);
+            EXPECT_TRUE(rows.size() == 1 || rows.size() == 2);
             for (const std::string& row : rows)
                 EXPECT_LE(drill.feedback_column - 1 + static_cast<int>(row.size()), 79) << row;
             EXPECT_LE(drill.feedback_column - 1 + static_cast<int>(item.praise.size()), 79);
         }
+    }
+}
+
+// The items whose explanations take two rows, where that is set down.
+TEST(MarkingDrillContent, TwoRowExplanationsWhereTheyArePlanned) {
+    const std::pair<const MarkingDrill*, std::vector<int>> planned[] = {
+        {&noun::kDrill, {4, 6}},
+        {&pronoun::kDrill, {4, 7, 10}},
+        {&adjective::kDrill, {1, 2, 4, 7, 8, 10}},
+        {&conjunction::kDrill, {5, 7, 8, 10}},
+        {&interjection::kDrill, {5, 6}},
+    };
+    for (const auto& [drill, two_rows] : planned) {
+        std::vector<int> found;
+        for (std::size_t i = 0; i < drill->items.size(); ++i)
+            if (explanation_rows(drill->items[i]).size() == 2) found.push_back(static_cast<int>(i) + 1);
+        EXPECT_EQ(found, two_rows) << drill->heading;
+    }
+}
+
+// With every answer wrong the heading stays on row 2 and the counts stand three rows
+// below the last explanation, with the rows under them empty for the lesson's prompt;
+// only a drill whose rows run past row 23 scrolls (the phrase drill, above).
+TEST(MarkingDrillContent, EveryAnswerWrongKeepsTheScreenStillWhereItFits) {
+    for (const test::LessonRecords& lesson : test::kLessons) {
+        SCOPED_TRACE(lesson.name);
+        const MarkingDrill& drill = lesson.drill;
+        int rows = 0;
+        for (const DrillItem& item : drill.items) rows += static_cast<int>(explanation_rows(item).size());
+        const int counts_row = 8 + rows;
+        if (counts_row > 23) continue;
+        FakeSystem sys;
+        sys.con.set_text_background(BLUE);
+        sys.keyboard.type(answers_with(0));
+        run_marking_drill(sys.con, drill);
+        const VideoMemory& s = sys.screen();
+        EXPECT_TRUE(has_text(s, 1, 2, drill.heading, MAGENTA, BLUE)) << dump(s);
+        EXPECT_TRUE(has_text(s, 1, counts_row, "     Your number correct is 0.  Your number wrong is 10.",
+                             BLACK, BLUE)) << dump(s);
+        for (int row = counts_row + 1; row <= 25; ++row) EXPECT_TRUE(is_blank(s, row, BLUE)) << row;
+        // A row that ran past column 80 would go on in column 1 of the row below.
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.at(1, row).ch, ' ') << "row " << row;
     }
 }
 

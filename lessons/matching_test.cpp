@@ -24,9 +24,9 @@ int score_of(const std::vector<MatchEntry>& list, const std::vector<std::string>
 }
 
 TEST(ScoreAnswer, CountsEachWordAsOftenAsItOccurs) {
-    const auto& jesus = noun::kExercise2List.matching;
-    const auto& pronouns = pronoun::kExercise6List.matching;
-    const auto& review = noun::kReviewA.matching;
+    const auto jesus = matching_list(noun::kExercise2List.listed);
+    const auto pronouns = matching_list(pronoun::kExercise6List.listed);
+    const auto review = matching_list(noun::kReviewA.listed);
     struct Case {
         const char* what;
         const std::vector<MatchEntry>& list;
@@ -48,7 +48,7 @@ TEST(ScoreAnswer, CountsEachWordAsOftenAsItOccurs) {
         {"earth three times", review, times(3, "earth"), 2},
         {"Adam and adam", review, {"Adam", "adam"}, 1},
         {"every word of the paragraph", review,
-         {noun::kReviewA.key.begin(), noun::kReviewA.key.end()}, 25},
+         {noun::kReviewA.listed.begin(), noun::kReviewA.listed.end()}, 25},
     };
     for (const Case& c : cases) EXPECT_EQ(score_of(c.list, c.answers), c.score) << c.what;
 }
@@ -100,6 +100,20 @@ TEST(AnswerMatches, EveryLetterFoldsWithItsSmallLetterAndNothingElse) {
     for (std::string_view typed : {"Zeal", "ZEAL", "zEaL", "AMAZE", "amaze"}) score_answer(typed, list, score);
     EXPECT_EQ(score, 4);
     EXPECT_EQ(list[1].used, 2);
+}
+
+// The list follows from the words as the summary shows them: each word once, case
+// folded, allowed as often as it stands there.
+TEST(MatchingList, CountsEachWordAsOftenAsItStandsWhateverItsCapitals) {
+    const std::vector<std::string_view> words{"He", "he", "it", "His", "HE", "his", "It's"};
+    const std::vector<MatchEntry> list = matching_list(words);
+    ASSERT_EQ(list.size(), 4u);
+    const std::pair<std::string_view, int> expected[] = {{"He", 3}, {"it", 1}, {"His", 2}, {"It's", 1}};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].word, expected[i].first);
+        EXPECT_EQ(list[i].allowed, expected[i].second) << list[i].word;
+        EXPECT_EQ(list[i].used, 0);
+    }
 }
 
 TEST(ScoreAnswer, TheFirstEqualWordTakesTheAnswer) {

@@ -34,9 +34,8 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
             con.set_text_color(base);
             break;
         case PageStep::Kind::Band:
-            con.go_to(1, step.rows.first);
             con.set_text_background(step.colours.background);
-            for (int row = step.rows.first; row <= step.rows.last; ++row) blank_row(con);
+            blank_rows(con, step.rows);
             break;
         case PageStep::Kind::Include:
             paint_steps(con, step.steps, base);

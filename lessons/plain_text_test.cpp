@@ -70,8 +70,7 @@ TEST(PlainText, MarkingDrill) {
 TEST(PlainText, Footnotes) {
     const Footnote note{.letter = 'B',
                         .menu_text = "- %s\n",
-                        .lines = "            NOTE:  Save 50%done\n\n                   and %d more.",
-                        .prompt_indent = 19};
+                        .lines = "            NOTE:  Save 50%done\n\n                   and %d more."};
     FakeSystem sys;
     sys.keyboard.type("R");
     show_note(sys.con, note);
@@ -136,7 +135,7 @@ TEST(PlainText, MainMenuLaunch) {
     const LaunchEntry entry{.chapter = 1, .key = '1', .disk_prompt = false,
                             .loading_text = "Loading 100%s...\n", .column = 35, .row = 12,
                             .path = "A:\\NOUN.EXE", .name = "NOUN.EXE", .label = "N%dUN"};
-    FakeSystem sys{FillForm::Menu};
+    FakeSystem sys{FillForm::AboveBottomRow};
     start_lesson(sys.con, entry);
     EXPECT_TRUE(shows(sys.screen(), "Loading 100%s..."));
     EXPECT_TRUE(shows(sys.screen(), "N%dUN: No such file or directory"));
@@ -147,7 +146,7 @@ TEST(PlainText, WordList) {
     ex.page.instructions->rows[0].text = "There are %d nouns, 100%.";
     ex.page.paragraph.rows[0] = "     Save 50%done and {%s}.";
     ex.z_prompt.pieces[0].text = "        Type Z for %s.";
-    ex.display[0] = "%s";
+    ex.listed[0] = "%s";
     ex.summary.heading[0] = "          Correct %d";
 
     FakeSystem paragraph;
@@ -187,9 +186,9 @@ TEST(PlainText, SentencePick) {
         .case_rule = CaseRule::Ignored,
         .answer_limit = 19,
         .field_width = 16,
-        .grade = {.ladder = kTwentyAnswers, .go_back = "Go back %s.", .background = BLUE,
-                  .indent = 7, .row = 23, .some_row = 22, .lowest_row = 22},
-        .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for %s."},
+        .go_back = "Go back %s.",
+        .grade_indent = 7,
+        .grade_placement = GradePlacement::Upper,
         .summary = {.heading_row = 2, .heading = {"   Correct %d", "", ""}, .correct_column = 10,
                     .answer_column = 28},
     };
@@ -204,7 +203,7 @@ TEST(PlainText, SentencePick) {
     FakeSystem grade;
     grade.keyboard = sys.keyboard;
     EXPECT_THROW(run_sentence_pick(grade.con, pick), ScriptExhausted);
-    for (std::string_view text : {"We saved 50%d today.", "It cost 100%.", "Go back %s.", "Type Z for %s."})
+    for (std::string_view text : {"We saved 50%d today.", "It cost 100%.", "Go back %s.", "work on Exercise %d."})
         EXPECT_TRUE(shows(grade.screen(), text));
 
     sys.keyboard.type("Z");
@@ -215,12 +214,12 @@ TEST(PlainText, SentencePick) {
 
 TEST(PlainText, ReviewExercise) {
     ReviewExercise ex = pronoun::kReviewB;
-    ex.instructions.text.rows[0].text = "On the next %s screen";
+    ex.instructions->text.rows[0].text = "On the next %s screen";
     ex.page.paragraph.rows[0] = "         In the {1.beginning }was 100%d of it";
-    ex.key[0] = "%s";
+    ex.numbered[0].answer = "%s";
     ex.grade.go_back = "Go back %d times.";
     ex.summary.heading[0] = "          Correct %s";
-    ex.i_prompt.pieces[0].text = "Type I %d. ";
+    ex.i_prompt->pieces[0].text = "Type I %d. ";
 
     FakeSystem instructions;
     EXPECT_THROW(run_review_exercise(instructions.con, ex), ScriptExhausted);

@@ -28,7 +28,7 @@ const ReviewExercise& kC = adjective::kReviewC;
 
 // The first `score` answers right (the key in its order), the others wrong.
 std::vector<std::string> answers_scoring(const ReviewExercise& e, int score) {
-    return test::answers_scoring(e.key, score);
+    return test::answers_scoring(e.answers(), score);
 }
 
 void type_answers(test::ScriptedKeyboard& keyboard, const std::vector<std::string>& answers) {
@@ -147,7 +147,7 @@ TEST(ReviewAnswers, PromptsInTheirColumnsAndEmptyLinesRefused) {
         FakeSystem sys;
         sys.keyboard.type("n").line("");
         std::vector<std::string> answers;
-        for (std::size_t k = 1; k <= c.exercise.key.size(); ++k) {
+        for (std::size_t k = 1; k <= c.exercise.answer_count(); ++k) {
             answers.push_back("w" + std::to_string(k));
             sys.keyboard.line(answers.back());
             if (k == 1) sys.keyboard.line("").line("");
@@ -179,8 +179,12 @@ TEST(ReviewParagraph, MarksTheNumberedTargetWordsInYellow) {
     FakeSystem a;
     a.keyboard.type("N");
     run_until_stuck(a, kA);
+    EXPECT_TRUE(test::is_blank(a.screen(), 2, RED, 1, 3));
     EXPECT_TRUE(has_text(a.screen(), 4, 2, "     Way back when time began, God created the heavens and the ",
                          WHITE, RED));
+    // Only the first row stands in from column 1: the later rows start at column 1.
+    EXPECT_TRUE(has_text(a.screen(), 1, 3, "   earth.  God said, \"Let there be light,\"", WHITE, RED));
+    EXPECT_TRUE(has_text(a.screen(), 1, 8, "   love.", WHITE, RED));
     // A's nouns are not marked: the student must find them.
     for (int row = 2; row <= 8; ++row)
         for (int col = 1; col <= kColumns; ++col)
@@ -264,8 +268,8 @@ TEST(ReviewSummary, ListsBesideTheAnswersAsTypedThenOnlyI) {
         SCOPED_TRACE(c.what);
         FakeSystem sys;
         std::vector<std::string> answers{"Love", " god"};
-        for (std::size_t k = 3; k <= c.exercise.key.size(); ++k) answers.push_back("w" + std::to_string(k));
-        if (c.exercise.key.size() == 25) answers[14] = "%s";
+        for (std::size_t k = 3; k <= c.exercise.answer_count(); ++k) answers.push_back("w" + std::to_string(k));
+        if (c.exercise.answer_count() == 25) answers[14] = "%s";
         type_answers(sys.keyboard, answers);
         sys.keyboard.type("xz").type("NZ").type("i");
         run_review_exercise(sys.con, c.exercise);

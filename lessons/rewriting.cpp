@@ -49,9 +49,8 @@ RewrittenSentences type_sentences(Console& con, const RewritingExercise& ex) {
         if (ex.answer_place == AnswerPlace::after_sentence) {
             con.put_text("%s  ", label);
         } else {
-            // The padding paints the answer's cells WHITE, so that it echoes in WHITE.
-            con.write_text(label + std::string(66 - label.size(), ' '));
-            con.go_to(6, 2 * static_cast<int>(k) + 1);
+            con.write_text(label + std::string(kPaddedLabelWidth - label.size(), ' '));
+            con.go_to(kFixedAnswerColumn, fixed_answer_row(static_cast<int>(k)));
         }
         answers[k - 1] = con.input_line(kAnswerCapacity);
     }
@@ -101,9 +100,9 @@ int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey&
         const int key = await_key(con, "NIP");
         if (is_key(key, 'P')) {
             print_sentences(con, answers);
-            // One printout for each time the student asks: keys typed ahead meanwhile
-            // (a held or pasted P) would start a printout each.
-            con.flush_input();
+            // One printout for each time the student asks: a held or pasted P is one
+            // request; a P after a pause or after another key is the next.
+            con.take_rest_of_press(key);
             continue;
         }
         con.flush_input();

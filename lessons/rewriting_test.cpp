@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cctype>
 #include <set>
 #include <sstream>
@@ -96,7 +98,7 @@ TEST(Rewriting, EachPPrintsOneWholeListingAndLeavesTheScreenAlone) {
 
     FakeSystem twice;
     reach_listing(twice.keyboard, sample_answers());
-    twice.keyboard.type("PPI");
+    twice.keyboard.type("P").pause().type("PI");
     key = 0;
     EXPECT_EQ(pronoun::rewriting_exercise(twice.con, key), 'I');
     EXPECT_EQ(key, 'I');
@@ -127,13 +129,30 @@ TEST(Rewriting, LowerCaseKeysActAsCapitalsAndComeBackAsTyped) {
     EXPECT_EQ(sys.printer.printouts, std::vector<std::string>{kPrintout});
 }
 
-TEST(Rewriting, PsTypedAheadPrintOnce) {
-    FakeSystem sys;
-    reach_listing(sys.keyboard, sample_answers());
-    sys.keyboard.type("PpPPPP").flush_mark().type("P").flush_mark().type("N");
-    LastKey last_key = 0;
-    EXPECT_EQ(noun::rewriting_exercise(sys.con, last_key), 'N');
-    EXPECT_EQ(sys.printer.printouts, (std::vector<std::string>{kPrintout, kPrintout}));
+// A held or pasted P is one press, one printout; a P after a pause or after
+// another key is the next.
+TEST(Rewriting, OnePrintoutForEachPress) {
+    struct Case {
+        const char* name;
+        std::function<void(test::ScriptedKeyboard&)> keys;
+        std::size_t printouts;
+    };
+    const Case cases[] = {
+        {"held", [](auto& k) { k.type("P" + std::string(90, 'P')).type("N"); }, 1},
+        {"held, typed ahead", [](auto& k) { k.type("PpPPPP").flush_mark().type("P").flush_mark().type("N"); }, 1},
+        {"after a pause", [](auto& k) { k.type("PPP").pause().type("PPP").pause().type("N"); }, 2},
+        {"after another key", [](auto& k) { k.type("PPPxPPP").type("N"); }, 2},
+        {"the key after the press acts", [](auto& k) { k.type("PPPi"); }, 1},
+    };
+    for (const Case& c : cases) {
+        FakeSystem sys;
+        reach_listing(sys.keyboard, sample_answers());
+        c.keys(sys.keyboard);
+        LastKey last_key = 0;
+        noun::rewriting_exercise(sys.con, last_key);
+        EXPECT_EQ(sys.printer.printouts.size(), c.printouts) << c.name;
+        EXPECT_EQ(sys.keyboard.remaining(), 0u) << c.name;
+    }
 }
 
 TEST(Rewriting, KeysTypedAheadAreDiscardedOnlyWhenItEnds) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/colour.hpp"
+#include "screen/console.hpp"
 
 namespace zeb {
 
@@ -35,5 +36,11 @@ struct Band {
     Rows rows;
     Colours colours;
 };
+
+// Blanks whole rows in the attribute in force, from column 1 of the first; the
+// cursor is left at column 1 of the row below the last.
+void blank_rows(Console& con, Rows rows);
+// The band's colours, then its rows; the colours stay in force.
+void paint_band(Console& con, const Band& band);
 
 }  // namespace zeb

@@ -12,10 +12,7 @@
 namespace zeb {
 namespace {
 
-constexpr int kFirstItemRow = 2;
-constexpr int kFieldColumn = 60;
 constexpr int kOfferColumn = 15;
-constexpr int kOfferTop = 10;
 constexpr std::size_t kOfferWidth = 52;
 constexpr std::size_t kOfferMargin = 10;
 
@@ -51,7 +48,7 @@ void show_offer(Console& con, const SentencePick& pick) {
         con.go_to(kOfferColumn, kOfferTop + 1 + static_cast<int>(i));
         con.write_text(line);
     }
-    con.go_to(kOfferColumn, kOfferTop + 5);
+    con.go_to(kOfferColumn, kOfferTop + static_cast<int>(pick.offer_lines.size()) + 1);
     con.write_text(blank);
 }
 
@@ -98,17 +95,12 @@ void show_sentences(Console& con, const SentencePick& pick) {
     }
 }
 
-// Reads one non-empty answer on the item's row; an empty line is asked for again.
-std::string read_answer(Console& con, const SentencePick& pick, int k) {
-    for (;;) {
+// Reads one non-empty answer on the item's row, after its number in the field.
+std::string read_item_answer(Console& con, const SentencePick& pick, int k) {
+    return read_answer(con, pick.answer_limit, [&] {
         con.go_to(kFieldColumn, kFirstItemRow + k - 1);
-        con.put_text("%s. ", right_aligned(k, 2));
-        // The echo starts at column 64 and must not run past column 80 into the
-        // next sentence's row, so no more is kept than fits there.
-        const std::size_t room = static_cast<std::size_t>(kColumns - (kFieldColumn + 4) + 1);
-        std::string typed = con.input_line(std::min(pick.answer_limit, room) + 1);
-        if (!typed.empty()) return typed;
-    }
+        con.put_text("%s. ", right_aligned(k, kFieldNumberWidth - 2));
+    });
 }
 
 std::vector<std::string_view> correct_answers(const SentencePick& pick) {
@@ -132,6 +124,24 @@ Summary summary_of(const SentencePick& pick) {
 
 }  // namespace
 
+GradeLines grade_lines(const SentencePick& pick) {
+    const int two_row_first = pick.grade_placement == GradePlacement::Upper ? 22 : 23;
+    return {.ladder = kTwentyAnswers,
+            .go_back = pick.go_back,
+            .background = BLUE,
+            .indent = pick.grade_indent,
+            .row = 23,
+            .some_row = two_row_first,
+            .lowest_row = two_row_first};
+}
+
+int z_prompt_row(const SentencePick& pick) { return pick.grade_placement == GradePlacement::Upper ? 24 : 25; }
+
+std::string z_prompt_text(const SentencePick& pick) {
+    return std::string(static_cast<std::size_t>(pick.grade_indent), ' ') +
+           "Type Z for a summary of your work on " + std::string(pick.title);
+}
+
 void run_sentence_pick(Console& con, const SentencePick& pick) {
     if (pick.lead_in) pick.lead_in(con);
     leave_directions(con, pick);
@@ -140,16 +150,19 @@ void run_sentence_pick(Console& con, const SentencePick& pick) {
     Answers answers;
     int score = 0;
     for (int k = 1; k <= static_cast<int>(answers.size()); ++k) {
-        answers[k - 1] = read_answer(con, pick, k);
+        answers[k - 1] = read_item_answer(con, pick, k);
         if (answer_matches(answers[k - 1], pick.items[k - 1].answer, pick.case_rule)) ++score;
     }
 
-    write_grade(con, pick.grade, score);
-    await_key_with_prompt(con, {.colours = {.text = GREEN, .background = BLUE}, .pieces = {pick.z_prompt}},
+    write_grade(con, grade_lines(pick), score);
+    const std::string z = z_prompt_text(pick);
+    await_key_with_prompt(con,
+                          {.colours = {.text = GREEN, .background = BLUE},
+                           .pieces = {{.column = 1, .row = z_prompt_row(pick), .text = z}}},
                           "Z");
     const std::vector<std::string_view> correct = correct_answers(pick);
     show_summary(con, summary_of(pick), correct, answers);
-    con.record(keyed_result(answers, correct, pick.case_rule, pick.grade));
+    con.record(keyed_result(answers, correct, pick.case_rule, grade_lines(pick)));
     con.flush_input();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lessons/exercise_screens.hpp"
@@ -38,6 +39,19 @@ struct PickSummary {
     int answer_column;
 };
 
+// Where every member's screens stand: the twenty sentences from row kFirstItemRow,
+// one a row; the answer field from kFieldColumn of each item's row, an answer typed
+// after the item's number (" 1. "); the offer of the lists from row kOfferTop.
+inline constexpr int kFirstItemRow = 2;
+inline constexpr int kFieldColumn = 60;
+inline constexpr int kFieldNumberWidth = 4;
+inline constexpr int kOfferTop = 10;
+
+// Where the grade stands, in BLACK on BLUE below the answer field: upper, a two-row
+// rung ends on the row of the one-row rungs, with the Z prompt below it; lower,
+// every rung starts on that row, and the Z prompt stands on the bottom row.
+enum class GradePlacement { Upper, Lower };
+
 struct SentencePick {
     std::string_view title;
     Colour title_colour;
@@ -57,10 +71,17 @@ struct SentencePick {
     std::size_t answer_limit;  // the longest answer kept
     int field_width;
 
-    GradeLines grade;
-    PlacedText z_prompt;  // GREEN below the grade, written again after every other key
+    std::string_view go_back;  // the second row of the lowest rung
+    int grade_indent;          // blanks before every grade row and the Z prompt
+    GradePlacement grade_placement;
     PickSummary summary;
 };
+
+// The grade rows of the exercise, and its Z prompt in GREEN on BLUE below them,
+// which names the exercise: "Type Z for a summary of your work on Exercise 3.".
+GradeLines grade_lines(const SentencePick& pick);
+int z_prompt_row(const SentencePick& pick);
+std::string z_prompt_text(const SentencePick& pick);
 
 void run_sentence_pick(Console& con, const SentencePick& pick);
 

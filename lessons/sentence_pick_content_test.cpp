@@ -3,42 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "lessons/adjective/sentence_picks.hpp"
-#include "lessons/adverb/sentence_picks.hpp"
-#include "lessons/noun/sentence_picks.hpp"
-#include "lessons/pronoun/sentence_picks.hpp"
-#include "lessons/verb/sentence_picks.hpp"
+#include "lessons/lessons_test_support.hpp"
 #include "tests/support/sentence_words.hpp"
 
 namespace zeb {
 namespace {
 
-struct Record {
-    const char* name;
-    const SentencePick* pick;
-    int directions_rows;
-};
-
-const std::vector<Record> kRecords = {
-    {"noun Exercise 3", &noun::kExercise3, 6},
-    {"noun Extra Exercise 3", &noun::kExtraExercise3, 5},
-    {"pronoun Exercise 7", &pronoun::kExercise7, 6},
-    {"pronoun Extra Exercise 4", &pronoun::kExtraExercise4, 5},
-    {"pronoun Extra Exercise 5", &pronoun::kExtraExercise5, 5},
-    {"pronoun Extra Exercise 6", &pronoun::kExtraExercise6, 5},
-    {"adjective Exercise 11", &adjective::kExercise11, 7},
-    {"adjective Extra Exercise 7", &adjective::kExtraExercise7, 4},
-    {"adjective Extra Exercise 8", &adjective::kExtraExercise8, 4},
-    {"adjective Extra Exercise 9", &adjective::kExtraExercise9, 4},
-    {"verb Exercise 15", &verb::kExercise15, 5},
-    {"verb Extra Exercise 10", &verb::kExtraExercise10, 6},
-    {"adverb Exercise 19", &adverb::kExercise19, 7},
-    {"adverb Extra Exercise 11", &adverb::kExtraExercise11, 5},
-};
+auto picks = [](const test::LessonRecords& l) { return l.sentence_picks; };
 
 using test::lower;
 
@@ -67,27 +44,39 @@ bool has_stray_capital(std::string_view sentence) {
     return false;
 }
 
-bool is_noun_lesson(const SentencePick* pick) {
-    return pick == &noun::kExercise3 || pick == &noun::kExtraExercise3;
-}
-
+// In the noun lesson, where capitals count, the answer stands in the sentence in
+// lower case; elsewhere it stands once as keyed.
 TEST(SentencePickContent, EverySentenceFitsAndHoldsItsAnswer) {
-    for (const Record& r : kRecords) {
-        for (std::size_t i = 0; i < r.pick->items.size(); ++i) {
-            const SentencePickItem& item = r.pick->items[i];
-            SCOPED_TRACE(std::string(r.name) + " item " + std::to_string(i + 1) + ": \"" +
+    test::for_each_record(picks, [](const SentencePick& pick) {
+        for (std::size_t i = 0; i < pick.items.size(); ++i) {
+            const SentencePickItem& item = pick.items[i];
+            SCOPED_TRACE(std::string(pick.title) + " item " + std::to_string(i + 1) + ": \"" +
                          std::string(item.sentence) + "\"");
             EXPECT_FALSE(item.answer.empty());
             EXPECT_LE(item.sentence.size(), 53u);
             EXPECT_EQ(item.sentence.find('\n'), std::string_view::npos);
-            if (is_noun_lesson(r.pick)) {
+            // The right answer can be typed whole: it fits the limit and the row after
+            // the item's number in the field.
+            EXPECT_LE(item.answer.size(),
+                      std::min<std::size_t>(pick.answer_limit, kColumns - (kFieldColumn + kFieldNumberWidth) + 1));
+            if (pick.case_rule == CaseRule::Matters) {
                 EXPECT_TRUE(has_whole_word(item.sentence, lower(item.answer)));
                 EXPECT_FALSE(has_stray_capital(item.sentence));
             } else {
                 EXPECT_TRUE(has_whole_word(lower(item.sentence), lower(item.answer)));
+                test::expect_answer_once_as_keyed(item);
+                // A sentence that ends in quoted speech ("Dad said, \"Whew!\"") ends with its
+                // mark and then the closing quote, which opened after "said, ".
+                std::string_view s = item.sentence;
+                if (s.ends_with('"')) {
+                    EXPECT_EQ(std::count(s.begin(), s.end(), '"'), 2);
+                    EXPECT_NE(s.find(", \""), std::string_view::npos);
+                    s.remove_suffix(1);
+                }
+                test::expect_sentence_form({.sentence = s, .answer = item.answer});
             }
         }
-    }
+    });
 }
 
 TEST(SentencePickContent, NounCheckCatchesCapitalsAndPartWords) {
@@ -102,20 +91,33 @@ TEST(SentencePickContent, NounCheckCatchesCapitalsAndPartWords) {
 }
 
 TEST(SentencePickContent, ColouredLastItemReadsAsItsSentence) {
-    std::string shown;
-    for (const TextPiece& piece : noun::kExercise3.last_item_pieces) shown += piece.text;
-    EXPECT_EQ(shown, noun::kExercise3.items[19].sentence);
-    for (const Record& r : kRecords) {
-        if (r.pick != &noun::kExercise3) {
-            EXPECT_TRUE(r.pick->last_item_pieces.empty()) << r.name;
-        }
-    }
+    test::for_each_record(picks, [](const SentencePick& pick) {
+        if (pick.last_item_pieces.empty()) return;
+        std::string shown;
+        for (const TextPiece& piece : pick.last_item_pieces) shown += piece.text;
+        EXPECT_EQ(shown, pick.items.back().sentence);
+    });
+    EXPECT_FALSE(noun::kExercise3.last_item_pieces.empty());
 }
 
+// How many rows the directions take where that is set down.
+const std::map<std::string, int> kDirectionsRows = {
+    {"noun Exercise 3.", 6},          {"noun Extra Exercise 3.", 5},
+    {"pronoun Exercise 7.", 6},       {"pronoun Extra Exercise 4.", 5},
+    {"pronoun Extra Exercise 5.", 5}, {"pronoun Extra Exercise 6.", 5},
+    {"adjective Exercise 11.", 7},    {"adjective Extra Exercise 7.", 4},
+    {"adjective Extra Exercise 8.", 4}, {"adjective Extra Exercise 9.", 4},
+    {"verb Exercise 15.", 5},         {"verb Extra Exercise 10.", 6},
+    {"adverb Exercise 19.", 7},       {"adverb Extra Exercise 11.", 5},
+};
+
+// The directions stand on their rows in the indent, above what follows them on
+// the screen: the offer of the lists, or the N prompt.
 TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
-    for (const Record& r : kRecords) {
-        SCOPED_TRACE(r.name);
-        const SentencePick& p = *r.pick;
+    for (const test::LessonRecords& lesson : test::kLessons)
+        for (const SentencePick* pick : lesson.sentence_picks) {
+        const SentencePick& p = *pick;
+        SCOPED_TRACE(std::string(lesson.name) + " " + std::string(p.title));
         const std::string indent(p.directions_indent, ' ');
         std::string text = indent + std::string(p.title) + "  ";
         for (const TextPiece& piece : p.directions) text += piece.text;
@@ -124,7 +126,17 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
             rows.push_back(text.substr(start, nl - start));
         if (start < text.size()) rows.push_back(text.substr(start));
-        EXPECT_EQ(static_cast<int>(rows.size()), r.directions_rows);
+        if (const auto planned = kDirectionsRows.find(std::string(lesson.name) + " " + std::string(p.title));
+            planned != kDirectionsRows.end()) {
+            EXPECT_EQ(static_cast<int>(rows.size()), planned->second);
+        }
+        const int last_row = p.directions_row + static_cast<int>(rows.size()) - 1;
+        if (p.review_lists) {
+            EXPECT_LT(last_row, kOfferTop);
+        } else {
+            ASSERT_NE(p.next_prompt, nullptr);
+            EXPECT_LT(last_row, p.next_prompt->text.row);
+        }
         for (const std::string& row : rows) {
             EXPECT_LE(row.size(), 80u) << row;
             if (!row.empty()) {
@@ -135,12 +147,9 @@ TEST(SentencePickContent, DirectionsFillTheirRowsWithinTheScreen) {
         if (p.review_lists) {
             for (std::string_view line : p.offer_lines) EXPECT_LE(line.size(), 42u) << line;
         }
-        // The Z prompt names this exercise and stands in the grade's indent.
-        const PlacedText& z = p.z_prompt;
-        EXPECT_EQ(z.text, std::string(static_cast<std::size_t>(p.grade.indent), ' ') +
-                              "Type Z for a summary of your work on " + std::string(p.title));
-        EXPECT_LE(z.column - 1 + z.text.size(), 80u);
-        EXPECT_LE(p.grade.indent + p.grade.go_back.size(), 80u);
+        // The Z prompt, which names the exercise, and the go-back row fit their rows.
+        EXPECT_LE(z_prompt_text(p).size(), 80u);
+        EXPECT_LE(p.grade_indent + p.go_back.size(), 80u);
     }
 }
 

@@ -78,7 +78,7 @@ std::vector<std::pair<int, std::string>> wrong_first(int wrong) {
 }
 
 std::string z_prompt(const SentencePick& pick) {
-    return std::string(static_cast<std::size_t>(pick.grade.indent), ' ') +
+    return std::string(static_cast<std::size_t>(pick.grade_indent), ' ') +
            "Type Z for a summary of your work on " + std::string(pick.title);
 }
 
@@ -332,7 +332,7 @@ const std::vector<GradeCase> kGrades = {
 
 void check_grades(const SentencePick& real, int first_row_two, int first_row_one, int z_row) {
     const SentencePick pick = with_fake_pages(real);
-    const std::string indent(static_cast<std::size_t>(pick.grade.indent), ' ');
+    const std::string indent(static_cast<std::size_t>(pick.grade_indent), ' ');
     for (const GradeCase& g : kGrades) {
         SCOPED_TRACE("score " + std::to_string(g.score));
         FakeSystem sys;
@@ -340,7 +340,7 @@ void check_grades(const SentencePick& real, int first_row_two, int first_row_one
         answer(sys.keyboard, pick, wrong_first(20 - g.score));
         run_until_waiting(sys, pick);
         const VideoMemory& s = sys.screen();
-        const std::string second = g.second == "GO BACK" ? std::string(pick.grade.go_back) : g.second;
+        const std::string second = g.second == "GO BACK" ? std::string(pick.go_back) : g.second;
         const int row = second.empty() ? first_row_one : first_row_two;
         EXPECT_TRUE(has_text(s, 1, row, indent + g.first, BLACK, BLUE));
         EXPECT_EQ(test::trimmed_row(s, row), indent + g.first);

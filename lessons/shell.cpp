@@ -11,14 +11,14 @@ namespace zeb {
 namespace {
 
 const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
-    for (const ContentsEntry& e : lesson.entries)
-        if (e.letter == key_upper(letter)) return &e;
+    for (std::size_t i = 0; i < lesson.entries.size(); ++i)
+        if (entry_letter(i) == key_upper(letter)) return &lesson.entries[i];
     return nullptr;
 }
 
-std::string entry_row(const TableLook& look, const ContentsEntry& e) {
+std::string entry_row(const TableLook& look, const ContentsEntry& e, char letter) {
     if (look.letters_apart) return std::string(27, ' ') + std::string(e.text);
-    return std::string(23, ' ') + e.letter + std::string(4, ' ') + std::string(e.text);
+    return std::string(23, ' ') + letter + std::string(4, ' ') + std::string(e.text);
 }
 
 int show_prompt(Console& con, const ContinuePrompt& prompt) {
@@ -65,7 +65,9 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
         if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
         break;
     }
-    return find_entry(lesson, entry.next);
+    if (entry.on_n == OnN::NotOffered) return nullptr;
+    const auto next = static_cast<std::size_t>(&entry - lesson.entries.data()) + 1;
+    return next < lesson.entries.size() ? &lesson.entries[next] : nullptr;
 }
 
 }  // namespace
@@ -83,15 +85,15 @@ int show_contents(Console& con, const LessonContents& lesson) {
     std::string letters;
     for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
         const ContentsEntry& e = lesson.entries[i];
-        con.write_text(entry_row(look, e));
+        con.write_text(entry_row(look, e, entry_letter(i)));
         if (i + 1 < lesson.entries.size()) con.put_text("\n");
-        letters += e.letter;
+        letters += entry_letter(i);
     }
     if (look.letters_apart) {
         con.set_text_color(WHITE);
         for (std::size_t i = 0; i < lesson.entries.size(); ++i) {
             con.go_to(22, look.first_row + static_cast<int>(i));
-            con.write_text(std::string(1, lesson.entries[i].letter));
+            con.write_text(std::string(1, entry_letter(i)));
         }
     }
 

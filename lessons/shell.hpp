@@ -1,6 +1,6 @@
 #pragma once
 // The lesson shell: title screen, table of contents and the chain of pages that N
-// follows. One routine for all three lessons; each lesson is a LessonContents.
+// follows. One routine for every lesson; each lesson is a LessonContents.
 
 #include <array>
 #include <span>
@@ -49,39 +49,41 @@ enum class EntryKind {
     Exit,       // back to the operating system
 };
 
+// What N does after an entry's page: nothing (N is not offered), or the entry
+// below it in the table runs.
+enum class OnN { NotOffered, NextEntry };
+
+// An entry's letter is its place in the table, from A.
 struct ContentsEntry {
-    char letter = 0;
     std::string_view text;
     EntryKind kind = EntryKind::Page;
     void (*action)(Console&) = nullptr;
     void (*then)(Console&) = nullptr;  // runs straight after `action`, no prompt between
     int (*keyed_action)(Console&, LastKey&) = nullptr;
     const ContinuePrompt* prompt = nullptr;
-    char next = 0;  // the entry that N leads to; 0 when N is not offered
+    OnN on_n = OnN::NotOffered;
 };
 
 // Entries read like the table they draw.
-constexpr ContentsEntry page_entry(char letter, std::string_view text, void (*action)(Console&),
-                             const ContinuePrompt& prompt, char next = 0) {
-    return {.letter = letter, .text = text, .action = action, .prompt = &prompt, .next = next};
+constexpr ContentsEntry page_entry(std::string_view text, void (*action)(Console&),
+                                   const ContinuePrompt& prompt, OnN on_n = OnN::NotOffered) {
+    return {.text = text, .action = action, .prompt = &prompt, .on_n = on_n};
 }
 // A page after which the table comes back; `then`, when given, follows it at once.
-constexpr ContentsEntry page_then_table(char letter, std::string_view text,
-                                        void (*action)(Console&),
+constexpr ContentsEntry page_then_table(std::string_view text, void (*action)(Console&),
                                         void (*then)(Console&) = nullptr) {
-    return {.letter = letter, .text = text, .action = action, .then = then};
+    return {.text = text, .action = action, .then = then};
 }
-constexpr ContentsEntry keyed_page(char letter, std::string_view text,
-                                   int (*action)(Console&, LastKey&), char next) {
-    return {.letter = letter, .text = text, .kind = EntryKind::KeyedPage, .keyed_action = action,
-            .next = next};
+constexpr ContentsEntry keyed_page(std::string_view text, int (*action)(Console&, LastKey&), OnN on_n) {
+    return {.text = text, .kind = EntryKind::KeyedPage, .keyed_action = action, .on_n = on_n};
 }
-constexpr ContentsEntry main_menu_entry(char letter, std::string_view text) {
-    return {.letter = letter, .text = text, .kind = EntryKind::MainMenu};
+constexpr ContentsEntry main_menu_entry(std::string_view text) {
+    return {.text = text, .kind = EntryKind::MainMenu};
 }
-constexpr ContentsEntry exit_entry(char letter, std::string_view text) {
-    return {.letter = letter, .text = text, .kind = EntryKind::Exit};
-}
+constexpr ContentsEntry exit_entry(std::string_view text) { return {.text = text, .kind = EntryKind::Exit}; }
+
+// The letter of the table's entry at `index` (from 0).
+constexpr char entry_letter(std::size_t index) { return static_cast<char>('A' + index); }
 
 struct TableLook {
     Colour background;
@@ -90,8 +92,8 @@ struct TableLook {
     std::string_view title;
     int first_row;       // of the entries
     Colour entry_colour;
-    // false: each row is 23 blanks, the letter, 4 blanks and the text.
-    // true: each row is 27 blanks and the text; the letters follow in WHITE at column 22.
+    // false: each row holds the letter and the text, in the entry colour.
+    // true: each row holds the text alone; the letters follow in WHITE to its left.
     bool letters_apart;
     int prompt_column;   // of "Type the letter of your choice.   " on row 22
 };
@@ -99,7 +101,7 @@ struct TableLook {
 struct LessonContents {
     std::string_view program;                // "NOUN": what the record files results under
     TableLook look;
-    std::span<const ContentsEntry> entries;  // in table order, letters from A
+    std::span<const ContentsEntry> entries;  // in table order
     std::string_view loading_text;           // written while the main menu starts
     std::string_view failure_label;          // names the main menu when its start fails
 };

@@ -84,7 +84,7 @@ const std::vector<TableCase> kTables = {
       "Page A-14 - Extra Exercise #14"}},
     {"Preposition", &kPrepositionContents, RED, 28, 4, 6, true, 22,
      {"Page 39  -  Prepositions defined", "Page 40  -  Exercise #21", "Page 41  -  Exercise #22",
-      "Page 42  -  Preposition or adverb?  The word \"to\"", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
+      "Page 42  -  Prepositions, adverbs, and the word \"to\"", "Page 43  -  Exercise #23", "Page 44  -  Exercise #24",
       "Page 45  -  Review of prepositions", "Page 46  -  Review Exercise F", "FOOTNOTES",
       "MAIN MENU", "EXIT     -  Return to DOS", "Page A-12 - Extra Exercise #12"}},
 };
@@ -181,8 +181,8 @@ constexpr auto kFakes = fake_pages(std::make_index_sequence<14>());
 struct FakedLesson {
     explicit FakedLesson(const LessonContents& real)
         : entries(real.entries.begin(), real.entries.end()), contents(real) {
-        for (ContentsEntry& e : entries) {
-            const auto i = static_cast<std::size_t>(e.letter - 'A');
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ContentsEntry& e = entries[i];
             if (e.action) e.action = kFakes.first[i];
             if (e.then) e.then = kFakes.first[i];  // shows as the entry's letter again
             if (e.keyed_action) e.keyed_action = kFakes.second[i];

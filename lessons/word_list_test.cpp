@@ -29,7 +29,7 @@ const WordListExercise& kPronoun6 = pronoun::kExercise6List;
 const WordListExercise& kAdjective10 = adjective::kExercise10List;
 
 std::vector<std::string> answers_scoring(const WordListExercise& e, int score) {
-    return test::answers_scoring(e.display, score);
+    return test::answers_scoring(e.listed, score);
 }
 
 void type_answers(test::ScriptedKeyboard& keyboard, const WordListExercise& e,
@@ -137,7 +137,7 @@ TEST(WordListZPrompt, IsWrittenAgainAfterEveryOtherKey) {
         test::FakePrinter printer;
         test::FakeClock clock;
         Platform platform{display, keyboard, loader, printer, clock};
-        Console con(platform, FillForm::Lesson);
+        Console con(platform, FillForm::AllRows);
         keyboard.video = &con;
         run_word_list_exercise(con, *e);
         // The screen as it stood when the x and the Z were asked for, each after a wipe.

@@ -2,5 +2,5 @@
 #include "screen/run_command.hpp"
 
 int main(int argc, char** argv) {
-    return zeb::run_command(argc, argv, zeb::FillForm::Menu, [](zeb::Console& con) { zeb::run_zeb(con); });
+    return zeb::run_command(argc, argv, zeb::FillForm::AboveBottomRow, [](zeb::Console& con) { zeb::run_zeb(con); });
 }

@@ -17,7 +17,7 @@ using test::ProgramStarted;
 using test::ScriptExhausted;
 
 struct Zeb : ::testing::Test {
-    FakeSystem sys{FillForm::Menu};
+    FakeSystem sys{FillForm::AboveBottomRow};
     const VideoMemory& screen() const { return sys.screen(); }
     // Runs ZEB until the script runs out.
     void run() { EXPECT_THROW(main_menu(sys.con), ScriptExhausted); }
@@ -66,6 +66,30 @@ TEST_F(Zeb, TitleScreenGeometry) {
     EXPECT_EQ(sys.clock.pauses, std::vector<unsigned>{6000});
 }
 
+// The K that ends MAROK, each of its seven rows whole, with the blanks around it.
+TEST_F(Zeb, TitlesKIsAWholeSevenRowLetter) {
+    show_title(sys.con, kMenuTitle);
+    const char* k[] = {"**  **", "** ** ", "****  ", "***   ", "****  ", "** ** ", "**  **"};
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(has_text(screen(), 58, 16 + r, std::string("   ") + k[r], YELLOW, RED)) << test::dump(screen());
+        EXPECT_TRUE(is_blank(screen(), 16 + r, RED, 67));
+    }
+}
+
+// The M that begins MENU, seven rows, each whole from column 15.
+TEST_F(Zeb, MenusMIsAWholeSevenRowLetter) {
+    sys.keyboard.type("x");
+    run();
+    const char* m[] = {"**       **", "***     ***", "** *   * **", "**  * *  **",
+                       "**   *   **", "**       **", "**       **"};
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(is_blank(screen(), 4 + r, RED, 1, 14));
+        EXPECT_TRUE(has_text(screen(), 15, 4 + r, std::string(m[r]) + "     ", YELLOW, RED)) << test::dump(screen());
+    }
+}
+
 TEST_F(Zeb, MainMenuRowByRowAndOtherKeysChangeNothing) {
     sys.keyboard.type("xA1 \r\x1b").special(keys::scan::Down).special(keys::scan::F1);
     run();
@@ -82,7 +106,7 @@ TEST_F(Zeb, FillLeavesRow25AsTheLessonLeftIt) {
     VideoMemory left;
     for (int c = 1; c <= 80; ++c) left.at(c, 25) = Cell{' ', make_attribute(WHITE, BLUE)};
     left.set_cursor(1, 25);
-    FakeSystem zeb(FillForm::Menu, left);
+    FakeSystem zeb(FillForm::AboveBottomRow, left);
     zeb.keyboard.type("q");
     EXPECT_THROW(run_zeb(zeb.con), ScriptExhausted);
     EXPECT_TRUE(is_blank(zeb.screen(), 25, BLUE));
@@ -130,7 +154,7 @@ TEST_F(Zeb, ChapterTwoMenuAndNineRepaintsTheMainMenu) {
     EXPECT_TRUE(has_text(s, 1, 20, "                 0.  Exit  -  Return to DOS", WHITE, BLUE));
     EXPECT_TRUE(has_text(s, 1, 23, "                 Type the ", GREEN, BLUE));
 
-    FakeSystem again{FillForm::Menu};
+    FakeSystem again{FillForm::AboveBottomRow};
     again.keyboard.type("c9");
     EXPECT_THROW(main_menu(again.con), ScriptExhausted);
     expect_main_menu(again.screen());
@@ -140,7 +164,7 @@ TEST_F(Zeb, ChapterTwoMenuAndNineRepaintsTheMainMenu) {
 
 TEST_F(Zeb, ZeroExitsFromEitherChapterMenu) {
     for (const char* keys : {"B0", "c0"}) {
-        FakeSystem z{FillForm::Menu};
+        FakeSystem z{FillForm::AboveBottomRow};
         z.keyboard.type(keys);
         EXPECT_THROW(main_menu(z.con), ProgramExited) << keys;
         EXPECT_TRUE(is_blank(z.screen(), 1, BLUE));
@@ -167,7 +191,7 @@ TEST_F(Zeb, EveryLaunchStartsItsExactPathAndName) {
                           Case{"C4R", "B:\\CONJUNCT.EXE", "CONJUNCT.EXE", "Loading CONJUNCTION...", 15, true},
                           Case{"C5R", "B:\\INTERJEC.EXE", "INTERJEC.EXE", "Loading INTERJECTION...", 15, true}}) {
         SCOPED_TRACE(c.keys);
-        FakeSystem z{FillForm::Menu};
+        FakeSystem z{FillForm::AboveBottomRow};
         z.loader.install(c.path);
         z.keyboard.type(c.keys);
         try {
@@ -184,7 +208,7 @@ TEST_F(Zeb, EveryLaunchStartsItsExactPathAndName) {
             EXPECT_TRUE(has_text(left, 15, 6, "Place Disk #2 in Drive 2 and then type R for READY.", GREEN, BLUE));
             EXPECT_TRUE(has_text(left, 15, 8, "Or type M to go back to MAIN MENU.", GREEN, BLUE));
             // Without the R nothing starts.
-            FakeSystem waiting{FillForm::Menu};
+            FakeSystem waiting{FillForm::AboveBottomRow};
             waiting.loader.install(c.path);
             waiting.keyboard.type(std::string(c.keys, 2));
             EXPECT_THROW(main_menu(waiting.con), ScriptExhausted);
@@ -205,7 +229,7 @@ TEST_F(Zeb, AFailedStartIsReportedOnRow13AndTheMenuKeysActOn) {
     for (int row : {1, 11, 14, 16, 24}) EXPECT_TRUE(is_blank(s, row, BLUE)) << row;
     EXPECT_TRUE(test::cursor_at(s, 1, 14));
 
-    FakeSystem z{FillForm::Menu};
+    FakeSystem z{FillForm::AboveBottomRow};
     z.loader.fail("A:\\PRONOUN.EXE", "Permission denied");
     z.keyboard.type("B2x4").type("9");
     EXPECT_THROW(main_menu(z.con), ScriptExhausted);
@@ -229,7 +253,7 @@ TEST_F(Zeb, SecondDiskPrompt) {
     EXPECT_TRUE(sys.loader.starts.empty());
 
     // R with nothing on drive B: the prompt, the loading line and the report stay.
-    FakeSystem z{FillForm::Menu};
+    FakeSystem z{FillForm::AboveBottomRow};
     z.keyboard.type("C3R");
     EXPECT_THROW(main_menu(z.con), ScriptExhausted);
     const VideoMemory& s = z.screen();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "screen/ascii.hpp"
 #include "screen/keys.hpp"
 
 namespace zeb {
@@ -34,8 +35,8 @@ void Console::put_formatted(std::string_view format, const std::vector<std::stri
     for (std::size_t i = 0; i + 1 < format.size(); ++i) {
         if (format[i] != '%' || (format[i + 1] != 'd' && format[i + 1] != 's')) continue;
         write_text(format.substr(start, i - start));
-        if (next_value < values.size()) write_text(values[next_value]);
-        ++next_value;
+        // Format<N> holds exactly as many "%d" and "%s" as there are values.
+        write_text(values[next_value++]);
         start = i + 2;
         ++i;
     }
@@ -54,7 +55,7 @@ void Console::put_char(char c) {
     advance();
 }
 
-void Console::echo_char(char c) {
+void Console::put_char_in_cell_colours(char c) {
     video_.at(video_.cursor_column(), video_.cursor_row()).ch = c;
     advance();
 }
@@ -127,7 +128,7 @@ std::string Console::input_line(std::size_t capacity) {
         if (key < 32 || key > 126) continue;  // only printable text is taken
         if (line.size() >= limit) continue;   // the line is full: refuse the key
         line.push_back(static_cast<char>(key));
-        echo_char(static_cast<char>(key));
+        put_char_in_cell_colours(static_cast<char>(key));
     }
     new_line();
     return line;
@@ -137,6 +138,15 @@ void Console::flush_input() {
     // Draining waits for typing to pause, so the screen written so far shows first.
     present();
     platform_.keyboard.discard_pending();
+}
+
+void Console::take_rest_of_press(int key) {
+    present();
+    for (;;) {
+        const int next = platform_.keyboard.key_within(kHeldKeyGapMs);
+        if (next < 0 || next > 127 || ascii_upper(next) != ascii_upper(key)) return;
+        platform_.keyboard.next_key();
+    }
 }
 
 void Console::pause_ms(unsigned milliseconds) {
@@ -154,7 +164,7 @@ void Console::report_failure(std::string_view label) {
     std::string line(label);
     line += ": ";
     line += failure_reason_.empty() ? std::string("Unknown error") : failure_reason_;
-    for (char c : line) echo_char(c);
+    for (char c : line) put_char_in_cell_colours(c);
     new_line();
     platform_.loader.note_failure(line);
 }

@@ -31,8 +31,9 @@ private:
     std::string_view text_;
 };
 
-// How many rows fill_screen paints: the lessons paint all 25, the main menu 24.
-enum class FillForm { Lesson, Menu };
+// How fill_screen paints: all 25 rows, the cursor back at 1,1 (the lessons), or
+// the 24 rows above the bottom one, the cursor left at 1,25 (the main menu).
+enum class FillForm { AllRows, AboveBottomRow };
 
 // The eight console operations of the text screen, plus program start, the failure
 // report and the printer. Every screen routine takes the Console it draws on.
@@ -69,6 +70,14 @@ public:
     std::string input_line(std::size_t capacity);
     void flush_input();
     void pause_ms(unsigned milliseconds);
+    // After a key has been acted on: takes the rest of the same press, the repeats
+    // of a held key (or a paste of it) that follow it with no pause longer than
+    // kHeldKeyGapMs between them. A pause, or another key, ends the press; that
+    // key is left for the next read.
+    void take_rest_of_press(int key);
+    // Longer than a held key waits before it starts repeating (a quarter to two
+    // thirds of a second on the usual keyboards), far longer than between repeats.
+    static constexpr unsigned kHeldKeyGapMs = 750;
 
     // Starts the program at `dos_path` in place of this one; returns only on failure,
     // keeping the reason for report_failure.
@@ -102,7 +111,7 @@ private:
 
     void put_formatted(std::string_view format, const std::vector<std::string>& values);
     void put_char(char c);                // in the current attribute
-    void echo_char(char c);               // in the cell's own attribute
+    void put_char_in_cell_colours(char c);  // the echo and the failure report
     void new_line();
     void advance();
     void present();

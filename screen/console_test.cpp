@@ -34,7 +34,7 @@ TEST(Attributes, StartFromTheCellUnderTheCursorWithoutBlink) {
     VideoMemory inherited;
     inherited.at(5, 25).attr = 0x9E;
     inherited.set_cursor(5, 25);
-    FakeSystem sys(FillForm::Menu, inherited);
+    FakeSystem sys(FillForm::AboveBottomRow, inherited);
     EXPECT_EQ(sys.con.attribute(), 0x1E);
 }
 

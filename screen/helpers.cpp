@@ -11,9 +11,9 @@ void blank_row(Console& con) {
 void fill_screen(Console& con) {
     con.begin_screen();
     con.go_to(1, 1);
-    const int rows = con.fill_form() == FillForm::Menu ? kRows - 1 : kRows;
+    const int rows = con.fill_form() == FillForm::AboveBottomRow ? kRows - 1 : kRows;
     for (int i = 0; i < rows; ++i) blank_row(con);
-    if (con.fill_form() == FillForm::Lesson) con.go_to(1, 1);
+    if (con.fill_form() == FillForm::AllRows) con.go_to(1, 1);
 }
 
 int read_plain_key(Console& con) {

@@ -10,8 +10,9 @@ namespace zeb {
 // 80 blanks in the current attribute: one whole row when standing at column 1.
 void blank_row(Console& con);
 
-// Paints the screen in the current background: 25 rows in the lessons (cursor back
-// at 1,1), 24 rows in the main menu (cursor left at 1,25, row 25 untouched).
+// Paints the screen in the current background, as the console's FillForm says:
+// all 25 rows (cursor back at 1,1), or the 24 above the bottom row (cursor left
+// at 1,25, row 25 untouched).
 void fill_screen(Console& con);
 
 // The key with a-z made capital; every other key stays as it is.

@@ -4,7 +4,6 @@ namespace zeb::keys {
 
 // Character codes the programs act on.
 constexpr int Backspace = 8;
-constexpr int Tab = 9;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
 constexpr int CtrlC = 3;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,7 @@
 namespace zeb {
 
 // What the screen kit needs from the machine. Linux implements these in
-// screen/linux/; the tests implement them as fakes.
+// screen/linux/, the web page in screen/web/; the tests implement them as fakes.
 
 // Shows the video memory on the real screen.
 class Display {
@@ -24,6 +25,10 @@ public:
     virtual void begin_screen() {}
 };
 
+// The most keys typed ahead that outlive a program start, on either platform; a
+// longer queue (a long paste) keeps its first keys.
+inline constexpr std::size_t kMostKeysHandedOn = 4096;
+
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
@@ -32,6 +37,10 @@ public:
     virtual int next_key() = 0;
     // Discards keys typed and not yet read.
     virtual void discard_pending() = 0;
+    // Waits up to `milliseconds` for a key and tells it without taking it (the
+    // next next_key() gives it); -1 when none came in that time. A keyboard that
+    // keeps no time (a test's) says none came.
+    virtual int key_within(unsigned /*milliseconds*/) { return -1; }
 };
 
 class ProgramLoader {

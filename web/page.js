@@ -17,6 +17,7 @@ var ZebPage = (function () {
   };
   // Tab is the browser's: it moves between the page's controls, never into a trap.
   var NAMED = { Enter: 13, Backspace: 8, Escape: 27 };
+  var CONTROL = { h: 8, m: 13, '[': 27 };
 
   var screen, rows = [], cursor, banner, failureLine, printout, typist;
   var programs = [];       // {path, name, title}, in the order of the site's table
@@ -26,9 +27,24 @@ var ZebPage = (function () {
   var wake = null;         // resolves the program's wait for a key
   var alarm = null;        // ends the program's pause early (Ctrl-C, another program)
   var restart = null;      // resolves the wait after the tutorial has ended
+  var pasteRest = '';      // the part of a paste not yet turned into keys
+  var afterCR = false;     // the last character typed was a CR (an LF after it is the same line end)
+  var draining = false;    // typed input is being dropped until typing pauses
+  var lastArrival = 0;     // when the last key came
+  var lastBreath = 0;      // when the program last let the page run
+  var printing = Promise.resolve();  // settles once the last printout has gone to the dialog
+
+  // A paste becomes keys this many characters at a time, and the program takes
+  // keys for at most this long before the page gets a turn: the page stays
+  // responsive however much is pasted.
+  var PASTE_BATCH = 4096;
+  var BREATH_MS = 25;
+  // A discard waits for typing to pause this long (or gives up after a second),
+  // as the terminal edition does.
+  var QUIET_MS = 30;
+  var GIVE_UP_MS = 1000;
 
   function deliver(code) {
-    reader.took(code);
     if (restart) {
       var r = restart;
       restart = null;
@@ -38,7 +54,10 @@ var ZebPage = (function () {
     if (code < 0) {
       interruption = code;
       keys.length = 0;
+      pasteRest = '';
     } else {
+      lastArrival = Date.now();
+      if (draining) return;
       keys.push(code);
     }
     if (wake) {
@@ -61,6 +80,15 @@ var ZebPage = (function () {
     if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && (k === 'c' || k === 'C')) {
       var sel = window.getSelection();
       return sel && !sel.isCollapsed && String(sel).length ? 'copy' : BREAK;
+    }
+    // The control keys that give a character in a terminal give it here too:
+    // Ctrl-H is Backspace, Ctrl-M Enter, Ctrl-[ Esc.
+    if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && CONTROL.hasOwnProperty(k.toLowerCase()))
+      return CONTROL[k.toLowerCase()];
+    // Alt with a character is Esc and the character, as a terminal sends it.
+    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && k.length === 1) {
+      var a = k.charCodeAt(0);
+      return a >= 32 && a <= 126 ? [27, a] : null;
     }
     // Other shortcuts are the browser's; AltGr typing a character is not one.
     if (((e.ctrlKey || e.altKey) && !altGr) || e.metaKey) return null;
@@ -85,19 +113,50 @@ var ZebPage = (function () {
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools).
     if (e.key !== 'F11' && e.key !== 'F12') e.preventDefault();
-    deliver(code);
+    afterCR = false;
+    if (Array.isArray(code)) code.forEach(deliver);
+    else deliver(code);
   }
 
-  // Pasted text arrives as typed keys; a line end (CR LF, CR or LF) is one Enter.
+  // Pasted text arrives as typed keys, after any paste still being typed; a line
+  // end (CR LF, CR or LF) is one Enter, also when a batch ends between its CR and LF.
   function typeText(text) {
-    for (var i = 0; i < text.length; ++i) {
-      var c = text.charCodeAt(i);
-      if (c === 13) {
-        if (text.charCodeAt(i + 1) === 10) ++i;
-        deliver(13);
-      } else if (c === 10) deliver(13);
+    var idle = pasteRest.length === 0;
+    pasteRest += text;
+    if (idle) typeBatch();
+  }
+  function typeBatch() {
+    var batch = pasteRest.slice(0, PASTE_BATCH);
+    pasteRest = pasteRest.slice(batch.length);
+    for (var i = 0; i < batch.length; ++i) {
+      var c = batch.charCodeAt(i);
+      var cr = afterCR;
+      afterCR = c === 13;
+      if (c === 13 || (c === 10 && !cr)) deliver(13);
       else if (c === 9 || (c >= 32 && c <= 126)) deliver(c);
     }
+    if (pasteRest.length) setTimeout(typeBatch, 0);
+  }
+
+  // Resolves once a discard is over: what comes until typing pauses is dropped,
+  // the rest of a paste with it.
+  function drained() {
+    if (!draining) return Promise.resolve();
+    var giveUp = Date.now() + GIVE_UP_MS;
+    return new Promise(function (resolve) {
+      (function look() {
+        var busy = keys.length > 0 || pasteRest.length > 0;
+        keys.length = 0;
+        pasteRest = '';
+        var now = Date.now();
+        if (interruption !== null || now > giveUp || (!busy && now - lastArrival >= QUIET_MS)) {
+          draining = false;
+          resolve();
+        } else {
+          setTimeout(look, QUIET_MS);
+        }
+      })();
+    });
   }
 
   function onPaste(e) {
@@ -221,7 +280,7 @@ var ZebPage = (function () {
     var shown = [];              // each row as drawn: its characters and colours
     var heard = [];              // each row as last said
     var captions = [];           // {top, bottom, words, element}
-    var typedKeys = [];          // delivered since the program last waited
+    var typedKeys = [];          // taken by the program since the reader last spoke
     var cursorThen = { column: 1, row: 1 };
     var answerFrom = null;       // the cell where the answer being typed begins
     var answer = '';
@@ -304,7 +363,7 @@ var ZebPage = (function () {
         typist.addEventListener('compositionend', function () { composing = false; });
       },
       drew: function (row, signature) { shown[row - 1] = signature; },
-      took: function (code) { typedKeys.push(code); },
+      took: function (code) { typedKeys.push(code); },  // a key the program has taken
       caption: function (top, bottom, words) {
         captions = captions.filter(function (c) {
           if (c.bottom < top || c.top > bottom) return true;
@@ -319,8 +378,10 @@ var ZebPage = (function () {
       showAnswer: writeAnswer,
       beginScreen: function () { repainted = true; },
 
-      // Called whenever the program starts to wait: says what changed, once.
+      // Called whenever the program starts to wait: says what changed, once. While
+      // keys typed ahead (or a paste) are still to come, it waits for them.
       settle: function () {
+        if (keys.length || pasteRest.length || interruption !== null) return;
         var now = { column: +cursor.dataset.column || 1, row: +cursor.dataset.row || 1 };
         captions = captions.filter(function (c) {
           if (holds(c)) return true;
@@ -490,45 +551,98 @@ var ZebPage = (function () {
       if (tall && document.activeElement === typist) typist.scrollIntoView({ block: 'nearest' });
     },
 
+    // A key at once, or NO_KEY when there is none, a discard is still going on, or
+    // the program has kept the page from running for long enough: then it waits.
     takeKey: function () {
       if (interruption !== null) {
         var code = interruption;
         interruption = null;
+        reader.took(code);
         return code;
       }
-      return keys.length ? keys.shift() : NO_KEY;
+      if (draining || !keys.length || Date.now() - lastBreath > BREATH_MS) return NO_KEY;
+      reader.took(keys[0]);
+      return keys.shift();
     },
     waitKey: function () {
       reader.settle();
       var self = this;
-      return new Promise(function (resolve) {
-        wake = function () { resolve(self.takeKey()); };
+      return drained().then(function () {
+        return new Promise(function (resolve) {
+          var take = function () {
+            lastBreath = Date.now();
+            resolve(self.takeKey());
+          };
+          // Keys already there are taken after the page has had its turn.
+          if (keys.length || interruption !== null) setTimeout(take, 0);
+          else wake = take;
+        });
+      });
+    },
+    // The next key without taking it, waiting up to `ms` for one (a printout
+    // still to go to the dialog counts as the moment it goes); NO_KEY when none
+    // came. Ctrl-C or another program is taken and given instead.
+    keyWithin: function (ms) {
+      return Promise.all([drained(), printing]).then(function () {
+        return new Promise(function (resolve) {
+          var timer = null;
+          var look = function () {
+            if (timer !== null) clearTimeout(timer);
+            wake = null;
+            lastBreath = Date.now();
+            if (interruption !== null) {
+              var code = interruption;
+              interruption = null;
+              resolve(code);
+            } else resolve(keys.length ? keys[0] : NO_KEY);
+          };
+          if (keys.length || interruption !== null) return setTimeout(look, 0);
+          wake = look;
+          timer = setTimeout(function () { timer = null; look(); }, ms);
+        });
       });
     },
     // Keys typed meanwhile stay queued; Ctrl-C or another program ends the pause.
     sleep: function (ms) {
       reader.settle();
-      return new Promise(function (resolve) {
-        var timer = setTimeout(function () {
-          alarm = null;
-          resolve(NO_KEY);
-        }, ms);
-        alarm = function () {
-          clearTimeout(timer);
-          var code = interruption;
-          interruption = null;
-          resolve(code);
-        };
+      return drained().then(function () {
+        return new Promise(function (resolve) {
+          var timer = setTimeout(function () {
+            alarm = null;
+            lastBreath = Date.now();
+            resolve(NO_KEY);
+          }, ms);
+          alarm = function () {
+            clearTimeout(timer);
+            var code = interruption;
+            interruption = null;
+            resolve(code);
+          };
+        });
       });
     },
-    discardKeys: function () { keys.length = 0; },
+    // Drops what has been typed and not taken, and, at the next wait, what comes
+    // until typing pauses.
+    discardKeys: function () {
+      keys.length = 0;
+      pasteRest = '';
+      draining = true;
+    },
+    keysWaiting: function () { return keys.length > 0 && interruption === null; },
+    // A program start hands on at most `most` keys typed ahead, as the terminal
+    // edition does; what is not typed yet of a paste goes on arriving.
+    keepKeys: function (most) { if (keys.length > most) keys.length = most; },
     // True while the program waits, for a key or in a pause, with no key left to take.
-    waiting: function () { return (wake !== null || alarm !== null) && keys.length === 0; },
+    waiting: function () {
+      return (wake !== null || alarm !== null) && keys.length === 0 && pasteRest.length === 0;
+    },
 
     // The last screen stays, dimmed, under one line; any key starts the main menu.
     waitRestart: function (failure) {
       reader.settle();
       keys.length = 0;
+      pasteRest = '';
+      draining = false;
       interruption = null;
       failureLine.textContent = failure;
       failureLine.hidden = !failure;
@@ -550,10 +664,16 @@ var ZebPage = (function () {
       printout.textContent = text;
       document.body.classList.add('listing');
       listingPending = true;
-      setTimeout(function () {
-        if (typeof window.print === 'function') window.print();
-        else offerFile(text);
-      }, 0);
+      printing = new Promise(function (resolve) {
+        setTimeout(function () {
+          try {
+            if (typeof window.print === 'function') window.print();
+            else offerFile(text);
+          } finally {
+            resolve();
+          }
+        }, 0);
+      });
     },
 
     // The teacher's record: one result (the JSON of zeb_page_record in

@@ -15,20 +15,20 @@ constexpr ContinuePrompt kSpeechReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    page_entry('A', "Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, 'B'),
-    page_entry('B', "Page 17  -  Exercise #9", adjective::exercise_9, kDrillPrompt, 'C'),
-    page_entry('C', "Page 18  -  Exercise #10", adjective::exercise_10, kSummaryPrompt, 'D'),
+    page_entry("Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, OnN::NextEntry),
+    page_entry("Page 17  -  Exercise #9", adjective::exercise_9, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 18  -  Exercise #10", adjective::exercise_10, kSummaryPrompt, OnN::NextEntry),
     // Exercise 11 opens with the proper adjectives screen itself.
-    page_entry('D', "Page 19  -  Exercise #11", adjective::exercise_11, kSentenceSummaryPrompt, 'E'),
-    keyed_page('E', "Page 20  -  Exercise #12", adjective::rewriting_exercise, 'F'),
-    page_entry('F', "Page 21  -  Review parts of speech", adjective::speech_review_page, kSpeechReviewPrompt, 'G'),
-    page_then_table('G', "Page 22  -  Review Exercise C", adjective::review_exercise_c),
-    page_then_table('H', "FOOTNOTES", show_footnotes),
-    main_menu_entry('I', "MAIN MENU"),
-    exit_entry('J', "EXIT     -  Return to DOS"),
-    page_entry('K', "Page A-7 -  Extra Exercise #7", adjective::extra_exercise_7, kSummaryPrompt, 'L'),
-    page_entry('L', "Page A-8 -  Extra Exercise #8", adjective::extra_exercise_8, kSummaryPrompt, 'M'),
-    page_entry('M', "Page A-9 -  Extra Exercise #9", adjective::extra_exercise_9, kLastSummaryPrompt),
+    page_entry("Page 19  -  Exercise #11", adjective::exercise_11, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 20  -  Exercise #12", adjective::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 21  -  Review parts of speech", adjective::speech_review_page, kSpeechReviewPrompt, OnN::NextEntry),
+    page_then_table("Page 22  -  Review Exercise C", adjective::review_exercise_c),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
+    page_entry("Page A-7 -  Extra Exercise #7", adjective::extra_exercise_7, kSummaryPrompt, OnN::NextEntry),
+    page_entry("Page A-8 -  Extra Exercise #8", adjective::extra_exercise_8, kSummaryPrompt, OnN::NextEntry),
+    page_entry("Page A-9 -  Extra Exercise #9", adjective::extra_exercise_9, kLastSummaryPrompt),
 };
 
 }  // namespace

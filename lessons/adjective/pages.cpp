@@ -72,7 +72,7 @@ constexpr PageStep kWhereAdjectivesStand[] = {
     text("Type N for NEXT screen.    "),
 };
 
-// Row 22 stays empty: the lesson writes its continue prompt there.
+// The lesson writes its continue prompt on a row the page leaves empty.
 constexpr PageStep kTheArticle[] = {
     fill({.text = YELLOW, .background = BLUE}),
     at({.column = 1, .row = 5}),

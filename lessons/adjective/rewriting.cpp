@@ -1,5 +1,6 @@
 // Exercise 12, page 20: an adjective in each blank.
 #include "lessons/adjective/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/adjective/rewriting.hpp"
 
 namespace zeb::adjective {
@@ -19,7 +20,7 @@ const RewritingExercise kRewriting{
     .example = "     We had an ________ time last night.\n",
     .example_colour = WHITE,
     .rewritten = "     We had an {exciting }time last night.\n",
-    .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
+    .next_prompt = forms::kRewritingNextPrompt,
     .sentences = {
         "What a ___________ sunset it is!",
         "The __________ dog barked at the cat.",
@@ -34,16 +35,9 @@ const RewritingExercise kRewriting{
     },
     .answer_place = AnswerPlace::fixed_rows,
     .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentence. "},
-    .printer_rows = {.colours = {.text = GREEN, .background = RED},
-                     .pieces = {{.column = 1, .row = 17,
-                                 .text = "     For a printout of your answers, turn your printer on and\n"
-                                         "     type the letter P for PRINTER.\n\n"}}},
-    .continue_row = {.colours = {.text = GREEN, .background = MAGENTA},
-                     .pieces = {{.column = 1, .row = 21,
-                                 .text = "     To continue without printing, type N. \n\n"}}},
-    .index_row = {.colours = {.text = GREEN, .background = RED},
-                  .pieces = {{.column = 6, .row = 24,
-                                 .text = "To return to INDEX, type I.  "}}},
+    .printer_rows = forms::rewriting_printer_rows(),
+    .continue_row = forms::rewriting_continue_row(),
+    .index_row = forms::rewriting_index_row(),
 };
 
 int rewriting_exercise(Console& con, LastKey& last_key) {

@@ -12,19 +12,19 @@ constexpr ContinuePrompt kReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page 31  -  Adverbs defined", adverb::adverbs_defined_page, 'B'),
-    page_entry('B', "Page 32  -  Exercise #17", adverb::exercise_17, kDrillPrompt, 'C'),
-    page_entry('C', "Page 33  -  Exercise #18", adverb::exercise_18, kSummaryPrompt, 'D'),
-    keyed_page('D', "Page 34  -  Finding adverbs", adverb::finding_adverbs_page, 'E'),
-    page_entry('E', "Page 35  -  Exercise #19", adverb::exercise_19, kSentenceSummaryPrompt, 'F'),
-    keyed_page('F', "Page 36  -  Exercise #20", adverb::rewriting_exercise, 'G'),
-    page_entry('G', "Page 37  -  Review of adverbs", adverb::adverb_review_page, kReviewPrompt, 'H'),
-    page_then_table('H', "Page 38  -  Review Exercise E", adverb::review_exercise_e),
-    page_then_table('I', "FOOTNOTES", show_footnotes),
-    main_menu_entry('J', "MAIN MENU"),
-    exit_entry('K', "EXIT     -  Return to DOS"),
+    keyed_page("Page 31  -  Adverbs defined", adverb::adverbs_defined_page, OnN::NextEntry),
+    page_entry("Page 32  -  Exercise #17", adverb::exercise_17, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 33  -  Exercise #18", adverb::exercise_18, kSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 34  -  Finding adverbs", adverb::finding_adverbs_page, OnN::NextEntry),
+    page_entry("Page 35  -  Exercise #19", adverb::exercise_19, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 36  -  Exercise #20", adverb::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 37  -  Review of adverbs", adverb::adverb_review_page, kReviewPrompt, OnN::NextEntry),
+    page_then_table("Page 38  -  Review Exercise E", adverb::review_exercise_e),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
     // With a two-digit extra number one blank stands on each side of the dash.
-    page_entry('L', "Page A-11 - Extra Exercise #11", adverb::extra_exercise_11, kLastSummaryPrompt),
+    page_entry("Page A-11 - Extra Exercise #11", adverb::extra_exercise_11, kLastSummaryPrompt),
 };
 
 }  // namespace

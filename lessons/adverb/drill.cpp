@@ -7,8 +7,8 @@
 
 namespace zeb::adverb {
 
-// Five explanations take two rows: with every answer wrong the counts stand on
-// row 23 and nothing scrolls.
+// Some explanations take two rows, but with every answer wrong nothing scrolls: the
+// counts stand above the lesson's prompt.
 const MarkingDrill kDrill{
     .heading = "     Exercise 17  ",
     .instruction = {.before_plus = "As each phrase comes up on the screen, type ",
@@ -20,9 +20,9 @@ const MarkingDrill kDrill{
          .reason = "No, it tells how someone prayed, so it modifies\n"
                  "the verb \"prayed.\"  ",
          .red_word = "Quietly ", .closing = "is an adverb."},
-        {.word = "very", .rest = "tall tree", .expected = '+', .praise = "Correct!",
-         .reason = "No, it modifies the adjective \"tall\" by telling\n"
-                 "how tall the tree is.  ",
+        {.word = "very", .rest = "cold night", .expected = '+', .praise = "Correct!",
+         .reason = "No, it modifies the adjective \"cold\" by telling\n"
+                 "how cold the night is.  ",
          .red_word = "Very ", .closing = "is an adverb."},
         {.word = "friendly", .rest = "neighbor", .expected = '-', .praise = "Correct!",
          .reason = "No, it modifies a noun.  ",
@@ -35,14 +35,14 @@ const MarkingDrill kDrill{
          .reason = "No, it modifies the noun \"car\" by telling what\n"
                  "kind of car.  ",
          .red_word = "Fast ", .closing = "is an adjective here."},
-        {.word = "sang", .rest = "softly", .expected = '-', .praise = "Correct again!",
+        {.word = "clapped", .rest = "happily", .expected = '-', .praise = "Correct again!",
          .reason = "No, it shows an action.  ",
-         .red_word = "Sang ", .closing = "is a verb."},
-        {.word = "too", .rest = "hot", .expected = '+', .praise = "Right!",
-         .reason = "No, it tells how hot.  ",
+         .red_word = "Clapped ", .closing = "is a verb."},
+        {.word = "too", .rest = "heavy", .expected = '+', .praise = "Right!",
+         .reason = "No, it tells how heavy.  ",
          .red_word = "Too ", .closing = "is an adverb."},
-        {.word = "quite", .rest = "slowly", .expected = '+', .praise = "Right again!",
-         .reason = "No, it tells how slowly.  ",
+        {.word = "quite", .rest = "quickly", .expected = '+', .praise = "Right again!",
+         .reason = "No, it tells how quickly.  ",
          .red_word = "Quite ", .closing = "is an adverb."},
         {.word = "lily", .rest = "of the field", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it names a flower.  ",

@@ -9,7 +9,7 @@ namespace {
 
 using namespace page;
 
-// Row 24 stays empty for the lesson's continue prompt.
+// The row of the lesson's continue prompt stays empty.
 constexpr PageStep kReviewOfAdverbs[] = {
     include(kReviewHeading),
     text("         A "), word(WHITE, "noun "), text("is a name for something.\n\n"),
@@ -17,7 +17,7 @@ constexpr PageStep kReviewOfAdverbs[] = {
     text("         An "), word(WHITE, "adjective "), text("modifies a noun or a pronoun.\n\n"),
     text("         A "), word(WHITE, "verb "), text("shows action or a state of being.\n\n"),
     text("         An "), word(WHITE, "adverb "),
-        text("modifies a verb, an adjective or another adverb.\n\n"),
+        text("modifies a verb, an adjective, or another adverb.\n\n"),
     text("         Adverbs tell "), word(WHITE, "how, when, where "), text("and "),
         word(WHITE, "to what extent."), text("\n\n"),
     text("         An "), word(WHITE, "-ly "),

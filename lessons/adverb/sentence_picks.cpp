@@ -2,6 +2,7 @@
 #include "lessons/adverb/sentence_picks.hpp"
 
 #include "lessons/adverb/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/adverb/sentence_pick_items.hpp"
 
 namespace zeb::adverb {
@@ -32,34 +33,7 @@ constexpr TextPiece kExtraDirections[] = {
     {WHITE, "     later go back.\n"},
 };
 
-constexpr NextPrompt kNextScreen{
-    .background = BLUE,
-    .blank_rows = 0,
-    .text = {.column = 1, .row = 24,
-             .text = "     When you understand the directions, type N for NEXT screen.  "}};
-
-// Exercise 19 ends its grade on row 23, above the Z prompt on row 24; the extra
-// exercise starts it on row 23, above the Z prompt on row 25.
-GradeLines grade(int two_row_first) {
-    return {.ladder = kTwentyAnswers,
-            .go_back = "You should go back to page thirty-one and study adverbs again.",
-            .background = BLUE,
-            .indent = 7,
-            .row = 23,
-            .some_row = two_row_first,
-            .lowest_row = two_row_first};
-}
-
-// The correct answers' points stand in column 13, the student's answers start in
-// column 31.
-PickSummary summary(int heading_row) {
-    return {.heading_row = heading_row,
-            .heading = {"          The correct answers are in white on the left.  Your",
-                        "          answers are in black on the right. Compare the two",
-                        "          lists carefully to see what you missed."},
-            .correct_column = 11,
-            .answer_column = 31};
-}
+constexpr std::string_view kGoBack = "You should go back to page thirty-one and study adverbs again.";
 
 }  // namespace
 
@@ -69,14 +43,15 @@ const SentencePick kExercise19{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExercise19Directions,
-    .next_prompt = &kNextScreen,
+    .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExercise19Items,
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 18,
-    .grade = grade(22),
-    .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for a summary of your work on Exercise 19."},
-    .summary = summary(2),
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Upper,
+    .summary = forms::pick_summary(2),
 };
 
 const SentencePick kExtraExercise11{
@@ -85,15 +60,15 @@ const SentencePick kExtraExercise11{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExtraDirections,
-    .next_prompt = &kNextScreen,
+    .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExtraExercise11Items,
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 18,
-    .grade = grade(23),
-    .z_prompt = {.column = 1, .row = 25,
-                 .text = "       Type Z for a summary of your work on Extra Exercise 11."},
-    .summary = summary(1),
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Lower,
+    .summary = forms::pick_summary(1),
 };
 
 void exercise_19(Console& con) { run_sentence_pick(con, kExercise19); }

@@ -12,22 +12,22 @@ constexpr ContinuePrompt kReviewPagePrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page 47  -  Conjunctions defined", conjunction::conjunctions_defined_page, 'B'),
-    page_entry('B', "Page 48  -  Exercise #25", conjunction::exercise_25, kDrillPrompt, 'C'),
-    page_entry('C', "Page 49  -  Exercise #26", conjunction::exercise_26, kSummaryPrompt, 'D'),
-    keyed_page('D', "Page 50  -  Subordinating conjunctions",
-               conjunction::subordinating_conjunctions_page, 'E'),
-    page_entry('E', "Page 51  -  Exercise #27", conjunction::exercise_27, kSentenceSummaryPrompt, 'F'),
-    keyed_page('F', "Page 52  -  Exercise #28", conjunction::rewriting_exercise, 'G'),
-    page_entry('G', "Page 53  -  Review of conjunctions", conjunction::conjunction_review_page,
-         kReviewPagePrompt, 'H'),
-    page_then_table('H', "Page 54  -  Review Exercise G", conjunction::review_exercise_g),
-    page_then_table('I', "FOOTNOTES", show_footnotes),
-    main_menu_entry('J', "MAIN MENU"),
-    exit_entry('K', "EXIT     -  Return to DOS"),
+    keyed_page("Page 47  -  Conjunctions defined", conjunction::conjunctions_defined_page, OnN::NextEntry),
+    page_entry("Page 48  -  Exercise #25", conjunction::exercise_25, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 49  -  Exercise #26", conjunction::exercise_26, kSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 50  -  Subordinating conjunctions",
+               conjunction::subordinating_conjunctions_page, OnN::NextEntry),
+    page_entry("Page 51  -  Exercise #27", conjunction::exercise_27, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 52  -  Exercise #28", conjunction::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 53  -  Review of conjunctions", conjunction::conjunction_review_page,
+         kReviewPagePrompt, OnN::NextEntry),
+    page_then_table("Page 54  -  Review Exercise G", conjunction::review_exercise_g),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank on each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page_entry('L', "Page A-13 - Extra Exercise #13", conjunction::extra_exercise_13, kLastSummaryPrompt),
+    page_entry("Page A-13 - Extra Exercise #13", conjunction::extra_exercise_13, kLastSummaryPrompt),
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace zeb::conjunction {
 
-// The pairs are shown with dots between their parts; the longest, "neither ... nor",
-// ends in column 24, so the feedback starts in column 27.
+// The pairs are shown with dots between their parts; the feedback starts two blanks
+// after the longest, "neither ... nor".
 const MarkingDrill kDrill{
     .heading = "     Exercise 25  ",
     .instruction = {.before_plus = "As each word or pair comes up on the screen, type ",

@@ -32,7 +32,7 @@ constexpr PageStep kJoiningWords[] = {
 constexpr PageStep kCoordinating[] = {
     fill({.text = WHITE, .background = BLUE}),
     at({.column = 1, .row = 3}), text("         Some conjunctions join words or groups of words that do the same"),
-    at({.column = 1, .row = 4}), text("         job in a sentence: two nouns, two verbs, two adjectives or two"),
+    at({.column = 1, .row = 4}), text("         job in a sentence: two nouns, two verbs, two adjectives, or two"),
     at({.column = 1, .row = 5}), text("         sentences.  These are called "), word(RED, "coordinating conjunctions."), text("  There"),
     at({.column = 1, .row = 6}), text("         are only seven of them:"),
     band(RED, {.first = 8, .last = 10}),

@@ -8,7 +8,7 @@ namespace {
 
 using namespace page;
 
-// Row 24 stays empty for the lesson's continue prompt.
+// The row of the lesson's continue prompt stays empty.
 constexpr PageStep kReviewOfConjunctions[] = {
     include(kReviewHeading),
     at({.column = 1, .row = 8}),

@@ -1,5 +1,6 @@
 // Exercise 27 (page 51) and Extra Exercise 13 (page A-13): one conjunction from each sentence.
 #include "lessons/conjunction/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/conjunction/sentence_picks.hpp"
 #include "lessons/conjunction/sentence_pick_items.hpp"
 
@@ -30,28 +31,7 @@ constexpr TextPiece kExtraDirections[] = {
     {WHITE, "     later go back.\n"},
 };
 
-constexpr NextPrompt kNextScreen{
-    .background = BLUE,
-    .blank_rows = 0,
-    .text = {.column = 1, .row = 24,
-             .text = "     When you understand the directions, type N for NEXT screen.  "}};
-
-// Exercise 27 ends its grade on row 23, above the Z prompt on row 24; the extra
-// exercise starts it on row 23, above the Z prompt on row 25.
-GradeLines grade(int two_row_first) {
-    return {.ladder = kTwentyAnswers,
-            .go_back = "You should go back to page forty-seven and study conjunctions again.",
-            .background = BLUE,
-            .indent = 7,
-            .row = 23,
-            .some_row = two_row_first,
-            .lowest_row = two_row_first};
-}
-
-constexpr SummaryHeading kSummaryHeading{
-    "          The correct answers are in white on the left.  Your",
-    "          answers are in black on the right. Compare the two",
-    "          lists carefully to see what you missed."};
+constexpr std::string_view kGoBack = "You should go back to page forty-seven and study conjunctions again.";
 
 }  // namespace
 
@@ -61,14 +41,15 @@ const SentencePick kExercise27{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExercise27Directions,
-    .next_prompt = &kNextScreen,
+    .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExercise27Items,
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 18,
-    .grade = grade(22),
-    .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for a summary of your work on Exercise 27."},
-    .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Upper,
+    .summary = forms::pick_summary(2),
 };
 
 const SentencePick kExtraExercise13{
@@ -77,15 +58,15 @@ const SentencePick kExtraExercise13{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExtraDirections,
-    .next_prompt = &kNextScreen,
+    .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExtraExercise13Items,
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 18,
-    .grade = grade(23),
-    .z_prompt = {.column = 1, .row = 25,
-                 .text = "       Type Z for a summary of your work on Extra Exercise 13."},
-    .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Lower,
+    .summary = forms::pick_summary(1),
 };
 
 void exercise_27(Console& con) { run_sentence_pick(con, kExercise27); }

@@ -41,28 +41,6 @@ const test::NamedItems kExercises[] = {
     {"Extra Exercise 14", kExtraExercise14Items},
 };
 
-// Where the answer opens quoted speech ("Dad said, \"Whew! ...\""), the sentence ends
-// with its mark and then the closing quote; the quote is checked here, and the rest of
-// the sentence as any other.
-TEST(InterjectionSentences, FitBeforeTheAnswerFieldAsWholeSentences) {
-    test::for_each_item(kExercises, [](const SentencePickItem& item) {
-        const std::string_view s = item.sentence;
-        const std::size_t quotes = std::count(s.begin(), s.end(), '"');
-        if (quotes == 0) {
-            test::expect_sentence_form(item);
-            return;
-        }
-        EXPECT_EQ(quotes, 2u) << s;
-        EXPECT_LE(s.size(), 53u) << s;
-        ASSERT_EQ(s.back(), '"') << s;
-        test::expect_sentence_form({.sentence = s.substr(0, s.size() - 1), .answer = item.answer});
-    });
-}
-
-TEST(InterjectionSentences, HoldTheAnswerOnceAsKeyed) {
-    test::for_each_item(kExercises, test::expect_answer_once_as_keyed);
-}
-
 // The interjection opens its sentence, or the quoted speech after "said, " or "sing, ",
 // and its mark follows it at once, so the student types the word alone; no other word
 // of the sentence could show feeling by itself.
@@ -127,30 +105,13 @@ TEST(InterjectionRewriting, EachSentenceHoldsOneBlankBeforeItsMark) {
     }
 }
 
-TEST(InterjectionDrill, ItemsFitTheirRowsAndNameTheWord) {
-    test::expect_drill_fits(kDrill, {5, 6});
+TEST(InterjectionDrill, ExplanationsNameWhatTheWordIs) {
     const std::string interjection = "is an interjection.";
     const std::string closings[] = {interjection, interjection, "is an adverb.", interjection,
                                     "is a preposition.", "is a conjunction.", interjection,
                                     interjection, "is a noun.", interjection};
     for (std::size_t i = 0; i < std::size(closings); ++i)
         EXPECT_EQ(kDrill.items[i].closing, closings[i]) << kDrill.items[i].word;
-}
-
-TEST(InterjectionDrill, EveryAnswerWrongKeepsTheScreenStill) {
-    test::expect_drill_all_wrong_fits(kDrill, "     Exercise 29  ", 20);
-}
-
-TEST(InterjectionReview, ParagraphMarksItsTwentyWordsAndEachKeyIsAPartOfSpeech) {
-    test::expect_review_targets(kReviewH,
-                                {"morning", "walked", "with", "Suddenly", "and", "heavy",
-                                 "trembled", "not", "He", "quickly", "toward", "Oh", "he",
-                                 "Hallelujah", "disciples", "wonderful", "but", "doubted", "them",
-                                 "Soon"});
-}
-
-TEST(InterjectionReview, LongNamesStayWholeWhileTheyAreTyped) {
-    test::expect_review_answers_stay_whole(kReviewH);
 }
 
 std::vector<std::string_view> answers_of(const SentencePickItems& items) {
@@ -172,10 +133,10 @@ TEST(InterjectionGrades, AllRightAndElevenRightAboveTheZPrompt) {
         {"Extra Exercise 14", extra_exercise_14, answers_of(kExtraExercise14Items), 11,
          {{23, lowest}, {24, back},
           {25, "       Type Z for a summary of your work on Extra Exercise 14."}}},
-        {"Review H", review_exercise_h, kReviewH.key, 20,
+        {"Review H", review_exercise_h, kReviewH.answers(), 20,
          {{21, excellent},
           {23, "       Type Z for a summary of your work on the review exercise."}}},
-        {"Review H", review_exercise_h, kReviewH.key, 11, {{21, lowest}, {22, back}}},
+        {"Review H", review_exercise_h, kReviewH.answers(), 11, {{21, lowest}, {22, back}}},
     };
     for (const test::GradeCase& c : cases) test::expect_grade(c);
 }

@@ -13,21 +13,21 @@ constexpr ContinuePrompt kReviewPagePrompt{
 
 // Interjections give no paragraph of twenty to list, so this lesson has no word list.
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page 55  -  Interjections defined", interjection::interjections_defined_page, 'B'),
-    page_entry('B', "Page 56  -  Exercise #29", interjection::exercise_29, kDrillPrompt, 'C'),
-    keyed_page('C', "Page 57  -  Punctuating interjections",
-               interjection::punctuating_interjections_page, 'D'),
-    page_entry('D', "Page 58  -  Exercise #30", interjection::exercise_30, kSentenceSummaryPrompt, 'E'),
-    keyed_page('E', "Page 59  -  Exercise #31", interjection::rewriting_exercise, 'F'),
-    page_entry('F', "Page 60  -  Review of interjections", interjection::interjection_review_page,
-         kReviewPagePrompt, 'G'),
-    page_then_table('G', "Page 61  -  Review Exercise H", interjection::review_exercise_h),
-    page_then_table('H', "FOOTNOTES", show_footnotes),
-    main_menu_entry('I', "MAIN MENU"),
-    exit_entry('J', "EXIT     -  Return to DOS"),
+    keyed_page("Page 55  -  Interjections defined", interjection::interjections_defined_page, OnN::NextEntry),
+    page_entry("Page 56  -  Exercise #29", interjection::exercise_29, kDrillPrompt, OnN::NextEntry),
+    keyed_page("Page 57  -  Punctuating interjections",
+               interjection::punctuating_interjections_page, OnN::NextEntry),
+    page_entry("Page 58  -  Exercise #30", interjection::exercise_30, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 59  -  Exercise #31", interjection::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 60  -  Review of interjections", interjection::interjection_review_page,
+         kReviewPagePrompt, OnN::NextEntry),
+    page_then_table("Page 61  -  Review Exercise H", interjection::review_exercise_h),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank on each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page_entry('K', "Page A-14 - Extra Exercise #14", interjection::extra_exercise_14, kLastSummaryPrompt),
+    page_entry("Page A-14 - Extra Exercise #14", interjection::extra_exercise_14, kLastSummaryPrompt),
 };
 
 }  // namespace

@@ -3,6 +3,6 @@
 #include "screen/run_command.hpp"
 
 int main(int argc, char** argv) {
-    return zeb::run_command(argc, argv, zeb::FillForm::Lesson,
+    return zeb::run_command(argc, argv, zeb::FillForm::AllRows,
         [](zeb::Console& con) { zeb::run_lesson(con, zeb::kInterjectionContents); });
 }

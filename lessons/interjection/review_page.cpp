@@ -8,7 +8,7 @@ namespace {
 
 using namespace page;
 
-// Row 24 stays empty for the lesson's continue prompt.
+// The row of the lesson's continue prompt stays empty.
 constexpr PageStep kReviewOfInterjections[] = {
     include(kReviewHeading),
     at({.column = 1, .row = 8}),
@@ -26,7 +26,7 @@ constexpr PageStep kReviewOfInterjections[] = {
     text("         stand alone and only show feeling.\n\n"),
     text("         The "), word(WHITE, "eight parts of speech "),
         text("are the noun, pronoun, adjective, verb,\n"),
-    text("         adverb, preposition, conjunction and interjection."),
+    text("         adverb, preposition, conjunction, and interjection."),
 };
 
 constexpr PageScreen kReviewPage[] = {{kReviewOfInterjections, ""}};

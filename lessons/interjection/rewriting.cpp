@@ -1,5 +1,6 @@
 // Exercise 31, page 59: an interjection in each blank.
 #include "lessons/interjection/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/interjection/rewriting.hpp"
 
 namespace zeb::interjection {
@@ -19,7 +20,7 @@ const RewritingExercise kRewriting{
     .example = "     __________!  I stubbed my toe.\n",
     .example_colour = WHITE,
     .rewritten = "     {Ouch}!  I stubbed my toe.\n",
-    .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
+    .next_prompt = forms::kRewritingNextPrompt,
     .sentences = {
         "__________!  Our team won the championship.",
         "__________, I forgot my umbrella.",
@@ -34,15 +35,9 @@ const RewritingExercise kRewriting{
     },
     .answer_place = AnswerPlace::fixed_rows,
     .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentences. "},
-    .printer_rows = {.colours = {.text = GREEN, .background = RED},
-                     .pieces = {{.column = 1, .row = 17,
-                                 .text = "     For a printout of your answers, turn your printer on and\n"
-                                         "     type the letter P for PRINTER.\n\n"}}},
-    .continue_row = {.colours = {.text = GREEN, .background = MAGENTA},
-                     .pieces = {{.column = 1, .row = 21,
-                                 .text = "     To continue without printing, type N. \n\n"}}},
-    .index_row = {.colours = {.text = GREEN, .background = RED},
-                  .pieces = {{.column = 6, .row = 24, .text = "To return to INDEX, type I.  "}}},
+    .printer_rows = forms::rewriting_printer_rows(),
+    .continue_row = forms::rewriting_continue_row(),
+    .index_row = forms::rewriting_index_row(),
 };
 
 int rewriting_exercise(Console& con, LastKey& last_key) {

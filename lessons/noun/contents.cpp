@@ -22,20 +22,20 @@ constexpr ContinuePrompt kLastExtraPrompt{
     .keys = "I"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page 1   -  Nouns defined", noun::nouns_defined_page, 'B'),
-    page_entry('B', "Page 2   -  Exercise #1", noun::exercise_1, kDrillPrompt, 'C'),
-    page_entry('C', "Page 3   -  Exercise #2", noun::exercise_2, kSummaryPrompt, 'D'),
-    page_entry('D', "Page 4   -  Proper nouns defined", noun::proper_nouns_page, kProperNounsPrompt, 'E'),
-    page_entry('E', "Page 5   -  Exercise #3", noun::exercise_3, kSentenceSummaryPrompt, 'F'),
-    keyed_page('F', "Page 6   -  Exercise #4", noun::rewriting_exercise, 'G'),
-    page_entry('G', "Page 7   -  Review of nouns", noun::noun_review_page, kNounReviewPrompt, 'H'),
-    page_then_table('H', "Page 8   -  Review Exercise A", noun::review_exercise_a),
-    page_then_table('I', "FOOTNOTES", show_footnotes),
-    main_menu_entry('J', "MENU     -  Return to MAIN MENU"),
-    exit_entry('K', "EXIT     -  Return to DOS"),
-    page_entry('L', "Page A-1 -  Extra Exercise #1", noun::extra_exercise_1, kExtraPrompt, 'M'),
-    page_entry('M', "Page A-2 -  Extra Exercise #2", noun::extra_exercise_2, kExtraPrompt, 'N'),
-    page_entry('N', "Page A-3 -  Extra Exercise #3", noun::extra_exercise_3, kLastExtraPrompt),
+    keyed_page("Page 1   -  Nouns defined", noun::nouns_defined_page, OnN::NextEntry),
+    page_entry("Page 2   -  Exercise #1", noun::exercise_1, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 3   -  Exercise #2", noun::exercise_2, kSummaryPrompt, OnN::NextEntry),
+    page_entry("Page 4   -  Proper nouns defined", noun::proper_nouns_page, kProperNounsPrompt, OnN::NextEntry),
+    page_entry("Page 5   -  Exercise #3", noun::exercise_3, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 6   -  Exercise #4", noun::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 7   -  Review of nouns", noun::noun_review_page, kNounReviewPrompt, OnN::NextEntry),
+    page_then_table("Page 8   -  Review Exercise A", noun::review_exercise_a),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MENU     -  Return to MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
+    page_entry("Page A-1 -  Extra Exercise #1", noun::extra_exercise_1, kExtraPrompt, OnN::NextEntry),
+    page_entry("Page A-2 -  Extra Exercise #2", noun::extra_exercise_2, kExtraPrompt, OnN::NextEntry),
+    page_entry("Page A-3 -  Extra Exercise #3", noun::extra_exercise_3, kLastExtraPrompt),
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ const LessonContents kNounContents{
     .look = {.background = LIGHTGRAY,
              .title_column = 29,
              .title_row = 3,
-             // The title's line ends bring the cursor to row 6, where the entries begin.
+             // The title's line ends bring the cursor to the entries' first row.
              .title = "Table of Contents  \n\n\n",
              .first_row = 6,
              .entry_colour = RED,

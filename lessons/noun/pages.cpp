@@ -59,7 +59,7 @@ constexpr PageScreen kNounsDefined[] = {
     {kPhysicalAndNonphysical, "NPI"},
 };
 
-// Row 24 stays empty: the lesson writes its continue prompt there.
+// The lesson writes its continue prompt on a row the page leaves empty.
 constexpr PageStep kProperNouns[] = {
     fill({.text = WHITE, .background = BLUE}),
     at({.column = 1, .row = 4}),

@@ -7,7 +7,7 @@ namespace zeb {
 namespace noun {
 
 const ReviewExercise kReviewA{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 5, .row = 5, .text = " Review Exercise A.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen you will see a paragraph."},
@@ -35,16 +35,12 @@ const ReviewExercise kReviewA{
                      "   birds, and Adam came into existence.  God used the power of faith",
                      "   and the spoken word to make a world full of goodness, kindness and",
                      "   love."}}},
-    // The answers start in columns 10, 35 and 60.
     .prompts = {{.first = 1, .last = 9, .column = 1, .row = 10, .number_width = 6},
                 {.first = 10, .last = 18, .column = 25, .row = 10, .number_width = 7},
                 {.first = 19, .last = 25, .column = 50, .row = 10, .number_width = 7}},
-    .matching = {{"time"}, {"god", 5}, {"heavens"}, {"earth", 2}, {"water", 2}, {"light", 2},
-                 {"land"}, {"animals"}, {"birds"}, {"adam"}, {"existence"}, {"power"},
-                 {"faith"}, {"word"}, {"world"}, {"goodness"}, {"kindness"}, {"love"}},
-    .key = {"time", "God", "heavens", "earth", "God", "light", "light", "water", "earth", "God",
-            "land", "water", "God", "animals", "birds", "Adam", "existence", "God", "power",
-            "faith", "word", "world", "goodness", "kindness", "love"},
+    .listed = {"time", "God", "heavens", "earth", "God", "light", "light", "water", "earth",
+               "God", "land", "water", "God", "animals", "birds", "Adam", "existence", "God",
+               "power", "faith", "word", "world", "goodness", "kindness", "love"},
     .grade = {.ladder = {.total = 25, .very_good = 23, .good = 20, .well = 18, .some = 15},
               .go_back = "You should go back to page one and study nouns again.",
               .background = RED,
@@ -65,8 +61,8 @@ const ReviewExercise kReviewA{
                     {.first = 16, .last = 25, .column = 40, .row = 7, .number_width = 6}},
         .answers = {{.first = 1, .last = 15, .column = 24, .row = 7, .number_width = 2},
                     {.first = 16, .last = 25, .column = 60, .row = 7, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 5, .row = 24, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 5, .row = 24, .text = "Type I for INDEX. "}}}};
 
 }  // namespace noun
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace page;
 
-// Row 23, inside the bottom band, stays empty for the lesson's continue prompt.
+// The row of the lesson's continue prompt, inside the bottom band, stays empty.
 constexpr PageStep kReviewOfNouns[] = {
     include(kReviewHeading),
     text("\n"),

@@ -1,6 +1,7 @@
 #include "lessons/noun/sentence_picks.hpp"
 
 #include "lessons/noun/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/noun/sentence_pick_items.hpp"
 
 namespace zeb::noun {
@@ -48,21 +49,9 @@ constexpr NextPrompt kNextScreen{
     .blank_rows = 0,
     .text = {.column = 20, .row = 19, .text = "  To continue, type N for NEXT screen.  "}};
 
-// Both grades end on row 23, above the Z prompt on row 24.
-const GradeLines kGrade{.ladder = kTwentyAnswers,
-                        .go_back = "You should go back to page one and study nouns again.",
-                        .background = BLUE,
-                        .indent = 7,
-                        .row = 23,
-                        .some_row = 22,
-                        .lowest_row = 22};
+constexpr std::string_view kGoBack = "You should go back to page one and study nouns again.";
 
-// The correct answers' points stand in column 12, the student's answers start in
-// column 28.
-constexpr SummaryHeading kSummaryHeading{
-    "          The correct answers are in white on the left.  Your",
-    "          answers are in black on the right.  Compare the two",
-    "          lists carefully to see what you missed."};
+constexpr const SummaryHeading& kSummaryHeading = forms::kSummaryHeadingTwoBlanks;
 
 }  // namespace
 
@@ -78,8 +67,9 @@ const SentencePick kExercise3{
     .case_rule = CaseRule::Matters,
     .answer_limit = 19,
     .field_width = 16,
-    .grade = kGrade,
-    .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for a summary of your work on Exercise 3."},
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Upper,
     .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 28},
 };
 
@@ -94,9 +84,9 @@ const SentencePick kExtraExercise3{
     .case_rule = CaseRule::Matters,
     .answer_limit = 19,
     .field_width = 16,
-    .grade = kGrade,
-    .z_prompt = {.column = 1, .row = 24,
-                 .text = "       Type Z for a summary of your work on Extra Exercise 3."},
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Upper,
     .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 28},
 };
 

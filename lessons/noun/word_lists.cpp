@@ -1,14 +1,16 @@
 // The noun lesson's word lists: twenty nouns to find in a paragraph.
 #include "lessons/noun/word_lists.hpp"
 
+#include <string>
+
 #include "lessons/noun/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 
 namespace zeb {
 namespace noun {
 
 namespace {
 
-// The dots of the prompts stand in columns 10, 34 and 60.
 const std::vector<NumberedColumn> kPrompts{
     {.first = 1, .last = 7, .column = 4, .row = 15, .number_width = 6},
     {.first = 8, .last = 9, .column = 28, .row = 15, .number_width = 6},
@@ -22,8 +24,8 @@ const SummaryHeading kSummaryHeading{
     "          answers are in black on the right.  Compare the two",
     "          lists carefully to see what you missed."};
 
-// The extra exercises keep the summary one row higher, so that row 25 is free
-// for the lesson's prompt.
+// The extra exercises keep the summary one row higher, so that the bottom row is
+// free for the lesson's prompt.
 const Summary kExtraSummary{
     .bands = {},
     .heading_row = 1,
@@ -31,9 +33,10 @@ const Summary kExtraSummary{
     .correct = {{.first = 1, .last = 20, .column = 1, .row = 5, .number_width = 11}},
     .answers = {{.first = 1, .last = 20, .column = 30, .row = 5, .number_width = 2}}};
 
-InstructionScreen extra_instructions(std::string_view heading) {
+InstructionScreen extra_instructions(std::string_view title) {
     return {
-        .text = {.heading = {.column = 1, .row = 4, .text = heading},
+        .text = {.heading = {.column = 1, .row = 4,
+                             .text = forms::lasting("     " + std::string(title) + ".  ")},
                  .heading_colour = BLACK,
                  .rows = {{"The paragraph on the next screen holds twenty nouns."},
                           {"     List them after the numbers below the paragraph, in any order.  Type"},
@@ -53,9 +56,11 @@ ParagraphScreen extra_page(std::vector<std::string_view> rows) {
             .paragraph = {.column = 1, .row = 5, .rows = std::move(rows)}};
 }
 
-Prompt extra_z_prompt(std::string_view text) {
+Prompt extra_z_prompt(std::string_view title) {
     return {.colours = {.text = GREEN, .background = BLUE},
-            .pieces = {{.column = 1, .row = 25, .text = text}}};
+            .pieces = {{.column = 1, .row = 25,
+                        .text = forms::lasting("        Type Z for a summary of your work on " +
+                                               std::string(title) + ".")}}};
 }
 
 GradeLines grade_from(int two_row_first) {
@@ -94,11 +99,8 @@ const WordListExercise kExercise2List{
                      "   Pharisees questioned him, but Jesus called Peter, James and John to",
                      "   become his disciples.  Then Jesus went with them through all the land."}}},
     .prompts = kPrompts,
-    .matching = {{"jesus", 4}, {"sea"}, {"men"}, {"earth"}, {"galilee"}, {"women"}, {"roads"},
-                 {"fields"}, {"israel"}, {"people"}, {"diseases"}, {"pharisees"}, {"peter"},
-                 {"james"}, {"john"}, {"disciples"}, {"land"}},
-    .display = {"Jesus", "earth", "sea", "Galilee", "men", "women", "roads", "fields", "Israel",
-                "Jesus", "people", "diseases", "Pharisees", "Jesus", "Peter", "James", "John",
+    .listed = {"Jesus", "earth", "sea", "Galilee", "men", "women", "roads", "fields", "Israel",
+               "Jesus", "people", "diseases", "Pharisees", "Jesus", "Peter", "James", "John",
                 "disciples", "Jesus", "land"},
     .grade = grade_from(22),
     .z_prompt = {.colours = {.text = GREEN, .background = BLUE},
@@ -112,7 +114,7 @@ const WordListExercise kExercise2List{
         .answers = {{.first = 1, .last = 20, .column = 30, .row = 6, .number_width = 2}}}};
 
 const WordListExercise kExtraExercise1List{
-    .instructions = extra_instructions("     Extra Exercise 1.  "),
+    .instructions = extra_instructions("Extra Exercise 1"),
     .page = extra_page({"          Many people are afraid of thunderstorms.  Lightning can",
                         "        be dangerous during a storm, but lightning also helps the",
                         "        soil.  Lightning puts a lot of nitrogen into the ground.",
@@ -121,18 +123,15 @@ const WordListExercise kExtraExercise1List{
                         "        though it sometimes starts fires.  So thunderstorms can be",
                         "        a real blessing."}),
     .prompts = kPrompts,
-    .matching = {{"people"}, {"thunderstorms", 2}, {"lightning", 4}, {"storm"}, {"soil"}, {"lot"},
-                 {"nitrogen", 2}, {"ground"}, {"fertilizer"}, {"grass"}, {"leaves"}, {"thing"},
-                 {"nature"}, {"fires"}, {"blessing"}},
-    .display = {"people", "thunderstorms", "Lightning", "storm", "lightning", "soil", "Lightning",
-                "lot", "nitrogen", "ground", "Nitrogen", "fertilizer", "grass", "leaves",
+    .listed = {"people", "thunderstorms", "Lightning", "storm", "lightning", "soil", "Lightning",
+               "lot", "nitrogen", "ground", "Nitrogen", "fertilizer", "grass", "leaves",
                 "Lightning", "thing", "nature", "fires", "thunderstorms", "blessing"},
     .grade = grade_from(23),
-    .z_prompt = extra_z_prompt("        Type Z for a summary of your work on Extra Exercise 1."),
+    .z_prompt = extra_z_prompt("Extra Exercise 1"),
     .summary = kExtraSummary};
 
 const WordListExercise kExtraExercise2List{
-    .instructions = extra_instructions("     Extra Exercise 2.  "),
+    .instructions = extra_instructions("Extra Exercise 2"),
     .page = extra_page({"          A good athlete must have confidence.  Some people give",
                         "        in to anger, but a calm athlete keeps a clear mind.  Good",
                         "        coordination, strength and poise come from experience and",
@@ -141,14 +140,11 @@ const WordListExercise kExtraExercise2List{
                         "        wise athlete never lets emotion, anger or fear decide the",
                         "        contest."}),
     .prompts = kPrompts,
-    .matching = {{"people"}, {"confidence", 2}, {"athlete", 4}, {"contest"}, {"mind"},
-                 {"coordination"}, {"anger", 2}, {"strength"}, {"poise"}, {"experience"},
-                 {"will"}, {"things"}, {"qualities"}, {"emotion"}, {"fear"}},
-    .display = {"athlete", "confidence", "people", "anger", "athlete", "mind", "coordination",
-                "strength", "poise", "experience", "will", "things", "qualities", "confidence",
+    .listed = {"athlete", "confidence", "people", "anger", "athlete", "mind", "coordination",
+               "strength", "poise", "experience", "will", "things", "qualities", "confidence",
                 "athlete", "athlete", "emotion", "anger", "fear", "contest"},
     .grade = grade_from(23),
-    .z_prompt = extra_z_prompt("        Type Z for a summary of your work on Extra Exercise 2."),
+    .z_prompt = extra_z_prompt("Extra Exercise 2"),
     .summary = kExtraSummary};
 
 }  // namespace noun

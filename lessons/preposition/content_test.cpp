@@ -63,13 +63,6 @@ const test::NamedItems kPicks[] = {
     {"Extra Exercise 12", kExtraExercise12Items},
 };
 
-TEST(PrepositionSentences, FitBeforeTheAnswerFieldAndHoldTheAnswerOnce) {
-    test::for_each_item(kPicks, [](const SentencePickItem& item) {
-        test::expect_sentence_form(item);
-        test::expect_answer_once_as_keyed(item);
-    });
-}
-
 TEST(PrepositionSentences, HoldNoSecondPrepositionAndNoToBeforeAVerb) {
     test::for_each_item(kPicks, [](const SentencePickItem& item) {
         EXPECT_TRUE(is_preposition(item.answer)) << item.answer;
@@ -86,40 +79,20 @@ TEST(PrepositionWordList, ParagraphHoldsItsTwentyPrepositionsInOrderAndNoOther) 
     std::vector<std::string> found;
     for (const std::string& w : paragraph_words(e.page.paragraph))
         if (is_preposition(w) && w != "But") found.push_back(w);
-    EXPECT_EQ(found, std::vector<std::string>(e.display.begin(), e.display.end()));
-    // The matching list counts each of them as often as it stands there.
-    for (const MatchEntry& m : e.matching) {
-        const auto times = std::count_if(e.display.begin(), e.display.end(),
-                                         [&](std::string_view d) { return lower(d) == m.word; });
-        EXPECT_EQ(times, m.allowed) << m.word;
-    }
-    int allowed = 0;
-    for (const MatchEntry& m : e.matching) allowed += m.allowed;
-    EXPECT_EQ(allowed, 20);
+    EXPECT_EQ(found, std::vector<std::string>(e.listed.begin(), e.listed.end()));
 }
 
-TEST(PrepositionReview, NumberedWordsStandInOrderAndEachAnswerFitsBesideItsNumber) {
+// The numbered words stand with their answers as the shared review test checks;
+// here, the prepositions among them are the ones keyed so.
+TEST(PrepositionReview, EachNumberedPrepositionIsKeyedSoAndEachAnswerFitsBesideItsNumber) {
     const ReviewExercise& r = kReviewF;
-    std::vector<std::string> numbered;
-    for (std::string_view row : r.page.paragraph.rows)
-        for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1)) {
-            const auto dot = row.find('.', open);
-            EXPECT_EQ(std::stoi(std::string(row.substr(open + 1, dot - open - 1))),
-                      static_cast<int>(numbered.size()) + 1);
-            numbered.push_back(test::words_of(row.substr(dot + 1, row.find('}', open) - dot - 1))[0]);
-        }
-    const std::vector<std::string> words = {
-        "sat", "in", "prison", "they", "hymns", "loudly", "weary", "quietly", "Suddenly", "great",
-        "shook", "jail", "from", "everyone", "woke", "open", "trembled", "with", "told", "Jesus"};
-    EXPECT_EQ(numbered, words);
-    ASSERT_EQ(r.key.size(), 20u);
     // The numbered prepositions are the paragraph's only ones but "At" and "about".
     std::vector<std::string> prepositions;
     for (const std::string& w : paragraph_words(r.page.paragraph))
         if (is_preposition(w)) prepositions.push_back(w);
     EXPECT_EQ(prepositions, (std::vector<std::string>{"in", "At", "from", "with", "about"}));
-    for (std::size_t k = 0; k < 20; ++k)
-        EXPECT_EQ(r.key[k] == "preposition", is_preposition(words[k])) << words[k];
+    for (const NumberedAnswer& n : r.numbered)
+        EXPECT_EQ(n.answer == "preposition", is_preposition(n.word)) << n.word;
     // The longest name of a part of speech, typed after any prompt, stays clear of the
     // prompts of the next column, which are written later.
     constexpr int kLongest = static_cast<int>(std::string_view("interjection").size());
@@ -131,24 +104,10 @@ TEST(PrepositionReview, NumberedWordsStandInOrderAndEachAnswerFitsBesideItsNumbe
     EXPECT_LE(last.column + last.number_width + 3 + kLongest - 1, 80);
 }
 
-TEST(PrepositionDrill, PhrasesEndBeforeTheFeedbackAndExplanationsFitTheirRows) {
-    int two_row = 0;
-    for (const DrillItem& item : kDrill.items) {
-        SCOPED_TRACE(std::string(item.word));
-        EXPECT_LT(9 + static_cast<int>(item.word.size() + 1 + item.rest.size()), kDrill.feedback_column);
-        const std::string explanation =
-            std::string(item.reason) + std::string(item.red_word) + std::string(item.closing);
-        std::string_view rest = explanation;
-        for (auto end = rest.find('\n');; end = rest.find('\n')) {
-            EXPECT_LE(kDrill.feedback_column - 1 + static_cast<int>(rest.substr(0, end).size()), 79);
-            if (end == std::string_view::npos) break;
-            rest.remove_prefix(end + 1);
-            ++two_row;
-        }
-        EXPECT_EQ(is_preposition(item.word), item.expected == '+');
-    }
-    // With every answer wrong the counts row still stands above the shell's prompt on row 24.
-    EXPECT_LE(5 + 10 + two_row + 2 + 1, 22);
+// Only the "+" words are prepositions.
+TEST(PrepositionDrill, ThePlusWordsAreThePrepositions) {
+    for (const DrillItem& item : kDrill.items)
+        EXPECT_EQ(is_preposition(item.word), item.expected == '+') << item.word;
 }
 
 // ---- The teaching and review screens

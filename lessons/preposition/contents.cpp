@@ -12,20 +12,20 @@ constexpr ContinuePrompt kReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page 39  -  Prepositions defined", preposition::prepositions_defined_page, 'B'),
-    page_entry('B', "Page 40  -  Exercise #21", preposition::exercise_21, kDrillPrompt, 'C'),
-    page_entry('C', "Page 41  -  Exercise #22", preposition::exercise_22, kSummaryPrompt, 'D'),
-    keyed_page('D', "Page 42  -  Preposition or adverb?  The word \"to\"", preposition::preposition_or_adverb_page, 'E'),
-    page_entry('E', "Page 43  -  Exercise #23", preposition::exercise_23, kSentenceSummaryPrompt, 'F'),
-    keyed_page('F', "Page 44  -  Exercise #24", preposition::rewriting_exercise, 'G'),
-    page_entry('G', "Page 45  -  Review of prepositions", preposition::preposition_review_page, kReviewPrompt, 'H'),
-    page_then_table('H', "Page 46  -  Review Exercise F", preposition::review_exercise_f),
-    page_then_table('I', "FOOTNOTES", show_footnotes),
-    main_menu_entry('J', "MAIN MENU"),
-    exit_entry('K', "EXIT     -  Return to DOS"),
+    keyed_page("Page 39  -  Prepositions defined", preposition::prepositions_defined_page, OnN::NextEntry),
+    page_entry("Page 40  -  Exercise #21", preposition::exercise_21, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 41  -  Exercise #22", preposition::exercise_22, kSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 42  -  Prepositions, adverbs, and the word \"to\"", preposition::preposition_or_adverb_page, OnN::NextEntry),
+    page_entry("Page 43  -  Exercise #23", preposition::exercise_23, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 44  -  Exercise #24", preposition::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 45  -  Review of prepositions", preposition::preposition_review_page, kReviewPrompt, OnN::NextEntry),
+    page_then_table("Page 46  -  Review Exercise F", preposition::review_exercise_f),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page_entry('L', "Page A-12 - Extra Exercise #12", preposition::extra_exercise_12, kLastSummaryPrompt),
+    page_entry("Page A-12 - Extra Exercise #12", preposition::extra_exercise_12, kLastSummaryPrompt),
 };
 
 }  // namespace

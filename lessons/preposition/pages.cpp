@@ -55,9 +55,9 @@ constexpr PageStep kTheObjectAndThePhrase[] = {
     text("              "), word(GREEN, "After"), text(" "), word(YELLOW, "lunch"),
         text(", we walked "), word(GREEN, "to"), text(" the "), word(YELLOW, "park"), text(".\n\n"),
     word(RED, "         NOTE:"),
-        text("  After a preposition, use the object form of a personal pronoun\n"),
-    text("         that has one: "), word(YELLOW, "to me, with him, for her, among them"),
-        text(" (not \"with he\").\n"),
+        text("  When a personal pronoun is the object of a preposition, use its\n"),
+    text("         object form if it has one: "), word(YELLOW, "with him, for her, between you and me"),
+        text(".\n"),
     at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };

@@ -8,7 +8,7 @@ namespace {
 
 using namespace page;
 
-// Row 24 stays empty for the lesson's continue prompt.
+// The row of the lesson's continue prompt stays empty.
 constexpr PageStep kReviewOfPrepositions[] = {
     include(kReviewHeading),
     text("         A "), word(WHITE, "preposition "),

@@ -1,6 +1,7 @@
 #include "lessons/preposition/sentence_picks.hpp"
 
 #include "lessons/preposition/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/preposition/sentence_pick_items.hpp"
 
 namespace zeb::preposition {
@@ -30,30 +31,7 @@ constexpr TextPiece kExtraDirections[] = {
     {WHITE, "     later go back.\n"},
 };
 
-constexpr NextPrompt kNextScreen{
-    .background = BLUE,
-    .blank_rows = 0,
-    .text = {.column = 1, .row = 24,
-             .text = "     When you understand the directions, type N for NEXT screen.  "}};
-
-// Exercise 23 ends its grade on row 23, above the Z prompt on row 24; the extra
-// exercise starts it on row 23, above the Z prompt on row 25.
-GradeLines grade(int two_row_first) {
-    return {.ladder = kTwentyAnswers,
-            .go_back = "You should go back to page thirty-nine and study prepositions again.",
-            .background = BLUE,
-            .indent = 7,
-            .row = 23,
-            .some_row = two_row_first,
-            .lowest_row = two_row_first};
-}
-
-// The correct answers' points stand in column 13, the student's answers start in
-// column 31.
-constexpr SummaryHeading kSummaryHeading{
-    "          The correct answers are in white on the left.  Your",
-    "          answers are in black on the right. Compare the two",
-    "          lists carefully to see what you missed."};
+constexpr std::string_view kGoBack = "You should go back to page thirty-nine and study prepositions again.";
 
 }  // namespace
 
@@ -63,14 +41,15 @@ const SentencePick kExercise23{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExercise23Directions,
-    .next_prompt = &kNextScreen,
+    .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExercise23Items,
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 18,
-    .grade = grade(22),
-    .z_prompt = {.column = 1, .row = 24, .text = "       Type Z for a summary of your work on Exercise 23."},
-    .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Upper,
+    .summary = forms::pick_summary(2),
 };
 
 const SentencePick kExtraExercise12{
@@ -79,15 +58,15 @@ const SentencePick kExtraExercise12{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExtraDirections,
-    .next_prompt = &kNextScreen,
+    .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExtraExercise12Items,
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 18,
-    .grade = grade(23),
-    .z_prompt = {.column = 1, .row = 25,
-                 .text = "       Type Z for a summary of your work on Extra Exercise 12."},
-    .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 11, .answer_column = 31},
+    .go_back = kGoBack,
+    .grade_indent = 7,
+    .grade_placement = GradePlacement::Lower,
+    .summary = forms::pick_summary(1),
 };
 
 void exercise_23(Console& con) { run_sentence_pick(con, kExercise23); }

@@ -8,21 +8,21 @@ namespace zeb {
 namespace {
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page  9  -  Pronouns defined", pronoun::pronouns_defined_page, 'B'),
-    page_entry('B', "Page 10  -  Exercise #5", pronoun::exercise_5, kDrillPrompt, 'C'),
-    page_entry('C', "Page 11  -  Exercise #6", pronoun::exercise_6, kSummaryPrompt, 'D'),
-    page_entry('D', "Page 12  -  Exercise #7", pronoun::exercise_7, kSentenceSummaryPrompt, 'E'),
-    keyed_page('E', "Page 13  -  Exercise #8", pronoun::rewriting_exercise, 'F'),
+    keyed_page("Page  9  -  Pronouns defined", pronoun::pronouns_defined_page, OnN::NextEntry),
+    page_entry("Page 10  -  Exercise #5", pronoun::exercise_5, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 11  -  Exercise #6", pronoun::exercise_6, kSummaryPrompt, OnN::NextEntry),
+    page_entry("Page 12  -  Exercise #7", pronoun::exercise_7, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 13  -  Exercise #8", pronoun::rewriting_exercise, OnN::NextEntry),
     // Page 14 ends on C, and Review Exercise B follows without a prompt between.
-    page_then_table('F', "Page 14  -  Review nouns and pronouns", pronoun::pronoun_review_page,
+    page_then_table("Page 14  -  Review nouns and pronouns", pronoun::pronoun_review_page,
                     pronoun::review_exercise_b),
-    page_then_table('G', "Page 15  -  Review Exercise B", pronoun::review_exercise_b),
-    page_then_table('H', "FOOTNOTES", show_footnotes),
-    main_menu_entry('I', "MAIN MENU"),
-    exit_entry('J', "EXIT     -  Return to DOS"),
-    page_entry('K', "Page A-4 -  Extra Exercise #4", pronoun::extra_exercise_4, kSummaryPrompt, 'L'),
-    page_entry('L', "Page A-5 -  Extra Exercise #5", pronoun::extra_exercise_5, kSummaryPrompt, 'M'),
-    page_entry('M', "Page A-6 -  Extra Exercise #6", pronoun::extra_exercise_6, kLastSummaryPrompt),
+    page_then_table("Page 15  -  Review Exercise B", pronoun::review_exercise_b),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
+    page_entry("Page A-4 -  Extra Exercise #4", pronoun::extra_exercise_4, kSummaryPrompt, OnN::NextEntry),
+    page_entry("Page A-5 -  Extra Exercise #5", pronoun::extra_exercise_5, kSummaryPrompt, OnN::NextEntry),
+    page_entry("Page A-6 -  Extra Exercise #6", pronoun::extra_exercise_6, kLastSummaryPrompt),
 };
 
 }  // namespace

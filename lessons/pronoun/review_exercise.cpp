@@ -7,7 +7,7 @@ namespace zeb {
 namespace pronoun {
 
 const ReviewExercise kReviewB{
-    .instructions = {
+    .instructions = InstructionScreen{
         .text = {.heading = {.column = 1, .row = 5, .text = "          Review exercise B.  "},
                  .heading_colour = MAGENTA,
                  .rows = {{"On the next screen"},
@@ -42,15 +42,15 @@ const ReviewExercise kReviewB{
                      "     {18.witness }for the light.  John {19.himself }was not the light;",
                      "     he came to speak about it, so that people all over the {20.world }would",
                      "     believe."}}},
-    // The answers start in columns 10, 29, 49 and 69.
     .prompts = {{.first = 1, .last = 5, .column = 1, .row = 15, .number_width = 6},
                 {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
                 {.first = 11, .last = 15, .column = 40, .row = 15, .number_width = 6},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 6}},
-    .matching = {},
-    .key = {"noun", "noun", "noun", "pronoun", "pronoun", "noun", "pronoun", "noun", "noun",
-            "noun", "noun", "pronoun", "noun", "pronoun", "pronoun", "noun", "noun", "noun",
-            "pronoun", "noun"},
+    .numbered = {{"beginning", "noun"}, {"Word", "noun"}, {"God", "noun"}, {"He", "pronoun"},
+                 {"him", "pronoun"}, {"things", "noun"}, {"him", "pronoun"}, {"life", "noun"},
+                 {"light", "noun"}, {"men", "noun"}, {"darkness", "noun"}, {"it", "pronoun"},
+                 {"man", "noun"}, {"who", "pronoun"}, {"his", "pronoun"}, {"name", "noun"},
+                 {"John", "noun"}, {"witness", "noun"}, {"himself", "pronoun"}, {"world", "noun"}},
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page nine and study pronouns again.",
               .background = RED,
@@ -73,8 +73,8 @@ const ReviewExercise kReviewB{
                     {.first = 11, .last = 20, .column = 40, .row = 10, .number_width = 2}},
         .answers = {{.first = 1, .last = 10, .column = 20, .row = 10, .number_width = 2},
                     {.first = 11, .last = 20, .column = 60, .row = 10, .number_width = 2}}},
-    .i_prompt = {.colours = {.text = GREEN, .background = BLUE},
-                 .pieces = {{.column = 5, .row = 22, .text = "Type I for INDEX. "}}}};
+    .i_prompt = Prompt{.colours = {.text = GREEN, .background = BLUE},
+                        .pieces = {{.column = 5, .row = 22, .text = "Type I for INDEX. "}}}};
 
 }  // namespace pronoun
 

@@ -1,6 +1,7 @@
 #include "lessons/pronoun/sentence_picks.hpp"
 
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/pronoun/sentence_pick_items.hpp"
 
 namespace zeb::pronoun {
@@ -40,17 +41,11 @@ constexpr NextPrompt kNextScreen{
 
 constexpr std::string_view kGoBack = "You should go back to page nine and study pronouns again.";
 
-// The correct answers' points stand in column 12, the student's answers start in
-// column 30.
-constexpr SummaryHeading kSummaryHeading{
-    "          The correct answers are in white on the left.  Your",
-    "          answers are in black on the right. Compare the two",
-    "          lists carefully to see what you missed."};
+constexpr const SummaryHeading& kSummaryHeading = forms::kSummaryHeading;
 
-// Everything but the title, the offer's third line, the Z prompt and the sentences
+// Everything but the title, the offer's third line and the sentences
 // is shared by the three extra exercises.
-SentencePick extra(std::string_view title, std::string_view offer_third, std::string_view z,
-                   const SentencePickItems& items) {
+SentencePick extra(std::string_view title, std::string_view offer_third, const SentencePickItems& items) {
     return SentencePick{
         .title = title,
         .title_colour = BLACK,
@@ -64,15 +59,9 @@ SentencePick extra(std::string_view title, std::string_view offer_third, std::st
         .case_rule = CaseRule::Ignored,
         .answer_limit = 11,
         .field_width = 16,
-        // The grade starts on row 23, above the Z prompt on row 25.
-        .grade = {.ladder = kTwentyAnswers,
-                  .go_back = kGoBack,
-                  .background = BLUE,
-                  .indent = 5,
-                  .row = 23,
-                  .some_row = 23,
-                  .lowest_row = 23},
-        .z_prompt = {.column = 1, .row = 25, .text = z},
+        .go_back = kGoBack,
+        .grade_indent = 5,
+        .grade_placement = GradePlacement::Lower,
         .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 30},
     };
 }
@@ -93,27 +82,18 @@ const SentencePick kExercise7{
     .case_rule = CaseRule::Ignored,
     .answer_limit = 19,
     .field_width = 16,
-    // The grade ends on row 23, above the Z prompt on row 24.
-    .grade = {.ladder = kTwentyAnswers,
-              .go_back = kGoBack,
-              .background = BLUE,
-              .indent = 5,
-              .row = 23,
-              .some_row = 22,
-              .lowest_row = 22},
-    .z_prompt = {.column = 1, .row = 24, .text = "     Type Z for a summary of your work on Exercise 7."},
+    .go_back = kGoBack,
+    .grade_indent = 5,
+    .grade_placement = GradePlacement::Upper,
     .summary = {.heading_row = 2, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 30},
 };
 
 const SentencePick kExtraExercise4 =
-    extra("Extra Exercise 4.", "Exercise 4, type R for REVIEW.  Or",
-          "     Type Z for a summary of your work on Extra Exercise 4.", kExtraExercise4Items);
+    extra("Extra Exercise 4.", "Exercise 4, type R for REVIEW.  Or", kExtraExercise4Items);
 const SentencePick kExtraExercise5 =
-    extra("Extra Exercise 5.", "Exercise 5, type R for REVIEW.  Or",
-          "     Type Z for a summary of your work on Extra Exercise 5.", kExtraExercise5Items);
+    extra("Extra Exercise 5.", "Exercise 5, type R for REVIEW.  Or", kExtraExercise5Items);
 const SentencePick kExtraExercise6 =
-    extra("Extra Exercise 6.", "Exercise 6, type R for REVIEW.  Or",
-          "     Type Z for a summary of your work on Extra Exercise 6.", kExtraExercise6Items);
+    extra("Extra Exercise 6.", "Exercise 6, type R for REVIEW.  Or", kExtraExercise6Items);
 
 void exercise_7(Console& con) { run_sentence_pick(con, kExercise7); }
 void extra_exercise_4(Console& con) { run_sentence_pick(con, kExtraExercise4); }

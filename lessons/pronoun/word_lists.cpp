@@ -2,6 +2,7 @@
 #include "lessons/pronoun/word_lists.hpp"
 
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 
 namespace zeb {
 namespace pronoun {
@@ -45,15 +46,12 @@ const WordListExercise kExercise6List{
                      "     men kept building, and others stood guard.  The wall rose",
                      "     quickly, and in fifty-two days it was finished.  They thanked God",
                      "     with great joy."}}},
-    // The dots of the prompts stand in columns 7, 21 and 36.
     .prompts = {{.first = 1, .last = 7, .column = 1, .row = 15, .number_width = 6},
                 {.first = 8, .last = 9, .column = 15, .row = 15, .number_width = 6},
                 {.first = 10, .last = 14, .column = 15, .row = 17, .number_width = 6},
                 {.first = 15, .last = 20, .column = 30, .row = 15, .number_width = 6}},
-    .matching = {{"he", 8}, {"it", 2}, {"him"}, {"his", 3}, {"they", 2}, {"our"}, {"i"},
-                 {"them"}, {"others"}},
-    .display = {"He", "he", "it", "he", "him", "his", "He", "They", "he", "his", "His", "our",
-                "He", "I", "he", "he", "them", "others", "it", "They"},
+    .listed = {"He", "he", "it", "he", "him", "his", "He", "They", "he", "his", "His", "our",
+               "He", "I", "he", "he", "them", "others", "it", "They"},
     // The whole screen stays RED; only the prompts are BLUE, and the answers echo
     // on RED beside them.
     .grade = {.ladder = kTwentyAnswers,
@@ -72,9 +70,7 @@ const WordListExercise kExercise6List{
     .summary = {
         .bands = {},
         .heading_row = 2,
-        .heading = {"          The correct answers are in white on the left.  Your ",
-                    "          answers are in black on the right. Compare the two",
-                    "          lists carefully to see what you missed."},
+        .heading = forms::kWordListSummaryHeading,
         .correct = {{.first = 1, .last = 20, .column = 1, .row = 6, .number_width = 11}},
         .answers = {{.first = 1, .last = 20, .column = 30, .row = 6, .number_width = 2}}}};
 

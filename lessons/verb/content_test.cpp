@@ -53,7 +53,7 @@ std::set<std::string> lesson_verbs() {
     for (std::string_view v : kLinkingVerbs) verbs.insert(std::string(v));
     for (const auto* items : {&kExercise15Items, &kExtraExercise10Items})
         for (const SentencePickItem& item : *items) verbs.insert(lower(item.answer));
-    for (std::string_view v : kExercise14List.display) verbs.insert(lower(v));
+    for (std::string_view v : kExercise14List.listed) verbs.insert(lower(v));
     // The dull verbs of the rewriting exercise.
     for (std::string_view v : {"went", "said", "moved", "got", "looked", "put", "ate", "hit",
                                "made"})
@@ -108,11 +108,11 @@ void for_each_item(Check check) {
         }
 }
 
-TEST(VerbSentences, FitBeforeTheAnswerFieldAndHoldTheAnswerOnce) {
+// The sentence form and the answer once as keyed are checked for every lesson; a
+// verb, a phrase's main verb, also fits inside the answer field.
+TEST(VerbSentences, TheAnswerFitsInsideTheAnswerField) {
     for_each_item([](const Exercise& e, const SentencePickItem& item) {
-        test::expect_sentence_form(item);
-        test::expect_answer_once_as_keyed(item);
-        EXPECT_LE(item.answer.size(), static_cast<std::size_t>(e.pick.field_width - 4));
+        EXPECT_LE(item.answer.size(), static_cast<std::size_t>(e.pick.field_width - kFieldNumberWidth));
     });
 }
 
@@ -167,8 +167,8 @@ TEST(VerbWordList, ParagraphHoldsNoVerbBesidesItsTwentyActionVerbs) {
     const std::vector<std::string> words = paragraph_words(e.page.paragraph);
     std::set<std::size_t> at;
     for (std::size_t i = 0; i < words.size(); ++i)
-        for (const MatchEntry& m : e.matching)
-            if (equal_ignoring_case(words[i], m.word)) at.insert(i);
+        for (std::string_view w : e.listed)
+            if (equal_ignoring_case(words[i], w)) at.insert(i);
     EXPECT_EQ(at.size(), 20u);
     EXPECT_EQ(other_verbs(words, at), std::vector<std::string>{});
 }

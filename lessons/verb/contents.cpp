@@ -12,19 +12,19 @@ constexpr ContinuePrompt kReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page('A', "Page 23  -  Verbs defined", verb::verbs_defined_page, 'B'),
-    page_entry('B', "Page 24  -  Exercise #13", verb::exercise_13, kDrillPrompt, 'C'),
-    page_entry('C', "Page 25  -  Exercise #14", verb::exercise_14, kSummaryPrompt, 'D'),
-    keyed_page('D', "Page 26  -  Linking and helping verbs", verb::linking_and_helping_verbs_page, 'E'),
-    page_entry('E', "Page 27  -  Exercise #15", verb::exercise_15, kSentenceSummaryPrompt, 'F'),
-    keyed_page('F', "Page 28  -  Exercise #16", verb::rewriting_exercise, 'G'),
-    page_entry('G', "Page 29  -  Review of verbs", verb::verb_review_page, kReviewPrompt, 'H'),
-    page_then_table('H', "Page 30  -  Review Exercise D", verb::review_exercise_d),
-    page_then_table('I', "FOOTNOTES", show_footnotes),
-    main_menu_entry('J', "MAIN MENU"),
-    exit_entry('K', "EXIT     -  Return to DOS"),
+    keyed_page("Page 23  -  Verbs defined", verb::verbs_defined_page, OnN::NextEntry),
+    page_entry("Page 24  -  Exercise #13", verb::exercise_13, kDrillPrompt, OnN::NextEntry),
+    page_entry("Page 25  -  Exercise #14", verb::exercise_14, kSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 26  -  Linking and helping verbs", verb::linking_and_helping_verbs_page, OnN::NextEntry),
+    page_entry("Page 27  -  Exercise #15", verb::exercise_15, kSentenceSummaryPrompt, OnN::NextEntry),
+    keyed_page("Page 28  -  Exercise #16", verb::rewriting_exercise, OnN::NextEntry),
+    page_entry("Page 29  -  Review of verbs", verb::verb_review_page, kReviewPrompt, OnN::NextEntry),
+    page_then_table("Page 30  -  Review Exercise D", verb::review_exercise_d),
+    page_then_table("FOOTNOTES", show_footnotes),
+    main_menu_entry("MAIN MENU"),
+    exit_entry("EXIT     -  Return to DOS"),
     // "A-10" is one character longer than "23  ": the entry text keeps its column.
-    page_entry('L', "Page A-10 - Extra Exercise #10", verb::extra_exercise_10, kLastSummaryPrompt),
+    page_entry("Page A-10 - Extra Exercise #10", verb::extra_exercise_10, kLastSummaryPrompt),
 };
 
 }  // namespace

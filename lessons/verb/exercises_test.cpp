@@ -37,7 +37,7 @@ TEST(VerbExercises, WordListGradesWithTheLessonsAdviceRow) {
         SCOPED_TRACE(c.score);
         FakeSystem sys;
         test::type_answers(sys.keyboard, true,
-                           test::answers_scoring(kExercise14List.display, c.score));
+                           test::answers_scoring(kExercise14List.listed, c.score));
         EXPECT_THROW(run_word_list_exercise(sys.con, kExercise14List), test::ScriptExhausted);
         EXPECT_TRUE(has_text(sys.screen(), 1, c.row, c.text, BLACK, RED));
     }
@@ -83,7 +83,7 @@ TEST(VerbExercises, ReviewExerciseDInstructionsAboveTheirRedBand) {
 
 TEST(VerbExercises, ReviewExerciseDAcceptsAnyCaseAndGradesWithItsGoBackRow) {
     FakeSystem sys;
-    std::vector<std::string> typed = test::answers_scoring(kReviewD.key, 11);
+    std::vector<std::string> typed = test::answers_scoring(kReviewD.answers(), 11);
     typed[0] = "VERB";
     test::type_answers(sys.keyboard, true, typed);
     EXPECT_THROW(run_review_exercise(sys.con, kReviewD), test::ScriptExhausted);

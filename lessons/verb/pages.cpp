@@ -128,7 +128,7 @@ constexpr PageStep kLinkingOrAction[] = {
     text("          kind a verb is, put a form of \"be\" ("), word(GREEN, "am, is, are, was"),
         text(" or "), word(GREEN, "were"), text(") in its\n"),
     text("          place.  If the sentence makes sense and a word after the verb still\n"),
-    text("          names or describes what the sentence is about, it is a linking verb.\n\n"),
+    text("          names or describes what the sentence is about, the verb links.\n\n"),
     text("               The soup "), word(GREEN, "tastes"), text(" salty.          (The soup "),
         word(GREEN, "is"), text(" salty.)\n"),
     text("               ["), word(RED, "Tastes"), text(" is a linking verb here.]\n\n"),

@@ -9,7 +9,7 @@ namespace {
 
 using namespace page;
 
-// Row 24 stays empty for the lesson's continue prompt.
+// The row of the lesson's continue prompt stays empty.
 constexpr PageStep kReviewOfVerbs[] = {
     include(kReviewHeading),
     include(kNounIsAName),

@@ -1,6 +1,7 @@
 // Exercise 16, page 28: a vivid verb in place of each dull one. Each sentence
 // has one verb, so the student knows which word to change.
 #include "lessons/verb/entries.hpp"
+#include "lessons/exercise_forms.hpp"
 #include "lessons/verb/rewriting.hpp"
 
 namespace zeb::verb {
@@ -20,10 +21,10 @@ const RewritingExercise kRewriting{
     .example = "     The dog ate its dinner.\n\n",
     .example_colour = YELLOW,
     .rewritten = "     The dog {gobbled }its dinner.\n",
-    .next_prompt = {.column = 5, .row = 24, .text = "     If you understand what to do, type N for NEXT screen.  "},
+    .next_prompt = forms::kRewritingNextPrompt,
     .sentences = {
         "The children went across the field.",
-        "The old man said a few words to us.",
+        "The old man walked down the road with his cane.",
         "The wind moved the tall trees.",
         "Maria got a letter from her aunt.",
         "The baby looked at the bright lights.",
@@ -35,15 +36,9 @@ const RewritingExercise kRewriting{
     },
     .answer_place = AnswerPlace::fixed_rows,
     .list_prompt = {.column = 6, .row = 24, .text = "Type Z for a list of your sentences. "},
-    .printer_rows = {.colours = {.text = GREEN, .background = RED},
-                     .pieces = {{.column = 1, .row = 17,
-                                 .text = "     For a printout of your answers, turn your printer on and\n"
-                                         "     type the letter P for PRINTER.\n\n"}}},
-    .continue_row = {.colours = {.text = GREEN, .background = MAGENTA},
-                     .pieces = {{.column = 1, .row = 21,
-                                 .text = "     To continue without printing, type N. \n\n"}}},
-    .index_row = {.colours = {.text = GREEN, .background = RED},
-                  .pieces = {{.column = 6, .row = 24, .text = "To return to INDEX, type I.  "}}},
+    .printer_rows = forms::rewriting_printer_rows(),
+    .continue_row = forms::rewriting_continue_row(),
+    .index_row = forms::rewriting_index_row(),
 };
 
 int rewriting_exercise(Console& con, LastKey& last_key) {

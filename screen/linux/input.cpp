@@ -38,6 +38,19 @@ int TerminalInput::next_key() {
     }
 }
 
+int TerminalInput::key_within(unsigned milliseconds) {
+    drain();
+    const long long end = now_ms() + milliseconds;
+    for (;;) {
+        host_.after_signals();
+        if (!keys_.empty() && host_.taking_keys()) return keys_.front();
+        const long long left = end - now_ms();
+        if (left <= 0) return -1;
+        host_.before_wait();
+        wait_for_input(decoder_.waiting_on_escape() ? kEscapeWaitMs : static_cast<int>(left));
+    }
+}
+
 TypedAhead TerminalInput::typed_ahead() const {
     return {{keys_.begin(), keys_.end()}, decoder_.state()};
 }

@@ -42,6 +42,7 @@ public:
     // arriving: that is drained at the next wait, once the screen is up to date,
     // so that the student never waits for it.
     void discard_pending() override;
+    int key_within(unsigned milliseconds) override;
     // Keys typed meanwhile are kept for the next screen (those typed while the
     // terminal is too small are dropped).
     void pause_ms(unsigned milliseconds) override;

@@ -5,7 +5,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "screen/keys.hpp"
 
@@ -112,6 +114,37 @@ TEST_F(InputOnATerminal, DiscardingDropsWhatWasTypedAheadAndTheRestOfAPaste) {
     input.pause_ms(100);
     type("Z");
     EXPECT_EQ(input.next_key(), 'Z');
+}
+
+// A paste that goes on arriving for a while after the discard is dropped to its
+// end, however long it takes (up to a second), and the key typed after it counts.
+TEST_F(InputOnATerminal, DiscardingWaitsOutALongPaste) {
+    type("abc");
+    input.pause_ms(10);
+    input.discard_pending();
+    std::thread paste([this] {
+        for (int i = 0; i < 40; ++i) {
+            type("pasted ");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        type("Z");
+    });
+    const int key = input.next_key();
+    paste.join();
+    EXPECT_EQ(key, 'Z');
+}
+
+// The rest of a key's sequence may come a few milliseconds after its Escape.
+TEST_F(InputOnATerminal, AnEscapeWaitsForTheRestOfItsSequence) {
+    type("\x1b");
+    std::thread rest([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        type("[A");
+    });
+    const int key = input.next_key();
+    rest.join();
+    EXPECT_EQ(key, extended(scan::Up));
 }
 
 // Ctrl-C ends the program as soon as it comes, ahead of the keys still waiting,

@@ -89,8 +89,9 @@ int first_number(std::string_view parameters) {
 // their final letter (with or without modifiers, "ESC [ 1 ; 5 A"). Other
 // sequences make no key. A byte that cannot be part of a sequence (a control
 // character, DEL, a byte above 127) breaks it off: the sequence makes no key and
-// that byte counts on its own. So does a sequence that runs on past the longest
-// a key can be.
+// that byte counts on its own. A sequence that runs on past the longest a key
+// can be makes no key either, however long it is: its bytes up to its final one
+// are dropped as they come.
 Sequence csi_key(std::string_view s) {
     std::size_t end = 2;
     while (end < s.size() && s[end] >= 0x20 && s[end] <= 0x3f)
@@ -145,8 +146,10 @@ void KeyDecoder::decode(std::deque<int>& out, bool final) {
     if (final) skipping_ = false;  // a pause ends even a broken sequence
     while (i < pending_.size()) {
         const char c = pending_[i];
-        if (skipping_ && c >= 0x30 && c <= 0x3f) {
-            ++i;  // more numbers of a sequence too long to be a key
+        if (skipping_ && c >= 0x20 && c <= 0x7e) {
+            // The rest of a sequence too long to be a key, up to its final byte.
+            skipping_ = !is_final(c);
+            ++i;
             continue;
         }
         skipping_ = false;

@@ -10,7 +10,8 @@ namespace zeb {
 // dropped.
 class KeyDecoder {
 public:
-    // No key's sequence is longer than this; a longer one is broken input.
+    // No key's sequence is longer than this; a longer one (a terminal's report,
+    // broken input) is dropped whole.
     static constexpr std::size_t kLongestSequence = 32;
 
     // Adds bytes read from the terminal; decoded keys go to `out`.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ TEST(KeyDecoder, CharactersAndLineEnds) {
     EXPECT_EQ(decode("a\rb\nc\r\nd"), (std::vector<int>{'a', Enter, 'b', Enter, 'c', Enter, 'd'}));
     EXPECT_EQ(decode("x\x7f\x08"), (std::vector<int>{'x', Backspace, Backspace}));
     EXPECT_EQ(decode(std::string("a\0b", 3)), (std::vector<int>{'a', 'b'}));  // NUL makes no key
-    EXPECT_EQ(decode("\t\x03"), (std::vector<int>{Tab, CtrlC}));
+    EXPECT_EQ(decode("\t\x03"), (std::vector<int>{'\t', CtrlC}));
 }
 
 TEST(KeyDecoder, Utf8CharactersAreDroppedWhole) {
@@ -119,8 +120,9 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsIsOneKey) {
     EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'a', Enter, 'b'}));
 }
 
-// A byte that cannot be inside a sequence breaks it off and counts on its own;
-// so does anything after a sequence that runs on past the longest a key can be.
+// A byte that cannot be inside a sequence breaks it off and counts on its own. A
+// sequence that runs on past the longest a key can be is dropped up to its final
+// byte, whatever its length.
 TEST(KeyDecoder, BrokenSequencesNeverSwallowTheNextKey) {
     const std::string digits30(30, '1');
     struct Case {
@@ -131,12 +133,13 @@ TEST(KeyDecoder, BrokenSequencesNeverSwallowTheNextKey) {
              {"\x1b[1\rq", {Enter, 'q'}},
              {"\x1b[\x1b[A", {extended(scan::Up)}},
              {"\x1bO\x7f", {Backspace}},
-             {"\x1b[[\t", {Tab}},
+             {"\x1b[[\t", {'\t'}},
              // 32 bytes is the longest: the same key with one more leading zero is too long
              {"\x1b[" + std::string(28, '0') + "2~q", {extended(scan::Insert), 'q'}},
-             {"\x1b[" + std::string(29, '0') + "2~q", {'~', 'q'}},
-             {"\x1b[" + digits30 + "x", {'x'}},
-             {"\x1b[" + digits30 + ";" + digits30 + " x\x1b[Ay", {' ', 'x', extended(scan::Up), 'y'}},
+             {"\x1b[" + std::string(29, '0') + "2~q", {'q'}},
+             {"\x1b[" + digits30 + "x", {}},
+             {"\x1b[" + digits30 + ";" + digits30 + " x\x1b[Ay", {extended(scan::Up), 'y'}},
+             {"\x1b[" + digits30 + "\r", {Enter}},
          }) {
         EXPECT_EQ(decode(c.bytes), c.keys) << c.bytes.substr(1);
     }
@@ -150,7 +153,7 @@ TEST(KeyDecoder, MegabytesOfASequenceMakeNoKey) {
     for (int i = 0; i < 1024; ++i) d.feed(chunk.data(), chunk.size(), out);
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(d.waiting_on_escape());
-    d.feed("x", 1, out);
+    d.feed("~x", 2, out);
     EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'x'}));
 
     // When the terminal goes quiet the broken sequence is over: what comes next counts.
@@ -161,6 +164,31 @@ TEST(KeyDecoder, MegabytesOfASequenceMakeNoKey) {
     EXPECT_FALSE(d.waiting_on_escape());
     d.feed("5", 1, out);
     EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'5'}));
+}
+
+// Sequences of any length between typed keys, whole or in pieces as reads may
+// cut them, and the reports a terminal sends on its own (device attributes):
+// only the typed keys come through.
+TEST(KeyDecoder, SequencesOfAnyLengthAreDroppedWhole) {
+    const std::string da = "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c";  // 38 bytes
+    std::vector<std::string> sequences{da, "\x1b[>41;380;0c", "\x1b[?1;2c", "\x1b[?62;" + std::string(40, '9') + "c"};
+    for (std::size_t length : {33u, 34u, 40u, 64u, 100u, 1000u, 10000u}) {
+        sequences.push_back("\x1b[" + std::string(length - 3, '4') + "~");
+        sequences.push_back("\x1b[?" + std::string(length - 5, ';') + "$y");
+    }
+    for (const std::string& sequence : sequences) {
+        const std::string bytes = "ab" + sequence + "cd";
+        EXPECT_EQ(decode(bytes), (std::vector<int>{'a', 'b', 'c', 'd'})) << sequence.size() << " bytes";
+        for (std::size_t piece : {1u, 7u, 32u, 33u, 4096u}) {
+            KeyDecoder d;
+            std::deque<int> out;
+            for (std::size_t at = 0; at < bytes.size(); at += piece)
+                d.feed(bytes.data() + at, std::min(piece, bytes.size() - at), out);
+            d.flush_escape(out);
+            EXPECT_EQ(std::vector<int>(out.begin(), out.end()), (std::vector<int>{'a', 'b', 'c', 'd'}))
+                << sequence.size() << " bytes in pieces of " << piece;
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "screen/ascii.hpp"
 
@@ -13,16 +14,13 @@ namespace zeb {
 std::string drives_root() {
     // Without our own file's place there are no drives: never the current folder,
     // which could hold anything.
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    std::string exe(buf, static_cast<std::size_t>(n));
-    auto slash = exe.rfind('/');
-    if (slash == std::string::npos) return {};
-    std::string folder = exe.substr(0, slash);  // the drive folder
-    slash = folder.rfind('/');
-    if (slash == std::string::npos) return {};
-    return slash == 0 ? "/" : folder.substr(0, slash);
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !exe.is_absolute()) return {};
+    // The program's own drive folder, and the folder that holds the drives.
+    const std::filesystem::path drive = exe.parent_path();
+    if (drive == drive.root_path()) return {};
+    return drive.parent_path().string();
 }
 
 std::optional<std::string> host_path(std::string_view drives, std::string_view dos_path) {

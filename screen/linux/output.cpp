@@ -209,6 +209,7 @@ void TerminalOutput::give_back_the_row() {
 void TerminalOutput::stop() {
     if (!active_) return;
     active_ = false;
+    if (isendwin()) return;  // left for a stop: the terminal is the user's already
     endwin();
     give_back_the_row();
     std::fflush(stdout);

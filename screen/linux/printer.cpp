@@ -7,11 +7,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace zeb {
 
@@ -116,6 +118,10 @@ int start_spooler(const std::string& path, int input) {
     return ended;
 }
 
+// A printout takes this many descriptors at once besides those open all the time
+// (the spooler's input, a link to the process that starts it, and a hold on it).
+constexpr int kDescriptorsForAPrintout = 4;
+
 // True while the process behind `ended` is still running.
 bool still_running(int ended) {
     pollfd p{ended, POLLIN, 0};
@@ -123,6 +129,25 @@ bool still_running(int ended) {
 }
 
 }  // namespace
+
+std::string refusal_for_too_few_descriptors() {
+    int spare[kDescriptorsForAPrintout];
+    int opened = 0, error = 0;
+    for (; opened < kDescriptorsForAPrintout; ++opened) {
+        spare[opened] = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (spare[opened] < 0) {
+            error = errno;
+            break;
+        }
+    }
+    for (int i = 0; i < opened; ++i) ::close(spare[i]);
+    if (opened == kDescriptorsForAPrintout) return {};
+    std::string line = std::string("This tutorial cannot open the files it needs for printing: ") + std::strerror(error);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        line += " (ulimit -n is " + std::to_string(limit.rlim_cur) + ")";
+    return line + ".";
+}
 
 bool SpoolerPrinter::open() {
     close();

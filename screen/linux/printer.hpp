@@ -12,6 +12,11 @@ namespace zeb {
 // Only folders named from the root count.
 std::optional<std::string> find_spooler(const char* path_list);
 
+// A limit on open files too low for printing would leave P doing nothing, for
+// no reason the student could see: the program refuses it at its start with the
+// line this gives. Empty when the descriptors a printout takes are there.
+std::string refusal_for_too_few_descriptors();
+
 // The printer is the system's print spooler: `lp` from PATH, fed on its standard
 // input. Opening the device starts the spooler, so that one that cannot be
 // started means the printer could not be opened; the spooler runs on its own,

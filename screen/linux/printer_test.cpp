@@ -200,6 +200,28 @@ TEST(SpoolerPrinter, ASpoolerThatHangsOrFailsNeverHoldsTheScreen) {
     }
 }
 
+// A write to a spooler that has gone is kept from ending the program only while
+// it lasts: afterwards SIGPIPE is handled as before (a handler of ours resets at
+// a program start; an ignored signal would stay ignored in the next program).
+extern "C" void on_test_sigpipe(int) {}
+
+TEST(SpoolerPrinter, SigpipeIsAsBeforeAfterAWrite) {
+    SpoolerFolder folder("exit 0");
+    struct sigaction ours {}, old {};
+    ours.sa_handler = on_test_sigpipe;
+    sigemptyset(&ours.sa_mask);
+    sigaction(SIGPIPE, &ours, &old);
+    SpoolerPrinter printer;
+    ASSERT_TRUE(printer.open());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    printer.write(std::string(100000, 'y'));
+    printer.close();
+    struct sigaction now {};
+    sigaction(SIGPIPE, nullptr, &now);
+    sigaction(SIGPIPE, &old, nullptr);
+    EXPECT_EQ(now.sa_handler, &on_test_sigpipe);
+}
+
 // A relative or empty entry of PATH (a trailing ':' is one) would mean the
 // current folder, which could hold anyone's lp: only folders from the root count.
 TEST(SpoolerPrinter, OnlyFoldersFromTheRootAreSearched) {

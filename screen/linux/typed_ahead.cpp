@@ -1,5 +1,6 @@
 #include "screen/linux/typed_ahead.hpp"
 
+#include "screen/hex.hpp"
 #include "screen/keys.hpp"
 #include "screen/video.hpp"
 
@@ -9,28 +10,8 @@ namespace {
 
 constexpr std::string_view kMagic = "ZEBKEYS1:";
 
-void put_hex(std::string& out, unsigned value, int digits) {
-    static const char* hex = "0123456789abcdef";
-    for (int i = digits - 1; i >= 0; --i) out.push_back(hex[(value >> (4 * i)) & 0xF]);
-}
-
-// Reads `digits` hex digits at `pos` and moves past them.
-bool get_hex(std::string_view in, std::size_t& pos, int digits, unsigned& value) {
-    if (in.size() - pos < static_cast<std::size_t>(digits)) return false;
-    value = 0;
-    for (int i = 0; i < digits; ++i) {
-        const char c = in[pos++];
-        unsigned d;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        else return false;
-        value = value * 16 + d;
-    }
-    return true;
-}
-
 // A key the decoder makes: a character, or a key without one.
-bool is_key(unsigned key) {
+bool is_decoded_key(unsigned key) {
     if (key >= 1 && key <= 127) return true;
     return (key & ~0xFFu) == static_cast<unsigned>(keys::Extended) && (key & 0xFFu) != 0;
 }
@@ -47,13 +28,13 @@ std::string serialize_typed_ahead(const TypedAhead& typed) {
     // Bytes that come after keys left behind would be a key of their own.
     const bool whole = count == typed.keys.size();
     std::string out(kMagic);
-    put_hex(out, (d.after_cr ? 1u : 0u) | (whole && d.skipping ? 2u : 0u), 2);
+    append_hex(out, (d.after_cr ? 1u : 0u) | (whole && d.skipping ? 2u : 0u), 2);
     const std::string_view partial = whole ? std::string_view(d.partial) : std::string_view();
-    put_hex(out, static_cast<unsigned>(partial.size()), 2);
-    for (unsigned char c : partial) put_hex(out, c, 2);
-    put_hex(out, static_cast<unsigned>(count), 4);
-    for (std::size_t i = 0; i < count; ++i) put_hex(out, static_cast<unsigned>(typed.keys[i]), 3);
-    put_hex(out, handover_checksum(out), 8);
+    append_hex(out, static_cast<unsigned>(partial.size()), 2);
+    for (unsigned char c : partial) append_hex(out, c, 2);
+    append_hex(out, static_cast<unsigned>(count), 4);
+    for (std::size_t i = 0; i < count; ++i) append_hex(out, static_cast<unsigned>(typed.keys[i]), 3);
+    append_hex(out, handover_checksum(out), 8);
     return out;
 }
 
@@ -62,24 +43,24 @@ std::optional<TypedAhead> deserialize_typed_ahead(std::string_view data) {
     const std::string_view body = data.substr(0, data.size() - 8);
     std::size_t pos = body.size();
     unsigned sum = 0;
-    if (!get_hex(data, pos, 8, sum) || sum != handover_checksum(body)) return std::nullopt;
+    if (!read_hex(data, pos, 8, sum) || sum != handover_checksum(body)) return std::nullopt;
 
     pos = kMagic.size();
     unsigned flags = 0, length = 0, count = 0;
-    if (!get_hex(body, pos, 2, flags) || flags > 3 || !get_hex(body, pos, 2, length)) return std::nullopt;
+    if (!read_hex(body, pos, 2, flags) || flags > 3 || !read_hex(body, pos, 2, length)) return std::nullopt;
     KeyDecoder::State state;
     state.after_cr = flags & 1;
     state.skipping = flags & 2;
     for (unsigned i = 0; i < length; ++i) {
         unsigned c = 0;
-        if (!get_hex(body, pos, 2, c)) return std::nullopt;
+        if (!read_hex(body, pos, 2, c)) return std::nullopt;
         state.partial.push_back(static_cast<char>(c));
     }
-    if (!get_hex(body, pos, 4, count) || count > kMostKeysHandedOn) return std::nullopt;
+    if (!read_hex(body, pos, 4, count) || count > kMostKeysHandedOn) return std::nullopt;
     TypedAhead typed;
     for (unsigned i = 0; i < count; ++i) {
         unsigned key = 0;
-        if (!get_hex(body, pos, 3, key) || !is_key(key)) return std::nullopt;
+        if (!read_hex(body, pos, 3, key) || !is_decoded_key(key)) return std::nullopt;
         typed.keys.push_back(static_cast<int>(key));
     }
     if (pos != body.size()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/linux/key_decoder.hpp"
+#include "screen/platform.hpp"
 
 namespace zeb {
 
@@ -17,8 +18,6 @@ struct TypedAhead {
     bool operator==(const TypedAhead&) const = default;
 };
 
-// The most keys handed on; a longer queue (a long paste) keeps its first keys.
-inline constexpr std::size_t kMostKeysHandedOn = 4096;
 
 // A compact, checksummed form for the environment; empty when there is nothing
 // to hand on.

@@ -38,14 +38,21 @@ TEST(TypedAhead, KeysAndAPartKeyArriveAsTheyWere) {
     EXPECT_EQ(serialize_typed_ahead(TypedAhead{}), "");  // nothing to hand on, no entry
 }
 
+// A paste longer than a program start hands on keeps its first 4,096 keys; what
+// the decoder held came after the keys left behind, so it is not handed on
+// (neither a part key nor the skipping of a sequence too long to be a key).
 TEST(TypedAhead, ALongQueueKeepsItsFirstKeys) {
-    TypedAhead paste;
-    for (int i = 0; i < 5000; ++i) paste.keys.push_back('a' + i % 26);
-    paste.decoder.partial = "\x1b[";
-    const auto got = deserialize_typed_ahead(serialize_typed_ahead(paste));
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->keys, std::vector<int>(paste.keys.begin(), paste.keys.begin() + kMostKeysHandedOn));
-    EXPECT_EQ(got->decoder, KeyDecoder::State{});  // the part key came after keys left behind
+    for (const std::size_t length : {4096u, 4097u, 5000u}) {
+        for (const KeyDecoder::State& held : {KeyDecoder::State{"\x1b[", false, false}, KeyDecoder::State{"", false, true}}) {
+            TypedAhead paste;
+            for (std::size_t i = 0; i < length; ++i) paste.keys.push_back('a' + static_cast<int>(i % 26));
+            paste.decoder = held;
+            const auto got = deserialize_typed_ahead(serialize_typed_ahead(paste));
+            ASSERT_TRUE(got.has_value()) << length;
+            EXPECT_EQ(got->keys, std::vector<int>(paste.keys.begin(), paste.keys.begin() + 4096)) << length;
+            EXPECT_EQ(got->decoder, length == 4096 ? held : KeyDecoder::State{}) << length;
+        }
+    }
 }
 
 TEST(TypedAhead, DamageOrWhatNoKeyboardTypesGivesNothing) {

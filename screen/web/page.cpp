@@ -30,7 +30,10 @@ EM_JS(void, zeb_page_caption, (int top, int bottom, const char* words, int lengt
 });
 EM_JS(void, zeb_page_begin_screen, (), { ZebPage.beginScreen(); });
 EM_JS(int, zeb_page_take_key, (), { return ZebPage.takeKey(); });
+EM_JS(int, zeb_page_keys_waiting, (), { return ZebPage.keysWaiting() ? 1 : 0; });
+EM_JS(void, zeb_page_keep_keys, (int most), { ZebPage.keepKeys(most); });
 EM_ASYNC_JS(int, zeb_page_wait_key, (), { return await ZebPage.waitKey(); });
+EM_ASYNC_JS(int, zeb_page_key_within, (int milliseconds), { return await ZebPage.keyWithin(milliseconds); });
 EM_ASYNC_JS(int, zeb_page_sleep, (int milliseconds), { return await ZebPage.sleep(milliseconds); });
 EM_JS(void, zeb_page_discard_keys, (), { ZebPage.discardKeys(); });
 EM_ASYNC_JS(int, zeb_page_wait_restart, (const char* failure), {
@@ -81,8 +84,19 @@ class Page : public Display,
              public PrinterPort,
              public RecordPort {
 public:
+    // With keys waiting (a paste, fast typing) the program will not wait before
+    // its next change, so the drawing is left for the moment it does.
     void present(const VideoMemory& video) override {
         screen_ = video;
+        behind_ = true;
+        if (!zeb_page_keys_waiting()) catch_up();
+    }
+
+    // Draws what present() left for later.
+    void catch_up() {
+        if (!behind_) return;
+        behind_ = false;
+        const VideoMemory& video = screen_;
         std::array<unsigned char, kColumns * 2> cells{};
         for (int row = 1; row <= kRows; ++row) {
             bool same = drawn_valid_;
@@ -98,7 +112,7 @@ public:
         drawn_ = video;
         drawn_valid_ = true;
         const int col = video.cursor_column(), row = video.cursor_row();
-        zeb_page_cursor(col, row, foreground_of(video.at(col, row).attr));
+        zeb_page_cursor(col, row, cursor_colour(video.at(col, row).attr));
     }
 
     void caption_rows(int top, int bottom, std::string_view words) override {
@@ -109,14 +123,29 @@ public:
 
     int next_key() override {
         int key = zeb_page_take_key();
-        if (key == kNoKey) key = zeb_page_wait_key();
+        if (key == kNoKey) {
+            catch_up();
+            key = zeb_page_wait_key();
+        }
         act_on_interruption(key);
         return key;
     }
 
+    int key_within(unsigned milliseconds) override {
+        catch_up();
+        const int key = zeb_page_key_within(static_cast<int>(milliseconds));
+        act_on_interruption(key);
+        return key;
+    }
+
+    // What the program before took and did not read: kept on the page, as much
+    // of it as a program start hands on in the terminal edition.
+    static void keep_keys_for_start() { zeb_page_keep_keys(static_cast<int>(kMostKeysHandedOn)); }
+
     void discard_pending() override { zeb_page_discard_keys(); }
 
     void pause_ms(unsigned milliseconds) override {
+        catch_up();
         act_on_interruption(zeb_page_sleep(static_cast<int>(milliseconds)));
     }
 
@@ -172,7 +201,17 @@ private:
         if (code <= kGoTo) throw StartProgram{kGoTo - code, false};
     }
 
+    // The cursor shows in the colour of its cell's text, as the PC's did, except
+    // where that text cannot show (the same colour as the background): there it
+    // takes a colour of its own, as a terminal's cursor does.
+    static int cursor_colour(TextAttribute attr) {
+        const int fg = foreground_of(attr), bg = background_of(attr);
+        if (fg != bg) return fg;
+        return bg == LIGHTGRAY ? BLACK : WHITE;
+    }
+
     VideoMemory screen_;
+    bool behind_ = false;  // the page has not been shown the latest screen yet
     VideoMemory drawn_;
     bool drawn_valid_ = false;
     std::string failure_;
@@ -194,8 +233,15 @@ int run_command(int, char**, FillForm form, void (*program)(Console&)) {
         p.present(con.video());
         program(con);
         con.exit(0);
+    } catch (const StartProgram&) {
+        throw;
+    } catch (const ProgramEnded&) {
+        throw;
     } catch (const std::exception& e) {
         p.set_failure(std::string("The tutorial stopped: ") + e.what());
+        throw ProgramEnded{};
+    } catch (...) {
+        // Any other failure ends the program too, as in the terminal edition.
         throw ProgramEnded{};
     }
 }
@@ -217,9 +263,11 @@ void run_site(const SiteProgram* programs, std::size_t count) {
         } catch (const StartProgram& next) {
             current = next.index;
             new_entry = next.new_entry;
+            Page::keep_keys_for_start();
             continue;
         } catch (const ProgramEnded&) {
         }
+        p.catch_up();
         // The last screen stays until a key starts the main menu again (or the
         // address names another program), on a fresh screen as a new run would.
         const std::string failure = p.take_failure();

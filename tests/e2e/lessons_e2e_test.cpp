@@ -81,17 +81,37 @@ void rewrite_ten(TmuxTerminal& term) {
     ASSERT_TRUE(term.wait_for_text("To return to INDEX, type I."));
 }
 
-TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
-    DriveTree drives;
+// A stand-in spooler in a folder of its own: each printout becomes a file
+// job.<pid> once the spooler has taken it all, after `delay` (sleep's form). It
+// also talks, as real ones do.
+fs::path stand_in_spooler(const DriveTree& drives, const std::string& delay = "0") {
     fs::path spool = drives.root() / "spool";
     fs::create_directories(spool);
     {
         std::ofstream lp(spool / "lp");
-        // Each printout becomes a file of its own; the spooler also talks, as real ones do.
-        lp << "#!/bin/sh\n/bin/cat > " << spool.string() << "/tmp.$$\necho request id is printer-1\necho warning >&2\n"
+        lp << "#!/bin/sh\n/bin/cat > " << spool.string() << "/tmp.$$\nsleep " << delay
+           << "\necho request id is printer-1\necho warning >&2\n"
            << "exec /bin/mv " << spool.string() << "/tmp.$$ " << spool.string() << "/job.$$\n";
     }
     fs::permissions(spool / "lp", fs::perms::owner_all);
+    return spool;
+}
+
+// The printouts in the spool, once there are `wanted` of them (or after 5 s).
+std::vector<fs::path> printouts(const fs::path& spool, std::size_t wanted) {
+    std::vector<fs::path> found;
+    for (int i = 0; i < 250 && (i == 0 || found.size() < wanted); ++i) {
+        if (i > 0) usleep(20000);
+        found.clear();
+        for (const auto& f : fs::directory_iterator(spool))
+            if (f.path().filename().string().rfind("job.", 0) == 0) found.push_back(f.path());
+    }
+    return found;
+}
+
+TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
+    DriveTree drives;
+    const fs::path spool = stand_in_spooler(drives);
     TmuxTerminal::Options options;
     options.env = {"PATH=" + spool.string() + ":/usr/bin:/bin"};
     TmuxTerminal term(drives.program('A', "NOUN.EXE").string(), options);
@@ -104,34 +124,54 @@ TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
         expected += "\r\n " + std::string(k < 10 ? " " : "") + std::to_string(k) + ".  " +
                     (k == 4 ? std::string() : "Sentence number " + std::to_string(k) + " by Anna Lee.");
     expected += "\r\n \r\n ";
-    auto jobs = [&spool](std::size_t wanted) {
-        std::vector<fs::path> found;
-        for (int i = 0; i < 250 && (i == 0 || found.size() < wanted); ++i) {
-            if (i > 0) usleep(20000);
-            found.clear();
-            for (const auto& f : fs::directory_iterator(spool))
-                if (f.path().filename().string().rfind("job.", 0) == 0) found.push_back(f.path());
-        }
-        return found;
-    };
-    // Each P is a printout of its own, once the last one has gone to the spooler
+    // Each P is a printout of its own, once the student has let go of the last
     // (a student's next P comes a while after the first).
     term.type("p");
-    ASSERT_EQ(jobs(1).size(), 1u);
-    usleep(300000);
+    ASSERT_EQ(printouts(spool, 1).size(), 1u);
+    usleep(1000000);
     term.type("P");
-    ASSERT_EQ(jobs(2).size(), 2u);
-    usleep(300000);
+    ASSERT_EQ(printouts(spool, 2).size(), 2u);
+    usleep(1000000);
     // A paste of P's is one request: one printout, not one for each.
     term.paste(std::string(2000, 'P'));
-    ASSERT_EQ(jobs(3).size(), 3u);
+    ASSERT_EQ(printouts(spool, 3).size(), 3u);
     usleep(1000000);
-    EXPECT_EQ(jobs(0).size(), 3u);
-    for (const fs::path& job : jobs(3)) EXPECT_EQ(read_all(job), expected) << job;
+    EXPECT_EQ(printouts(spool, 0).size(), 3u);
+    for (const fs::path& job : printouts(spool, 3)) EXPECT_EQ(read_all(job), expected) << job;
     // Nothing the spooler printed reaches the screen.
     EXPECT_TRUE(same_picture(term.settled(), listing));
     term.type("n");
     ASSERT_TRUE(term.wait_for_text("To continue, type N.  To return the INDEX, type I."));
+}
+
+// A held P: the key repeats 30 times a second for three seconds. With a quick
+// spooler and with one that takes a while, that is one printout; two presses with
+// another key between them are two (once the spooler has taken the first).
+TEST(LessonTerminal, AHeldPPrintsOnce) {
+    for (const std::string delay : {"0", "0.05"}) {
+        DriveTree drives;
+        const fs::path spool = stand_in_spooler(drives, delay);
+        TmuxTerminal::Options options;
+        options.env = {"PATH=" + spool.string() + ":/usr/bin:/bin"};
+        TmuxTerminal term(drives.program('A', "NOUN.EXE").string(), options);
+        rewrite_ten(term);
+        term.settled();
+        for (int repeat = 0; repeat < 90; ++repeat) {
+            term.type("P");
+            usleep(33000);
+        }
+        usleep(1500000);
+        EXPECT_EQ(printouts(spool, 0).size(), 1u) << "spooler taking " << delay << " s";
+        for (const char* key : {"p", "x", "p"}) {
+            term.type(key);
+            usleep(200000);  // as fast as a student types
+        }
+        ASSERT_EQ(printouts(spool, 3).size(), 3u) << "spooler taking " << delay << " s";
+        usleep(1500000);
+        EXPECT_EQ(printouts(spool, 0).size(), 3u) << "spooler taking " << delay << " s";
+        term.type("n");
+        ASSERT_TRUE(term.wait_for_text("To continue, type N.  To return the INDEX, type I."));
+    }
 }
 
 TEST(LessonTerminal, WithoutASpoolerPrintingDoesNothingVisible) {

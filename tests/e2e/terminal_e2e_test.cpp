@@ -88,9 +88,9 @@ TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefusedUntouched) {
                   "This tutorial finds no description of the terminal type \"no-such-terminal\" on this "
                   "system: the package ncurses-term has it if the type is right."},
              // Five descriptors: the signal pipe takes the last two, and none is
-             // left to read the terminal's description.
+             // left for a printout.
              Case{"screen-256color", "sh -c 'ulimit -n 5; exec " + zeb + "'",
-                  "This tutorial cannot read the description of the terminal: Too many open files."},
+                  "This tutorial cannot open the files it needs for printing: Too many open files (ulimit -n is 5)."},
              Case{"screen-256color", "sh -c 'ulimit -n 4; exec " + zeb + "'",
                   "This tutorial cannot open the pipe it needs for signals: Too many open files."},
          }) {
@@ -105,6 +105,49 @@ TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefusedUntouched) {
         EXPECT_EQ(trimmed(shell.row_text(1)), "user shell screen") << c.term;
         EXPECT_EQ(text_from_row(shell, 2), c.line) << c.term;
     }
+}
+
+// Under any limit on open files the program either refuses at its start, with a
+// line that says why, or prints when asked: never a P that silently does nothing.
+TEST(Terminal, ALimitOnOpenFilesIsRefusedAtTheStartOrPrinting) {
+    DriveTree drives;
+    const fs::path chain = drives.program('A', "CHAIN.EXE");
+    fs::copy_file(ZEB_CHAIN_PROBE, chain);
+    const fs::path spool = drives.root() / "spool";
+    fs::create_directories(spool);
+    fs::copy_file(ZEB_SPOOLER_PROBE, spool / "lp");
+    int refused = 0, printed = 0;
+    for (int limit = 4; limit <= 12; ++limit) {
+        const std::string what = "ulimit -n " + std::to_string(limit);
+        TmuxTerminal::Options options;
+        options.env = {"CHAIN_STARTS=1", "PATH=" + spool.string() + ":/usr/bin:/bin"};
+        TmuxTerminal term("sh -c '" + what + "; exec " + chain.string() + "'", options);
+        ASSERT_TRUE(term.wait_for([](const VideoMemory& v) {
+            return v.row_text(3).find("end of the chain") != std::string::npos ||
+                   text_from_row(v, 2).find("Too many open files") != std::string::npos;
+        })) << what;
+        if (text_from_row(term.screen(), 2).find("Too many open files") != std::string::npos) {
+            EXPECT_EQ(term.wait_for_exit(), 1) << what;
+            EXPECT_EQ(term.stty_after(), term.stty_before()) << what;
+            ++refused;
+            continue;
+        }
+        term.type("p");
+        EXPECT_TRUE(term.wait_for_text("printed    ", std::chrono::seconds(5))) << what << ": P did nothing";
+        std::size_t jobs = 0;
+        for (int i = 0; i < 100 && jobs == 0; ++i) {
+            jobs = std::distance(fs::directory_iterator(spool), fs::directory_iterator()) - 1;
+            if (jobs == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(jobs, 1u) << what;
+        for (const auto& f : fs::directory_iterator(spool))
+            if (f.path().filename() != "lp") fs::remove(f.path());
+        term.type("x");
+        EXPECT_EQ(term.wait_for_exit(), 0) << what;
+        ++printed;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(printed, 0);
 }
 
 // In a larger terminal the screen stands in the middle, and the cells around it

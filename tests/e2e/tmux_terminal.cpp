@@ -291,6 +291,8 @@ std::vector<std::string> TmuxTerminal::painted_around_the_screen() const {
 
 std::string TmuxTerminal::row_text(int row) const { return screen().row_text(row); }
 
+std::string TmuxTerminal::pane_text() const { return tmux({"capture-pane", "-p", "-S", "-", "-t", "t"}); }
+
 bool TmuxTerminal::wait_for(const std::function<bool(const VideoMemory&)>& ready,
                             std::chrono::milliseconds timeout) const {
     auto end = std::chrono::steady_clock::now() + timeout;

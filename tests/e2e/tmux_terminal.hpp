@@ -64,6 +64,8 @@ public:
     // terminal's own background, as "column,row" of the pane.
     std::vector<std::string> painted_around_the_screen() const;
     std::string row_text(int row) const;
+    // Every line the pane has shown, its history included, as plain text.
+    std::string pane_text() const;
 
     // Waits (up to `timeout`) until `ready` holds for the screen.
     bool wait_for(const std::function<bool(const VideoMemory&)>& ready,

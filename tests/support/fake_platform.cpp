@@ -27,8 +27,25 @@ ScriptedKeyboard& ScriptedKeyboard::flush_mark() {
     return *this;
 }
 
+ScriptedKeyboard& ScriptedKeyboard::pause() {
+    keys_.push_back(kPause);
+    return *this;
+}
+
+int ScriptedKeyboard::key_within(unsigned) {
+    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+        if (*it == kMark) continue;
+        if (*it == kPause) {
+            keys_.erase(it);
+            return -1;
+        }
+        return *it;
+    }
+    return -1;  // the script has no more keys: none comes
+}
+
 int ScriptedKeyboard::next_key() {
-    while (!keys_.empty() && keys_.front() == kMark) keys_.pop_front();
+    while (!keys_.empty() && (keys_.front() == kMark || keys_.front() == kPause)) keys_.pop_front();
     if (keys_.empty()) throw ScriptExhausted();
     int key = keys_.front();
     keys_.pop_front();

@@ -42,9 +42,13 @@ public:
     ScriptedKeyboard& special(int scan_code) { return key(keys::extended(scan_code)); }
     // Keys up to this mark count as typed ahead: flush_input discards them.
     ScriptedKeyboard& flush_mark();
+    // The student waits a while here: a wait for a key within a time (the rest of a
+    // held key) finds none.
+    ScriptedKeyboard& pause();
 
     int next_key() override;
     void discard_pending() override;
+    int key_within(unsigned milliseconds) override;
 
     std::size_t remaining() const { return keys_.size(); }
     int flushes() const { return flushes_; }
@@ -52,6 +56,7 @@ public:
 
 private:
     static constexpr int kMark = -1;
+    static constexpr int kPause = -2;
     std::deque<int> keys_;
     int flushes_ = 0;
     int read_ = 0;
@@ -131,7 +136,7 @@ public:
 // A whole fake machine and a console on it. Starts on a fresh screen
 // (LIGHTGRAY on BLACK, cursor at 1,1) unless given one.
 struct FakeSystem {
-    explicit FakeSystem(FillForm form = FillForm::Lesson);
+    explicit FakeSystem(FillForm form = FillForm::AllRows);
     FakeSystem(FillForm form, const VideoMemory& inherited);
 
     ScriptedKeyboard keyboard;

@@ -48,22 +48,22 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"Zeb", FillForm::Menu, [](Console& con) { run_zeb(con); }, "Dd0", ""},
-    {"Noun", FillForm::Lesson, [](Console& con) { run_lesson(con, kNounContents); }, "JjKk",
+    {"Zeb", FillForm::AboveBottomRow, [](Console& con) { run_zeb(con); }, "Dd0", ""},
+    {"Noun", FillForm::AllRows, [](Console& con) { run_lesson(con, kNounContents); }, "JjKk",
      "Table of Contents"},
-    {"Pronoun", FillForm::Lesson, [](Console& con) { run_lesson(con, kPronounContents); },
+    {"Pronoun", FillForm::AllRows, [](Console& con) { run_lesson(con, kPronounContents); },
      "IiJj", "Table of Contents"},
-    {"Adjective", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdjectiveContents); },
+    {"Adjective", FillForm::AllRows, [](Console& con) { run_lesson(con, kAdjectiveContents); },
      "IiJj", "Table of Contents"},
-    {"Verb", FillForm::Lesson, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
+    {"Verb", FillForm::AllRows, [](Console& con) { run_lesson(con, kVerbContents); }, "JjKk",
      "Table of Contents"},
-    {"Adverb", FillForm::Lesson, [](Console& con) { run_lesson(con, kAdverbContents); }, "JjKk",
+    {"Adverb", FillForm::AllRows, [](Console& con) { run_lesson(con, kAdverbContents); }, "JjKk",
      "Table of Contents"},
-    {"Conjunction", FillForm::Lesson, [](Console& con) { run_lesson(con, kConjunctionContents); },
+    {"Conjunction", FillForm::AllRows, [](Console& con) { run_lesson(con, kConjunctionContents); },
      "JjKk", "Table of Contents"},
-    {"Interjection", FillForm::Lesson, [](Console& con) { run_lesson(con, kInterjectionContents); },
+    {"Interjection", FillForm::AllRows, [](Console& con) { run_lesson(con, kInterjectionContents); },
      "IiJj", "Table of Contents"},
-    {"Preposition", FillForm::Lesson, [](Console& con) { run_lesson(con, kPrepositionContents); },
+    {"Preposition", FillForm::AllRows, [](Console& con) { run_lesson(con, kPrepositionContents); },
      "JjKk", "Table of Contents"},
 };
 

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { tutorialSession, cells, cursor, waitIdle, dump } from './harness.js';
+import { tutorialSession, cells, cursor, waitIdle, dump, paste } from './harness.js';
 
 const DRIVE_A = process.env.ZEB_DRIVE_A || path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build/drives/A');
 const PC = [[0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
@@ -34,7 +34,7 @@ const XTERM_TO_PC = new Map(PC.map((rgb, pc) => {
 
 class Terminal {
   constructor(command) {
-    this.socket = `zeb-cross-${process.pid}`;
+    this.socket = `zeb-cross-${process.pid}-${Terminal.count = (Terminal.count || 0) + 1}`;
     this.dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-cross-'));
     const conf = path.join(this.dir, 'tmux.conf');
     fs.writeFileSync(conf, 'set -g default-terminal screen-256color\nset -g status off\nset -g escape-time 0\n');
@@ -45,9 +45,18 @@ class Terminal {
     try { this.tmux('kill-server'); } catch { /* already gone */ }
     fs.rmSync(this.dir, { recursive: true, force: true });
   }
+  // Each key a character ('\r' Enter), or { alt }, { ctrl }, { paste } or { sleep } (ms).
   async send(keys) {
     for (const k of keys) {
       if (k === '\r') this.tmux('send-keys', '-t', 't', 'Enter');
+      else if (k.alt) this.tmux('send-keys', '-t', 't', `M-${k.alt}`);
+      else if (k.ctrl) this.tmux('send-keys', '-t', 't', `C-${k.ctrl}`);
+      else if (k.paste) {
+        const file = path.join(this.dir, 'paste');
+        fs.writeFileSync(file, k.paste);
+        this.tmux('load-buffer', '-b', 'paste', file);
+        this.tmux('paste-buffer', '-d', '-b', 'paste', '-t', 't');
+      } else if (k.sleep) await new Promise((r) => setTimeout(r, k.sleep));
       else this.tmux('send-keys', '-t', 't', '-l', '--', k);
     }
   }
@@ -99,7 +108,18 @@ class Terminal {
 class Web {
   constructor(page) { this.page = page; }
   async send(keys) {
-    for (const k of keys) await this.page.keyboard.press(k === '\r' ? 'Enter' : k);
+    const chord = async (modifier, key) => {
+      await this.page.keyboard.down(modifier);
+      await this.page.keyboard.press(key === '[' ? 'BracketLeft' : `Key${key.toUpperCase()}`);
+      await this.page.keyboard.up(modifier);
+    };
+    for (const k of keys) {
+      if (k.alt) await chord('Alt', k.alt);
+      else if (k.ctrl) await chord('Control', k.ctrl);
+      else if (k.paste) await paste(this.page, k.paste);
+      else if (k.sleep) await new Promise((r) => setTimeout(r, k.sleep));
+      else await this.page.keyboard.press(k === '\r' ? 'Enter' : k);
+    }
   }
   async screen() { return { cells: await cells(this.page), cursor: await cursor(this.page) }; }
   async settled() {
@@ -173,5 +193,57 @@ test('the terminal and the page show the same screens for the same keys', async 
       return side.settled();
     }));
     assertSame(term, web, step.name);
+  }
+});
+
+// Where the two platforms could part: Alt with a key (Esc, then the key), the
+// control keys that are Backspace, Enter and Esc, a paste whose rest a discard
+// drops, and printing: two presses, then a held P, make three printouts on both.
+test('Alt and control keys, a paste and its discard, and printing alike on both', async () => {
+  const page = await session.open('#NOUN', { width: 800, height: 600 });
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  const spool = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-cross-spool-'));
+  fs.writeFileSync(path.join(spool, 'lp'), `#!/bin/sh\ncat > ${spool}/job.$$\n`, { mode: 0o700 });
+  const term = new Terminal(`env PATH=${spool}:/usr/bin:/bin ${path.join(DRIVE_A, 'NOUN.EXE')}`);
+  try {
+    const sides = [term, new Web(page)];
+    const shows = (t) => (s) => s.some((r) => r.map((c) => c[0]).join('').includes(t));
+    const answers = ['earth', 'sea', 'Galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus', 'people',
+      'diseases', 'Pharisees', 'Jesus', 'Peter', 'James', 'John', 'disciples', 'Jesus', 'land'];
+    const held = [];
+    for (let i = 0; i < 30; ++i) held.push('P', { sleep: 33 });
+    const steps = [
+      { name: 'the table of contents', keys: [], ready: rowHas(22, 'Type the letter of your choice.') },
+      { name: 'a word-list exercise', keys: ['c'], ready: shows('There are twenty nouns') },
+      { name: 'Alt-u, Ctrl-H, Ctrl-[ and Ctrl-M in an answer',
+        keys: ['J', 'e', 's', { alt: 'u' }, { ctrl: 'h' }, 'u', 's', { ctrl: '[' }, { ctrl: 'm' }], ready: shows('Jesus') },
+      { name: 'a pasted block and the discard of its rest',
+        keys: [{ paste: answers.join('\n') + '\nz\n' + 'nIi\nJesus\n'.repeat(500) }], ready: shows('or I for INDEX.') },
+      { name: 'the table again', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },
+      { name: 'the rewriting exercise', keys: ['f'], ready: shows('Type N for NEXT screen.') },
+      { name: 'its listing', keys: ['n', ...Array.from({ length: 10 }, (_, k) => [...`Sentence ${k + 1}.`, '\r']).flat(), 'z'],
+        ready: shows('To return to INDEX, type I.') },
+      { name: 'two presses and a held P', keys: ['p', { sleep: 1000 }, 'P', { sleep: 1000 }, ...held, { sleep: 1000 }],
+        ready: shows('To return to INDEX, type I.') },
+    ];
+    for (const step of steps) {
+      const [a, b] = await Promise.all(sides.map(async (side) => {
+        await side.send(step.keys);
+        await until(side, step.ready, step.name);
+        return side.settled();
+      }));
+      assertSame(a, b, step.name);
+    }
+    const jobs = () => fs.readdirSync(spool).filter((f) => f.startsWith('job.')).length;
+    for (let i = 0; i < 100 && jobs() < 3; ++i) await new Promise((r) => setTimeout(r, 50));
+    assert.equal(jobs(), 3, 'printouts in the terminal');
+    assert.equal(await page.evaluate(() => window.printed), 3, 'printouts on the page');
+  } finally {
+    term.close();
+    fs.rmSync(spool, { recursive: true, force: true });
+    await page.close();
   }
 });

@@ -22,12 +22,11 @@ test('cursor and function keys do nothing on the menus, not even those whose sca
   const silent = ['ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
     'Insert', 'Delete', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'Escape', 'Tab', 'Enter'];
   for (const key of silent) await page.keyboard.press(key);
-  // Ctrl and Alt with a letter are the browser's shortcuts, not the letter.
-  for (const modifier of ['Control', 'Alt']) {
-    await page.keyboard.down(modifier);
-    await page.keyboard.press('KeyB');
-    await page.keyboard.up(modifier);
-  }
+  // Ctrl with a letter is the browser's shortcut, not the letter (Alt with one is
+  // Esc and the letter, as in the terminal: the cross-check holds that).
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyB');
+  await page.keyboard.up('Control');
   await waitIdle(page);
   assert.deepEqual(await cells(page), menu);
   await page.keyboard.type('b');
@@ -125,5 +124,62 @@ test('a tap brings up the keyboard field, and what an on-screen keyboard types r
   assert.ok(row >= 0 && text(typed, row + 1).includes('Jesus'), dump(typed));
   // The field holds the answer as the screen shows it.
   assert.equal(await fieldText(page), 'Jesus');
+  await page.close();
+});
+
+// A paste of 300,000 characters: the page goes on answering while the keys are
+// taken (no gap of 100 ms between its turns), and a key after it answers within
+// 100 ms.
+test('a huge paste never freezes the page', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns in the following paragraph.');
+  await waitIdle(page);
+  const before = await cells(page);
+  const longestGap = await page.evaluate(() => new Promise((resolve) => {
+    let last = performance.now(), longest = 0;
+    const tick = () => {
+      const now = performance.now();
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (ZebPage.waiting()) resolve(longest);
+      else setTimeout(tick, 5);
+    };
+    const data = new DataTransfer();
+    data.setData('text/plain', 'x'.repeat(300000));
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    setTimeout(tick, 5);
+  }));
+  assert.ok(longestGap < 100, `the page went ${longestGap} ms without a turn`);
+  const typed = await cells(page);
+  const row = typed.findIndex((r, i) => text(typed, i + 1) !== text(before, i + 1));
+  assert.ok(row >= 0 && text(typed, row + 1).includes('xxxxxxxxxx'), dump(typed));
+  const answered = await page.evaluate(() => new Promise((resolve) => {
+    const start = performance.now();
+    const seen = new MutationObserver(() => { seen.disconnect(); resolve(performance.now() - start); });
+    seen.observe(document.getElementById('screen'), { subtree: true, childList: true, characterData: true });
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Backspace', bubbles: true, cancelable: true }));
+  }));
+  assert.ok(answered < 100, `the key took ${answered} ms`);
+  await page.close();
+});
+
+// Where an empty line is an answer too (the rewriting exercise), a pasted CR LF
+// is one line end, not two: the ten sentences land one to a field.
+test('a pasted CR LF is one Enter', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('f');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await page.keyboard.type('n');
+  await waitIdle(page);
+  await paste(page, Array.from({ length: 10 }, (_, k) => `Sentence ${k + 1}.\r\n`).join(''));
+  await waitForText(page, 'Type Z for a list of your sentence.');
+  await page.keyboard.type('z');
+  await waitForText(page, 'To return to INDEX, type I.');
+  const listing = await cells(page);
+  for (let k = 1; k <= 10; ++k)
+    assert.ok(text(listing, 4 + k).includes(`${k}.  Sentence ${k}.`), `sentence ${k}\n${dump(listing)}`);
   await page.close();
 });

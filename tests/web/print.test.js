@@ -42,10 +42,10 @@ test('P sends the exact listing to the print dialog, and the screen carries on',
   });
   await listing(page);
   const screen = await cells(page);
-  // Each P is a printout of its own; keys typed ahead of one are dropped, so the
-  // second comes once the first is done.
+  // Each P is a printout of its own, once the student has let go of the last.
   await page.keyboard.type('p');
   await page.waitForFunction(() => window.printed.length === 1);
+  await new Promise((r) => setTimeout(r, 1000));
   await page.keyboard.type('P');
   await page.waitForFunction(() => window.printed.length === 2);
   const printed = await page.evaluate(() => window.printed);
@@ -58,6 +58,32 @@ test('P sends the exact listing to the print dialog, and the screen carries on',
   assert.match(media, /#printout \{[^}]*display: block/);
   assert.match(media, /monospace/);
   assert.deepEqual(await cells(page), screen);
+  await page.keyboard.type('n');
+  await waitForText(page, 'To continue, type N.  To return the INDEX, type I.');
+  await page.close();
+});
+
+// A held P repeats 30 times a second for three seconds: one printout. Two
+// presses with another key between them are two.
+test('a held P prints once, and a P after another key prints again', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  await listing(page);
+  for (let repeat = 0; repeat <= 90; ++repeat) {
+    await page.keyboard.down('KeyP');  // again while down: a repeat
+    await new Promise((r) => setTimeout(r, 33));
+  }
+  await page.keyboard.up('KeyP');
+  await new Promise((r) => setTimeout(r, 1500));
+  await waitIdle(page);
+  assert.equal(await page.evaluate(() => window.printed), 1);
+  await page.keyboard.type('pxp');
+  await page.waitForFunction(() => window.printed === 3);
+  await new Promise((r) => setTimeout(r, 1500));
+  assert.equal(await page.evaluate(() => window.printed), 3);
   await page.keyboard.type('n');
   await waitForText(page, 'To continue, type N.  To return the INDEX, type I.');
   await page.close();

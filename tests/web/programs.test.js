@@ -88,6 +88,15 @@ test('a bookmark of #PRONOUN opens that lesson\'s title', async () => {
   await page.close();
 });
 
+test('an address names its program in any case: #pronoun and #Pronoun open PRONOUN', async () => {
+  for (const hash of ['#pronoun', '#Pronoun']) {
+    const page = await session.open(hash);
+    await waitForProgram(page, 'PRONOUN');
+    assert.equal(await address(page), '#PRONOUN', hash);
+    await page.close();
+  }
+});
+
 test('D ends the tutorial: the last screen stays dimmed under one line, and a key starts ZEB again', async () => {
   const page = await session.open('', { width: 800, height: 600 });
   await waitForText(page, MENU_PROMPT, 23);

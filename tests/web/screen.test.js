@@ -78,6 +78,36 @@ test('the cursor stands where the answer echoes, in its cell, blinking', async (
   await page.close();
 });
 
+// The cursor takes the colour of its cell's text (RED on the noun lesson's table),
+// except where that text cannot show: on the main menu the cell under it is BLUE
+// on BLUE, and a cursor in the background's colour would not show at all.
+test('the cursor shows in the colour of its cell\'s text, or in its own where that is the background', async () => {
+  const colourOf = async (page) => {
+    const at = await cursor(page);
+    const cell = (await cells(page))[at.row - 1][at.column - 1];
+    const shown = await page.evaluate(() => {
+      const c = document.getElementById('cursor');
+      return { className: c.className, colour: getComputedStyle(c).backgroundColor };
+    });
+    return { cell, ...shown };
+  };
+  const menu = await session.open('');
+  await waitForText(menu, MENU_PROMPT, 23);
+  await waitIdle(menu);
+  const onMenu = await colourOf(menu);
+  assert.deepEqual(onMenu.cell.slice(1), [colour.BLUE, colour.BLUE]);
+  assert.equal(onMenu.className, `f${colour.WHITE}`, JSON.stringify(onMenu));
+  assert.equal(onMenu.colour, 'rgb(255, 255, 255)');
+  await menu.close();
+  const table = await session.open('#NOUN');
+  await waitForText(table, MENU_PROMPT, 22);
+  await waitIdle(table);
+  const onTable = await colourOf(table);
+  assert.deepEqual(onTable.cell.slice(1), [colour.RED, colour.BLUE]);
+  assert.equal(onTable.className, `f${colour.RED}`, JSON.stringify(onTable));
+  await table.close();
+});
+
 test('the screen fills the window at 4:3, 80 columns across, on any window and pixel density', async () => {
   for (const view of [{ width: 1024, height: 768 }, { width: 1920, height: 1080 }, { width: 600, height: 900 },
     { width: 1366, height: 768, deviceScaleFactor: 2 }]) {
