@@ -92,6 +92,29 @@ const paths = { menu: [], table: [], echo: [], grade: [] };
   }
   await page.close();
 }
+// Waiting for a key: the style recalculations and the script time over 5 s at the
+// main menu, shown and then hidden behind another tab.
+const idle = {};
+{
+  const page = await tab(browser, site.url);
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const over5s = async () => {
+    const from = await metrics();
+    await new Promise((r) => setTimeout(r, 5000));
+    const to = await metrics();
+    return { recalcs: to.RecalcStyleCount - from.RecalcStyleCount, script: (to.ScriptDuration - from.ScriptDuration) * 1000 };
+  };
+  idle.shown = await over5s();
+  const other = await browser.newPage();
+  await other.bringToFront();
+  idle.hidden = await over5s();
+  await other.close();
+  await page.close();
+}
 await browser.close();
 site.close();
 
@@ -103,6 +126,9 @@ show('ZEB main menu to Chapter 1 and back', paths.menu);
 show('NOUN table to page 1 and back', paths.table);
 show('An answer\'s letter echoed', paths.echo);
 show('The 20th answer to the grade screen', paths.grade);
+for (const [where, x] of Object.entries(idle))
+  console.log(`Idle at the main menu, ${where}: ${x.recalcs} style recalculations and ${ms(x.script)} of script in 5 s ` +
+    `(target at most 10, and 0 hidden)`);
 
 let gz = 0, br = 0, raw = 0;
 for (const f of fs.readdirSync(SITE)) {
