@@ -163,8 +163,11 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   await waitIdle(page);
   const menu = await cells(page);
   await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'clear-colours');
+  await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'record-open');
   await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
   assert.equal(await focused(page), 'typist');
