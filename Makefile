@@ -36,11 +36,13 @@ test: web-test-driver
 	if [ -f web_tests_left_out.txt ]; then echo "Browser tests left out: $$(cat web_tests_left_out.txt)"; fi; \
 	exit $$status
 
-# The browser tests' driver, as pinned in tests/web's lockfile, fetched once; it
-# drives the system's chromium, so no browser is downloaded. The build is set up
-# again afterwards, so that it takes the browser tests in.
+# The browser tests' driver and checker, as pinned in tests/web's lockfile, fetched
+# once and again when the lockfile changes; the driver drives the system's chromium,
+# so no browser is downloaded. The build is set up again afterwards, so that it
+# takes the browser tests in.
 web-test-driver:
-	@if [ ! -d tests/web/node_modules ] && command -v npm >/dev/null; then \
+	@if { [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; } && \
+	    command -v npm >/dev/null; then \
 	  echo "Fetching the browser tests' driver: npm ci in tests/web"; \
 	  if (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund </dev/null); then \
 	    if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) >/dev/null; fi; \

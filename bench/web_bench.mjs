@@ -106,30 +106,6 @@ for (let i = 0; i < RUNS; ++i) {
   await page.close();
 }
 
-// Waiting for a key: the style recalculations over 5 s, with the tab shown and
-// with another tab in front of it.
-async function recalculations(page) {
-  const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
-  const count = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'RecalcStyleCount').value;
-  const before = await count();
-  await new Promise((r) => setTimeout(r, 5000));
-  return (await count()) - before;
-}
-const idle = {};
-{
-  const page = await tab(browser, site.url + '#NOUN');
-  await waitForText(page, MENU_PROMPT, 22);
-  await waitIdle(page);
-  idle.shown = await recalculations(page);
-  const front = await browser.newPage();
-  await front.bringToFront();
-  idle.state = await page.evaluate(() => document.visibilityState);
-  idle.hidden = await recalculations(page);
-  await front.close();
-  await page.close();
-}
-
 const paths = { menu: [], table: [], echo: [], grade: [] };
 {
   const page = await tab(browser, site.url);
@@ -159,6 +135,29 @@ const paths = { menu: [], table: [], echo: [], grade: [] };
   }
   await page.close();
 }
+// Waiting for a key: the style recalculations and the script time over 5 s at the
+// main menu, shown and then hidden behind another tab.
+const idle = {};
+{
+  const page = await tab(browser, site.url);
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const over5s = async () => {
+    const from = await metrics();
+    await new Promise((r) => setTimeout(r, 5000));
+    const to = await metrics();
+    return { recalcs: to.RecalcStyleCount - from.RecalcStyleCount, script: (to.ScriptDuration - from.ScriptDuration) * 1000 };
+  };
+  idle.shown = await over5s();
+  const other = await browser.newPage();
+  await other.bringToFront();
+  idle.hidden = await over5s();
+  await other.close();
+  await page.close();
+}
 await browser.close();
 site.close();
 plain.close();
@@ -167,8 +166,6 @@ fs.rmSync(plainFolder, { recursive: true, force: true });
 console.log(`Navigation to the title drawn: median ${ms(median(firsts))}, worst ${ms(worst(firsts))} (${RUNS} loads; target 300 ms)`);
 console.log(`First screen (the frame that paints the title): median ${ms(median(frames))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
   `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2); the tutorial's own first paint ("Loading the tutorial..."): median ${ms(median(ownPaints))}`);
-console.log(`Style recalculations in 5 s waiting for a key: ${idle.shown} with the tab shown (target at most 10), ` +
-  `${idle.hidden} with another tab in front (page ${idle.state}; target 0)`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16 ms)`);
@@ -176,6 +173,9 @@ show('ZEB main menu to Chapter 1 and back', paths.menu);
 show('NOUN table to page 1 and back', paths.table);
 show('An answer\'s letter echoed', paths.echo);
 show('The 20th answer to the grade screen', paths.grade);
+for (const [where, x] of Object.entries(idle))
+  console.log(`Idle at the main menu, ${where}: ${x.recalcs} style recalculations and ${ms(x.script)} of script in 5 s ` +
+    `(target at most 10, and 0 hidden)`);
 
 const KB = (n) => `${(n / 1024).toFixed(1)} KB`;
 let gz = 0, br = 0, raw = 0;

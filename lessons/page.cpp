@@ -40,6 +40,9 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
         case PageStep::Kind::Include:
             paint_steps(con, step.steps, base);
             break;
+        case PageStep::Kind::Caption:
+            con.caption_rows(step.rows.first, step.rows.last, step.text);
+            break;
         }
     }
 }

@@ -14,12 +14,12 @@ namespace zeb {
 
 // One painting step of a page screen; the helpers below make each kind.
 struct PageStep {
-    enum class Kind { Fill, At, Colour, Background, Text, Word, Band, Include };
+    enum class Kind { Fill, At, Colour, Background, Text, Word, Band, Include, Caption };
     Kind kind;
     Colours colours{};  // Fill: both; Colour and Word: the text; Background and Band: the background
     Position at{};      // At
-    Rows rows{};        // Band
-    std::string_view text{};             // Text and Word
+    Rows rows{};        // Band and Caption
+    std::string_view text{};             // Text, Word and Caption
     std::span<const PageStep> steps{};   // Include
 };
 
@@ -45,6 +45,11 @@ constexpr PageStep word(Colour c, std::string_view t) {
 // band(RED, {.first = 5, .last = 13}).
 constexpr PageStep band(Colour background, Rows rows) {
     return {.kind = PageStep::Kind::Band, .colours = {.text = BLACK, .background = background}, .rows = rows};
+}
+// Rows already painted with block letters, and the words they read as:
+// caption({.first = 2, .last = 6}, "REVIEW").
+constexpr PageStep caption(Rows rows, std::string_view words) {
+    return {.kind = PageStep::Kind::Caption, .rows = rows, .text = words};
 }
 template <std::size_t N>
 constexpr PageStep include(const PageStep (&steps)[N]) {

@@ -13,6 +13,7 @@ inline constexpr PageStep kReviewHeading[] = {
     page::text("                     ****   ***    *   *    *    ***    *  *  * \n"),
     page::text("                     * *    *       * *     *    *      * * * * \n"),
     page::text("                     *  *   ****     *     ***   ****    *   *  \n"),
+    page::caption({.first = 2, .last = 6}, "REVIEW"),
     page::band(RED, {.first = 7, .last = 7}),
     page::background(MAGENTA),
     page::colour(YELLOW),

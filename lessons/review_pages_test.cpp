@@ -42,6 +42,7 @@ TEST(ReviewPages, ReviewLettersBetweenRedRowsThenTheirStatementRows) {
         for (int i = 0; i < 5; ++i)
             EXPECT_TRUE(has_text(s, 1, 2 + i, kReviewLetters[i], BLUE, MAGENTA));
         EXPECT_TRUE(is_blank(s, 7, RED));
+        EXPECT_TRUE(test::is_picture(s, 2, 6));
         EXPECT_EQ(test::text_rows(s), p.rows) << test::dump(s);
         EXPECT_TRUE(test::nothing_wrapped(s));
         // Statements open nine blanks in, in yellow.
@@ -50,6 +51,19 @@ TEST(ReviewPages, ReviewLettersBetweenRedRowsThenTheirStatementRows) {
                 EXPECT_TRUE(has_text(s, 1, row, "         A", YELLOW, MAGENTA));
             }
         }
+    }
+}
+
+TEST(ReviewPages, AScreenReaderGetsTheWordOfTheBlockLetters) {
+    for (const auto& p : kReviewPages) {
+        SCOPED_TRACE(p.what);
+        FakeSystem sys;
+        sys.keyboard.type("c");
+        try {
+            p.page(sys.con);
+        } catch (const test::ScriptExhausted&) {
+        }
+        EXPECT_EQ(sys.display.captions, (std::vector<test::Caption>{{2, 6, "REVIEW"}}));
     }
 }
 

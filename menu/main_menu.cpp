@@ -52,6 +52,7 @@ void paint_main_menu(Console& con) {
     fill_screen(con);
     con.go_to(1, 4);
     for (const char* row : kMenuLetters) con.write_text(row);
+    con.caption_rows(4, 10, "MENU");
     con.set_text_background(CYAN);
     con.set_text_color(BLUE);
     con.go_to(1, 14);

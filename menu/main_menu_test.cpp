@@ -51,6 +51,10 @@ TEST_F(Zeb, TitleThenMainMenuAndAKeyTypedDuringThePauseIsReadByTheMenu) {
 TEST_F(Zeb, TitleScreenGeometry) {
     show_title(sys.con, kMenuTitle);
     const VideoMemory& s = screen();
+    // A screen reader gets the words of the block letters, the cross with the first.
+    using test::Caption;
+    EXPECT_EQ(sys.display.captions, (std::vector<Caption>{{2, 12, "ORVANEL"}, {16, 22, "MAROK"}}));
+    for (const Caption& c : sys.display.captions) EXPECT_TRUE(test::is_picture(s, c.top, c.bottom)) << c.words;
     EXPECT_TRUE(has_text(s, 12, 2, "*", GREEN, RED));
     EXPECT_TRUE(has_text(s, 12, 3, "*", GREEN, RED));
     EXPECT_TRUE(has_text(s, 5, 4, "***************", GREEN, RED));
@@ -90,6 +94,12 @@ TEST_F(Zeb, MainMenuRowByRowAndOtherKeysChangeNothing) {
     sys.keyboard.type("xA1 \r\x1b").special(keys::scan::Down).special(keys::scan::F1);
     run();
     expect_main_menu(screen());
+    // Each painting of the menu names its block letters.
+    ASSERT_FALSE(sys.display.captions.empty());
+    for (const test::Caption& c : sys.display.captions) {
+        EXPECT_EQ(c, (test::Caption{4, 10, "MENU"}));
+        EXPECT_TRUE(test::is_picture(screen(), c.top, c.bottom));
+    }
 }
 
 TEST_F(Zeb, FillLeavesRow25AsTheLessonLeftIt) {

@@ -79,6 +79,12 @@ void Console::new_line() {
     video_.set_cursor(1, row);
 }
 
+void Console::caption_rows(int top, int bottom, std::string_view words) {
+    platform_.display.caption_rows(top, bottom, words);
+}
+
+void Console::begin_screen() { platform_.display.begin_screen(); }
+
 void Console::present() { platform_.display.present(video_); }
 
 int Console::read_key() {

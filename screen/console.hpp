@@ -59,6 +59,10 @@ public:
     // Writes `text` exactly as it stands, a "%" as a "%"; "\n" goes to column 1 of
     // the next row. Every text of the content goes this way.
     void write_text(std::string_view text);
+    // Rows `top` to `bottom` are a picture of block letters that reads as `words`.
+    void caption_rows(int top, int bottom, std::string_view words);
+    // The screen is painted anew from here on (fill_screen says so).
+    void begin_screen();
 
     // One key: a character code; a key without a character gives 0, then its scan code.
     int read_key();

@@ -217,6 +217,15 @@ TEST(Flush, DiscardsKeysTypedAhead) {
     EXPECT_EQ(sys.con.read_key(), 'Z');
 }
 
+TEST(FillScreen, TellsTheDisplayANewScreenBegins) {
+    FakeSystem sys;
+    sys.con.put_text("one row\n");
+    blank_row(sys.con);
+    EXPECT_EQ(sys.display.screens_begun, 0);
+    fill_screen(sys.con);
+    EXPECT_EQ(sys.display.screens_begun, 1);
+}
+
 TEST(RunProgram, FailureIsReportedAtTheCursorInTheCellsColours) {
     FakeSystem sys;
     Console& con = sys.con;

@@ -9,6 +9,7 @@ void blank_row(Console& con) {
 }
 
 void fill_screen(Console& con) {
+    con.begin_screen();
     con.go_to(1, 1);
     const int rows = con.fill_form() == FillForm::AboveBottomRow ? kRows - 1 : kRows;
     for (int i = 0; i < rows; ++i) blank_row(con);
@@ -99,6 +100,9 @@ void show_title(Console& con, const TitleStyle& style) {
     con.set_text_color(style.words);
     block_word(con, std::array<const Glyph*, 7>{&kO, &kR, &kV, &kA, &kN, &kE, &kL}, 16, 6);
     block_word(con, std::array<const Glyph*, 5>{&kM, &kA, &kR, &kO, &kK}, 25, 16);
+    // The cross above the first word is part of its picture.
+    con.caption_rows(2, 12, "ORVANEL");
+    con.caption_rows(16, 22, "MAROK");
     con.pause_ms(style.pause_ms);
 }
 

@@ -17,6 +17,12 @@ public:
     virtual ~Display() = default;
     // Brings the real screen up to date with `video` (cells and cursor), in one update.
     virtual void present(const VideoMemory& video) = 0;
+    // Rows `top` to `bottom` hold a picture drawn in characters (block letters) that
+    // reads as `words`; where the screen is read aloud, the words stand in its place.
+    virtual void caption_rows(int /*top*/, int /*bottom*/, std::string_view /*words*/) {}
+    // The screen is being painted anew (fill_screen): where it is read aloud, what
+    // follows is read as a new screen, whole, and not as the rows that changed.
+    virtual void begin_screen() {}
 };
 
 // The most keys typed ahead that outlive a program start, on either platform; a

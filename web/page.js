@@ -1,5 +1,6 @@
 // The page's half of the web platform (screen/web/page.cpp calls into it): the
-// 25 rows of text, the cursor, the keys, the address bar and the print dialog.
+// 25 rows of text, the cursor, the keys, the address bar, the print dialog, and
+// what a screen reader says.
 var ZebPage = (function () {
   'use strict';
 
@@ -14,11 +15,13 @@ var ZebPage = (function () {
     F11: 133, F12: 134, Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
     End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83
   };
-  var NAMED = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+  // Tab is the browser's: it moves between the page's controls, never into a trap.
+  var NAMED = { Enter: 13, Backspace: 8, Escape: 27 };
   var CONTROL = { h: 8, m: 13, '[': 27 };
 
   var screen, rows = [], cursor, banner, failureLine, printout, typist;
-  var programs = [];       // {path, name}, in the order of the site's table
+  var controls, clearToggle, measurer;
+  var programs = [];       // {path, name, title}, in the order of the site's table
   var current = -1;
   var keys = [];           // typed and not yet taken, in order
   var interruption = null; // BREAK or GO_TO - index, ahead of every key
@@ -164,43 +167,83 @@ var ZebPage = (function () {
     if (!restart) typeText(text);
   }
 
-  // An on-screen keyboard types into the hidden field; it always holds one blank,
-  // so that its Backspace has something to delete.
+  // An on-screen keyboard types into the text field. The field holds the answer as
+  // the screen shows it, so each input is set back to that at once (an input method
+  // would otherwise keep a whole word composing) and the echo follows.
   function onInput(e) {
     if (e.inputType === 'deleteContentBackward') deliver(8);
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') deliver(13);
     else if (e.data) typeText(e.data);
-    typist.value = ' ';
+    reader.showAnswer();
   }
 
-  function onTap() {
+  // A click or tap anywhere gives the keys back to the tutorial (and brings up an
+  // on-screen keyboard), unless it is on one of the page's own controls.
+  function onTap(e) {
     var sel = window.getSelection();
     if (sel && !sel.isCollapsed) return;  // the student is selecting text
+    if (onControl(e) || (e.target !== typist && e.target.closest && e.target.closest('a, button, input, select, label'))) return;
     typist.focus({ preventScroll: true });
   }
 
-  // The screen keeps the PC screen's 4:3 shape, as large as the window allows.
-  var advance = 0.6;  // width of one character, in ems
+  // The screen keeps the PC screen's 4:3 shape, as large as the window allows. The font is as large as lets 80 columns fill a row and a
+  // line fit in a row, with whatever letter spacing and line height the reader's
+  // own style sets.
+  var advance = 0.6;   // width of one column, in ems
+  var lineHeight = 0;  // height of one line, in ems; 0 for the font's own
   function measure() {
-    var probe = document.createElement('span');
-    probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:100px';
-    probe.textContent = 'M'.repeat(80);
-    screen.appendChild(probe);
-    var w = probe.getBoundingClientRect().width;
-    screen.removeChild(probe);
-    if (w > 0) advance = w / 8000;
+    var box = measurer.getBoundingClientRect();
+    if (box.width > 0) advance = box.width / 8000;
+    lineHeight = getComputedStyle(measurer).lineHeight === 'normal' ? 0 : box.height / 100;
   }
   // The page's own controls keep a strip below the screen, so that they never
-  // cover a cell of it.
+  // cover a cell of it. A phone held sideways would get small text that way:
+  // there the screen fills the width and the page scrolls to the cursor.
+  var SMALLEST = 12;  // px of text
+  var tall = false;
   function fit() {
-    var controls = document.getElementById('controls');
     var strip = controls ? controls.offsetHeight : 0;
-    var width = Math.min(window.innerWidth, (window.innerHeight - strip) * 4 / 3);
+    var width = Math.min(window.innerWidth, Math.max(window.innerHeight - strip, 0) * 4 / 3);
+    tall = width / 80 / advance < SMALLEST && window.innerWidth > width;
+    if (tall) width = window.innerWidth;
+    document.documentElement.classList.toggle('tall', tall);
     var height = width * 3 / 4;
+    var font = width / 80 / advance;
+    if (lineHeight > 0) font = Math.min(font, height / 25 / lineHeight);
     var style = document.documentElement.style;
     style.setProperty('--width', width + 'px');
     style.setProperty('--row', height / 25 + 'px');
-    style.setProperty('--font', width / 80 / advance + 'px');
+    style.setProperty('--font', font + 'px');
+  }
+  function refit() {
+    measure();
+    fit();
+  }
+
+  // The clear colours: asked for by the system (more contrast) or chosen on the
+  // page, and the choice kept in this browser.
+  var CHOICE = 'zeb.colours';
+  var moreContrast = window.matchMedia ? window.matchMedia('(prefers-contrast: more)') : null;
+  function choice() {
+    try {
+      return window.localStorage.getItem(CHOICE);
+    } catch (e) {
+      return null;  // storage refused (a private window, a file): the system decides
+    }
+  }
+  function showColours() {
+    var chosen = choice();
+    var clear = chosen === 'clear' || (chosen !== 'pc' && !!(moreContrast && moreContrast.matches));
+    document.documentElement.classList.toggle('clear', clear);
+    clearToggle.checked = clear;
+  }
+  function onColoursChosen() {
+    try {
+      window.localStorage.setItem(CHOICE, clearToggle.checked ? 'clear' : 'pc');
+    } catch (e) {
+      // not kept: the choice holds until the page is left
+    }
+    document.documentElement.classList.toggle('clear', clearToggle.checked);
   }
 
   function programFromAddress() {
@@ -214,9 +257,14 @@ var ZebPage = (function () {
     return -1;
   }
 
+  // An address that names no program goes back to the running one's.
   function onAddressChange() {
     var index = programFromAddress();
-    if (index < 0 || (index === current && !restart)) return;
+    if (index < 0) {
+      if (current >= 0) history.replaceState(null, '', '#' + programs[current].name);
+      return;
+    }
+    if (index === current && !restart) return;
     deliver(GO_TO - index);
   }
 
@@ -237,21 +285,244 @@ var ZebPage = (function () {
     cursor.id = 'cursor';
     cursor.setAttribute('aria-hidden', 'true');
     screen.appendChild(cursor);
-    typist.value = ' ';
-    // The font's own width is measured after the first frame, so that the first
-    // screen does not wait for a layout of its own; the guess is a monospace
-    // font's usual width and rarely off by a pixel.
-    fit();
+    controls = document.getElementById('controls');
+    clearToggle = document.getElementById('clear-colours');
+    measurer = document.createElement('span');
+    measurer.id = 'measure';
+    measurer.setAttribute('aria-hidden', 'true');
+    measurer.textContent = 'M'.repeat(80);
+    screen.appendChild(measurer);
+    showColours();
+    clearToggle.addEventListener('change', onColoursChosen);
+    // Chosen with a pointer, the keys go back to the program, as before the click;
+    // chosen from the keyboard, the focus stays on the control.
+    var byPointer = false;
+    controls.addEventListener('pointerdown', function () { byPointer = true; });
+    controls.addEventListener('keydown', function () { byPointer = false; });
+    clearToggle.addEventListener('change', function () {
+      if (byPointer) typist.focus({ preventScroll: true });
+    });
+    if (moreContrast && moreContrast.addEventListener) moreContrast.addEventListener('change', showColours);
+    window.addEventListener('storage', function (e) { if (e.key === CHOICE) showColours(); });
+    screen.appendChild(typist);  // at the cursor, so a magnifier follows it
+    reader.setUp();
+    blink.setUp();
+    refit();
     window.addEventListener('resize', fit);
+    // A style of the reader's own (letter spacing, line height) changes the measure.
+    if (window.ResizeObserver) new ResizeObserver(refit).observe(measurer);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('paste', onPaste);
     typist.addEventListener('input', onInput);
-    screen.addEventListener('click', onTap);
+    document.addEventListener('click', onTap);
     window.addEventListener('hashchange', onAddressChange);
-    var refit = function () { requestAnimationFrame(function () { setTimeout(function () { measure(); fit(); }, 0); }); };
+    window.addEventListener('beforeprint', onBeforePrint);
+    window.addEventListener('afterprint', onAfterPrint);
+    typist.focus({ preventScroll: true });
     if (document.fonts && document.fonts.ready) document.fonts.ready.then(refit);
-    else refit();
   }
+
+  // What a screen reader says: each time the program waits, the rows that changed
+  // since the last time, or every row when most of them did (a new screen); never
+  // the echo of the student's own typing, which the text field holds instead.
+  // Block letters are hidden from the reader and stand as their words.
+  var reader = (function () {
+    var said;                    // the polite live region
+    var shown = [];              // each row as drawn: its characters and colours
+    var heard = [];              // each row as last said
+    var captions = [];           // {top, bottom, words, element}
+    var typedKeys = [];          // taken by the program since the reader last spoke
+    var cursorThen = { column: 1, row: 1 };
+    var answerFrom = null;       // the cell where the answer being typed begins
+    var answer = '';
+    var composing = false;
+    var repainted = false;       // the program painted a new screen since it last waited
+
+    var PICTURE = /^[ *]*\*[ *]*$/;  // a row of block letters
+    var TYPING = function (code) { return code === 8 || (code >= 32 && code <= 126); };
+
+    function textOf(row) { return shown[row - 1].slice(0, 80); }
+    function wordsOf(text) { return text.replace(/\s+/g, ' ').trim(); }
+
+    // A caption stands while each of its rows still holds its letters.
+    function holds(c) {
+      for (var r = c.top; r <= c.bottom; ++r) if (!PICTURE.test(textOf(r))) return false;
+      return true;
+    }
+    function captionAt(row) {
+      for (var i = 0; i < captions.length; ++i)
+        if (row >= captions[i].top && row <= captions[i].bottom) return captions[i];
+      return null;
+    }
+    function dropCaption(c) {
+      c.element.remove();
+      for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].removeAttribute('aria-hidden');
+    }
+
+    // Cells counted in reading order, so that an answer may run on into the next row.
+    function place(at) { return (at.row - 1) * 80 + at.column - 1; }
+    function textFrom(from, to) {
+      var text = '';
+      for (var p = from; p < to; ++p) text += shown[Math.floor(p / 80)][p % 80];
+      return text;
+    }
+
+    // The echo of typed keys (or of Backspace): the cursor went on one cell for each
+    // character and back one for each Backspace, the characters stand in the cells
+    // it passed, and nothing changed beyond them.
+    function isEcho(changed, now) {
+      if (!typedKeys.length || !typedKeys.every(TYPING)) return false;
+      var typed = '', back = 0;
+      typedKeys.forEach(function (k) { if (k === 8) ++back; else typed += String.fromCharCode(k); });
+      if (place(now) - place(cursorThen) !== typed.length - back) return false;
+      if (!back && textFrom(place(cursorThen), place(now)) !== typed) return false;
+      var from = Math.min(place(cursorThen), place(now)), to = Math.max(place(cursorThen), place(now));
+      for (var i = 0; i < changed.length; ++i) {
+        var r = changed[i] - 1, before = heard[r], after = shown[r];
+        for (var c = 0; c < 80; ++c) {
+          if (r * 80 + c >= from && r * 80 + c <= to) continue;
+          if (before[c] !== after[c] || before[80 + c] !== after[80 + c]) return false;
+        }
+      }
+      return true;
+    }
+
+    // The field takes the answer with the next frame: a focused field's new value
+    // costs a layout, which the frame does anyway.
+    var writing = false;
+    function writeAnswer() {
+      writing = false;
+      if (!composing && typist.value !== answer) typist.value = answer;  // the caret at its end
+    }
+    function setAnswer(text) {
+      answer = text;
+      if (!writing && typist.value !== answer) {
+        writing = true;
+        requestAnimationFrame(writeAnswer);
+      }
+    }
+
+    return {
+      setUp: function () {
+        said = document.getElementById('said');
+        for (var r = 0; r < 25; ++r) {
+          shown.push(' '.repeat(80) + '\u0007'.repeat(80));
+          heard.push(shown[r]);
+        }
+        typist.value = '';
+        typist.addEventListener('compositionstart', function () { composing = true; });
+        typist.addEventListener('compositionend', function () { composing = false; });
+      },
+      drew: function (row, signature) { shown[row - 1] = signature; },
+      took: function (code) { typedKeys.push(code); },  // a key the program has taken
+      caption: function (top, bottom, words) {
+        captions = captions.filter(function (c) {
+          if (c.bottom < top || c.top > bottom) return true;
+          dropCaption(c);
+          return false;
+        });
+        var element = document.createElement('div');
+        element.className = 'unseen';
+        element.textContent = words;
+        captions.push({ top: top, bottom: bottom, words: words, element: element });
+      },
+      showAnswer: writeAnswer,
+      beginScreen: function () { repainted = true; },
+
+      // Called whenever the program starts to wait: says what changed, once. While
+      // keys typed ahead (or a paste) are still to come, it waits for them.
+      settle: function () {
+        if (keys.length || pasteRest.length || interruption !== null) return;
+        var now = { column: +cursor.dataset.column || 1, row: +cursor.dataset.row || 1 };
+        captions = captions.filter(function (c) {
+          if (holds(c)) return true;
+          dropCaption(c);
+          return false;
+        });
+        captions.forEach(function (c) {
+          if (c.element.parentNode) return;
+          screen.insertBefore(c.element, rows[c.top - 1]);
+          for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].setAttribute('aria-hidden', 'true');
+        });
+        var changed = [];
+        for (var r = 1; r <= 25; ++r) if (shown[r - 1] !== heard[r - 1]) changed.push(r);
+        if (isEcho(changed, now)) {
+          if (answerFrom === null || answerFrom > place(now)) answerFrom = Math.min(place(cursorThen), place(now));
+          setAnswer(textFrom(answerFrom, place(now)));
+        } else {
+          if (changed.length || now.row !== cursorThen.row || now.column !== cursorThen.column) {
+            answerFrom = null;
+            setAnswer('');
+          }
+          if (changed.length) {
+            // A new screen (or more than half the rows new) is said whole.
+            var lines = [];
+            var whole = repainted || changed.length > 12;
+            var told = [];
+            for (var row = 1; row <= 25; ++row) {
+              if (!whole && changed.indexOf(row) < 0) continue;
+              var c = captionAt(row);
+              var words = c ? (told.indexOf(c) < 0 ? c.words : '') : wordsOf(textOf(row));
+              if (c) told.push(c);
+              if (!words) continue;
+              var line = document.createElement('p');
+              line.textContent = words;
+              lines.push(line);
+            }
+            if (lines.length) said.replaceChildren.apply(said, lines);
+          }
+        }
+        heard = shown.slice();
+        repainted = false;
+        typedKeys.length = 0;
+        cursorThen = now;
+      },
+      // For tests: the words said last, a row each.
+      said: function () {
+        return Array.prototype.map.call(said.children, function (p) { return p.textContent; });
+      }
+    };
+  })();
+
+  // The cursor blinks by a class that a timer turns, twice a second at most; it
+  // stands still after a while without a key (as terminals do), while the page is
+  // hidden, and where the system asks for less motion.
+  var blink = (function () {
+    var HALF = 600;          // ms on, then off
+    var FOR = 10000;         // ms of blinking after the cursor last moved
+    var timer = null, until = 0;
+    var still = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : { matches: false };
+    function stop() {
+      if (timer !== null) clearInterval(timer);
+      timer = null;
+      cursor.classList.remove('off');
+    }
+    function start() {
+      stop();
+      if (still.matches || document.hidden) return;
+      until = Date.now() + FOR;
+      timer = setInterval(function () {
+        if (Date.now() >= until) stop();
+        else cursor.classList.toggle('off');
+      }, HALF);
+    }
+    return {
+      setUp: function () {
+        document.addEventListener('visibilitychange', start);
+        if (still.addEventListener) still.addEventListener('change', start);
+      },
+      restart: start
+    };
+  })();
+
+  // The browser's own Print prints the screen as it stands, as text; a listing
+  // sent by the program prints alone.
+  var listingPending = false;
+  function onBeforePrint() {
+    if (!listingPending) document.body.classList.remove('listing');
+    listingPending = false;
+  }
+  function onAfterPrint() { document.body.classList.remove('listing'); }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
   else setUp();
@@ -267,7 +538,7 @@ var ZebPage = (function () {
   }
 
   return {
-    addProgram: function (path, name) { programs.push({ path: path, name: name }); },
+    addProgram: function (path, name, title) { programs.push({ path: path, name: name, title: title }); },
     firstProgram: function () { return Math.max(programFromAddress(), 0); },
     // The names of the site's programs, as the address shows them.
     programs: function () { return programs.map(function (p) { return p.name; }); },
@@ -288,10 +559,17 @@ var ZebPage = (function () {
         else history.replaceState(null, '', address);
       }
       screen.dataset.program = programs[index].name;
+      document.title = programs[index].title + ' - Grammar tutorial';
     },
+    caption: function (top, bottom, words) { reader.caption(top, bottom, words); },
+    beginScreen: function () { reader.beginScreen(); },
 
     drawRow: function (row, cells) {
       var parts = [];
+      var signature = '';
+      for (var k = 0; k < 80; ++k) signature += String.fromCharCode(cells[k * 2] >= 32 && cells[k * 2] <= 126 ? cells[k * 2] : 32);
+      for (k = 0; k < 80; ++k) signature += String.fromCharCode(cells[k * 2 + 1] & 0x7f);
+      reader.drew(row, signature);
       var start = 0;
       while (start < 80) {
         var attr = cells[start * 2 + 1] & 0x7f;
@@ -311,16 +589,17 @@ var ZebPage = (function () {
       rows[row - 1].replaceChildren.apply(rows[row - 1], parts);
     },
     moveCursor: function (column, row, colour) {
-      var style = cursor.style;
-      style.setProperty('--column', column - 1);
-      style.setProperty('--line', row - 1);
+      // The text field stands on the cursor's cell with it.
+      [cursor.style, typist.style].forEach(function (style) {
+        style.setProperty('--column', column - 1);
+        style.setProperty('--line', row - 1);
+      });
       cursor.className = 'f' + colour;
       cursor.dataset.column = column;
       cursor.dataset.row = row;
       // Moving restarts the blink, so that the cursor shows where it lands.
-      cursor.style.animation = 'none';
-      void cursor.offsetWidth;
-      cursor.style.animation = '';
+      blink.restart();
+      if (tall && document.activeElement === typist) typist.scrollIntoView({ block: 'nearest' });
     },
 
     // A key at once, or NO_KEY when there is none, a discard is still going on, or
@@ -329,12 +608,15 @@ var ZebPage = (function () {
       if (interruption !== null) {
         var code = interruption;
         interruption = null;
+        reader.took(code);
         return code;
       }
       if (draining || !keys.length || Date.now() - lastBreath > BREATH_MS) return NO_KEY;
+      reader.took(keys[0]);
       return keys.shift();
     },
     waitKey: function () {
+      reader.settle();
       var self = this;
       return drained().then(function () {
         return new Promise(function (resolve) {
@@ -373,6 +655,7 @@ var ZebPage = (function () {
     },
     // Keys typed meanwhile stay queued; Ctrl-C or another program ends the pause.
     sleep: function (ms) {
+      reader.settle();
       return drained().then(function () {
         return new Promise(function (resolve) {
           var timer = setTimeout(function () {
@@ -407,6 +690,7 @@ var ZebPage = (function () {
 
     // The last screen stays, dimmed, under one line; any key starts the main menu.
     waitRestart: function (failure) {
+      reader.settle();
       keys.length = 0;
       pasteRest = '';
       draining = false;
@@ -429,6 +713,8 @@ var ZebPage = (function () {
     // where the browser cannot print.
     print: function (text) {
       printout.textContent = text;
+      document.body.classList.add('listing');
+      listingPending = true;
       printing = new Promise(function (resolve) {
         setTimeout(function () {
           try {
@@ -461,6 +747,8 @@ var ZebPage = (function () {
       }
     },
 
+    // For tests: what the screen reader was told last, a row each.
+    said: function () { return reader.said(); },
     // For tests and benchmarks: the screen as cells.
     cells: function () {
       return rows.map(function (row) {

@@ -12,12 +12,14 @@ namespace {
 struct Answer {
     std::optional<int> status;
     std::string out, err;
+    RunOptions options;
 };
 
 Answer answer(std::vector<const char*> argv) {
     std::ostringstream out, err;
-    auto status = answer_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
+    RunOptions options;
+    auto status = answer_command_line(static_cast<int>(argv.size()), argv.data(), out, err, options);
+    return {status, out.str(), err.str(), options};
 }
 
 TEST(CommandLine, ABareNameRunsTheProgram) {
@@ -26,15 +28,38 @@ TEST(CommandLine, ABareNameRunsTheProgram) {
         Answer a = answer({name});
         EXPECT_FALSE(a.status.has_value()) << name;
         EXPECT_EQ(a.out + a.err, "") << name;
+        EXPECT_FALSE(a.options.clear_colours) << name;
+    }
+}
+
+TEST(CommandLine, ClearColoursRunsTheProgramInThemAndGoesWithTheOthers) {
+    // As the person asks for them, and as every program started is given them.
+    for (const char* name : {"zeb", "NOUN.EXE"}) {
+        Answer a = answer({name, "--clear-colours"});
+        EXPECT_FALSE(a.status.has_value()) << name;
+        EXPECT_TRUE(a.options.clear_colours) << name;
+        EXPECT_EQ(a.out + a.err, "") << name;
+    }
+    Answer help = answer({"zeb", "--clear-colours", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: zeb"));
+    // Once, and first: anything else is refused as before.
+    for (std::vector<const char*> argv : std::vector<std::vector<const char*>>{
+             {"zeb", "--clear-colours", "--clear-colours"}, {"zeb", "--help", "--clear-colours"},
+             {"zeb", "--clear-colour"}, {"zeb", "--clear-colours", "NOUN"}}) {
+        Answer a = answer(argv);
+        EXPECT_EQ(a.status, 2) << argv.back();
+        EXPECT_NE(a.err.find("Usage: zeb"), std::string::npos) << argv.back();
     }
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     Answer help = answer({"zeb", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: zeb [--help | --version]\n"));
-    for (const char* part : {"Ctrl-C", "Ctrl-L", "lp", "installed in", "--record FILE [--student NAME]",
-                             "--report FILE", "Without --record\nnothing is written anywhere."})
+    EXPECT_TRUE(help.out.starts_with("Usage: zeb [--clear-colours] [--help | --version]\n"));
+    for (const char* part : {"--clear-colours", "4.5:1", "256 colours", "Ctrl-C", "Ctrl-L", "lp", "installed in",
+                             "--record FILE [--student NAME]", "--report FILE",
+                             "Without --record\nnothing is written anywhere."})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     EXPECT_EQ(help.err, "");
 

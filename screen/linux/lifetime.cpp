@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "screen/linux/input.hpp"
 #include "screen/linux/loader.hpp"
@@ -98,7 +99,7 @@ private:
 
 }  // namespace
 
-void run_on_terminal(FillForm form, void (*program)(Console&)) {
+void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions& options) {
     VideoMemory inherited = take_handed_over_screen();
     const TypedAhead typed_ahead = take_handed_over_keys();
     install_signal_handlers();
@@ -120,7 +121,8 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
         std::_Exit(1);
     }
     note_terminal_for_watchdog();
-    const std::string refusal = terminal.output.start();
+    const std::string refusal =
+        terminal.output.start(options.clear_colours ? Palette::Scheme::Clear : Palette::Scheme::Pc);
     if (!refusal.empty()) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         std::_Exit(1);
@@ -128,7 +130,10 @@ void run_on_terminal(FillForm form, void (*program)(Console&)) {
     note_leave_sequence();
     terminal.end_if_signalled();
     terminal.input.take_typed_ahead(typed_ahead);
+    std::vector<std::string> passed_on;
+    if (options.clear_colours) passed_on.emplace_back(kClearColoursOption);
     ExecLoader loader(
+        passed_on,
         [] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
         [] {
             // A signal caught before the start ends the program here; one that

@@ -3,11 +3,20 @@
 
 namespace zeb {
 
+// How the programs run, as the command line asks.
+struct RunOptions {
+    bool clear_colours = false;  // --clear-colours
+};
+
+// The option that asks for the clear colours; every program started is given it too.
+inline constexpr const char* kClearColoursOption = "--clear-colours";
+
 // Runs `program` on the real terminal: picks up the screen that the program
 // before left, sets up the Linux platform and never returns. The program ends
 // through Console::exit (exit_to_dos), by starting another program, by Ctrl-C or
 // a signal, or when its terminal goes away; the user's terminal is restored on
 // every one of these paths that still has a terminal.
-[[noreturn]] void run_on_terminal(FillForm form, void (*program)(Console&));
+[[noreturn]] void run_on_terminal(FillForm form, void (*program)(Console&),
+                                  const RunOptions& options = {});
 
 }  // namespace zeb

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "screen/ascii.hpp"
 
@@ -52,9 +53,11 @@ std::string reason_for_errno(int error) {
     }
 }
 
-ExecLoader::ExecLoader(std::function<std::string()> typed_ahead, std::function<void()> before_exec,
-                       std::function<void()> after_failure, std::function<void(int, const std::string&)> at_exit)
-    : typed_ahead_(std::move(typed_ahead)),
+ExecLoader::ExecLoader(std::vector<std::string> arguments, std::function<std::string()> typed_ahead,
+                       std::function<void()> before_exec, std::function<void()> after_failure,
+                       std::function<void(int, const std::string&)> at_exit)
+    : arguments_(std::move(arguments)),
+      typed_ahead_(std::move(typed_ahead)),
       before_exec_(std::move(before_exec)),
       after_failure_(std::move(after_failure)),
       at_exit_(std::move(at_exit)) {}
@@ -64,14 +67,16 @@ std::string ExecLoader::start(std::string_view dos_path, std::string_view name,
     auto path = host_path(drives_root(), dos_path);
     if (!path) return reason_for_errno(ENOENT);
     std::string arg0(name);
-    char* argv[] = {arg0.data(), nullptr};
+    std::vector<char*> argv{arg0.data()};
+    for (std::string& arg : arguments_) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     setenv(kScreenHandover, video.serialize().c_str(), 1);
     before_exec_();
     // Taken after the terminal is handed on: nothing is read from it after this.
     const std::string keys = typed_ahead_ ? typed_ahead_() : std::string();
     if (keys.empty()) unsetenv(kKeysHandover);
     else setenv(kKeysHandover, keys.c_str(), 1);
-    execv(path->c_str(), argv);
+    execv(path->c_str(), argv.data());
     int error = errno;
     unsetenv(kScreenHandover);
     unsetenv(kKeysHandover);

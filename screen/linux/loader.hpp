@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/linux/typed_ahead.hpp"
 #include "screen/platform.hpp"
@@ -30,10 +31,13 @@ std::string reason_for_errno(int error);
 // in the environment.
 class ExecLoader : public ProgramLoader {
 public:
-    // `typed_ahead` gives the keys for the next program (in serialize_typed_ahead's
-    // form). `before_exec` restores the terminal's modes; `after_failure` takes
-    // them back. `at_exit` ends the program (restores the terminal, then exits).
-    ExecLoader(std::function<std::string()> typed_ahead, std::function<void()> before_exec,
+    // `arguments` follow the name of every program started (the options this one
+    // runs with). `typed_ahead` gives the keys for the next program (in
+    // serialize_typed_ahead's form). `before_exec` restores the terminal's modes;
+    // `after_failure` takes them back. `at_exit` ends the program (restores the
+    // terminal, then exits).
+    ExecLoader(std::vector<std::string> arguments, std::function<std::string()> typed_ahead,
+               std::function<void()> before_exec,
                std::function<void()> after_failure, std::function<void(int, const std::string&)> at_exit);
 
     std::string start(std::string_view dos_path, std::string_view name,
@@ -42,6 +46,7 @@ public:
     void note_failure(std::string_view line) override { failure_ = line; }
 
 private:
+    std::vector<std::string> arguments_;
     std::function<std::string()> typed_ahead_;
     std::function<void()> before_exec_;
     std::function<void()> after_failure_;

@@ -140,7 +140,7 @@ int first_row_shown(const VideoMemory& video, int terminal_rows) {
     return blank(1) ? 2 : 1;
 }
 
-std::string TerminalOutput::start() {
+std::string TerminalOutput::start(Palette::Scheme scheme) {
     // Looked at before curses takes the terminal, so that a refusal leaves it untouched.
     int found = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) return no_description(found);
@@ -160,7 +160,7 @@ std::string TerminalOutput::start() {
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     curs_set(1);
-    palette_ = Palette::for_terminal();
+    palette_ = Palette::for_terminal(scheme);
     palette_.install();
     bkgdset(palette_.blank_outside());
     erase();

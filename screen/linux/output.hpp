@@ -28,9 +28,9 @@ public:
     // `keys_waiting` tells whether typed keys are queued for the program.
     explicit TerminalOutput(std::function<bool()> keys_waiting) : keys_waiting_(std::move(keys_waiting)) {}
 
-    // Takes over the terminal (alternate screen, raw modes, colours). When it
-    // cannot, returns the line that says why, and the terminal is untouched.
-    std::string start();
+    // Takes over the terminal (alternate screen, raw modes, colours in `scheme`).
+    // When it cannot, returns the line that says why, and the terminal is untouched.
+    std::string start(Palette::Scheme scheme = Palette::Scheme::Pc);
     // Leaves the terminal as the user had it. Harmless when not started.
     void stop();
     // Before another program takes over the terminal: the user's modes back, the

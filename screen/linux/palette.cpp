@@ -4,37 +4,17 @@ namespace zeb {
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// The PC's own colours.
-constexpr Rgb kPc[16] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-                         {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-                         {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-                         {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
-
 // PC colour number -> ANSI colour number (PC blue is ANSI 4, PC red ANSI 1 ...).
 constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-Rgb xterm_rgb(int index) {
-    if (index >= 232) {
-        int v = 8 + 10 * (index - 232);
-        return {v, v, v};
-    }
-    static const int level[6] = {0, 95, 135, 175, 215, 255};
-    int i = index - 16;
-    return {level[i / 36], level[(i / 6) % 6], level[i % 6]};
-}
 
 int nearest_xterm(const Rgb& c) {
     int best = 16;
     long best_d = -1;
     // Only the colour cube and the grey ramp: the first sixteen follow the user's theme.
     for (int i = 16; i < 256; ++i) {
-        Rgb x = xterm_rgb(i);
-        long d = long(x.r - c.r) * (x.r - c.r) + long(x.g - c.g) * (x.g - c.g) +
-                 long(x.b - c.b) * (x.b - c.b);
+        Rgb x = Palette::xterm_colour(i);
+        const long dr = long(x.r) - c.r, dg = long(x.g) - c.g, db = long(x.b) - c.b;
+        const long d = dr * dr + dg * dg + db * db;
         if (best_d < 0 || d < best_d) {
             best = i;
             best_d = d;
@@ -62,17 +42,37 @@ constexpr chtype kMonoForeground[16] = {
 
 }  // namespace
 
+Rgb Palette::xterm_colour(int index) {
+    const auto v = [](int n) { return static_cast<std::uint8_t>(n); };
+    if (index >= 232) {
+        const int grey = 8 + 10 * (index - 232);
+        return {v(grey), v(grey), v(grey)};
+    }
+    static const int level[6] = {0, 95, 135, 175, 215, 255};
+    const int i = index - 16;
+    return {v(level[i / 36]), v(level[(i / 6) % 6]), v(level[i % 6])};
+}
+
 int Palette::terminal_colour(Depth depth, int pc) {
     pc &= 15;
     switch (depth) {
-        case Depth::Full: return nearest_xterm(kPc[pc]);
+        case Depth::Full: return nearest_xterm(kPcColours[pc]);
         case Depth::Sixteen: return kAnsi[pc];
         default: return kAnsi[pc & 7];
     }
 }
 
-Palette Palette::for_terminal() {
+Palette::TerminalPair Palette::terminal_pair(Depth depth, Scheme scheme, int fg, int bg) {
+    fg &= 15;
+    bg &= 7;
+    if (scheme == Scheme::Clear && depth == Depth::Full)
+        return {nearest_xterm(kClearText[fg]), nearest_xterm(kClearBackground[bg])};
+    return {terminal_colour(depth, fg), terminal_colour(depth, bg)};
+}
+
+Palette Palette::for_terminal(Scheme scheme) {
     Palette p;
+    p.scheme_ = scheme;
     if (!has_colors() || start_color() == ERR) return p;
     // Sixteen colours and more need a pair for each of the 128 combinations besides
     // pair 0, which keeps the terminal's own colours.
@@ -99,8 +99,8 @@ void Palette::install() const {
         for (int fg = 0; fg < fgs; ++fg) {
             short pair = pair_for(fg, bg);
             if (pair == 0) continue;
-            init_pair(pair, static_cast<short>(terminal_colour(depth_, fg)),
-                      static_cast<short>(terminal_colour(depth_, bg)));
+            const TerminalPair colours = terminal_pair(depth_, scheme_, fg, bg);
+            init_pair(pair, static_cast<short>(colours.fg), static_cast<short>(colours.bg));
         }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,60 @@ TEST(Palette, WithoutColoursWhatColourTellsApartStaysApart) {
             EXPECT_EQ(mono.cell(' ', a) & A_UNDERLINE, 0u) << fg << " on " << bg;
             EXPECT_EQ(mono.cell('x', a), 'x' | mono.attr(a)) << fg << " on " << bg;
         }
+}
+
+// On 256 colours the clear colours are exactly the ones the kit defines (each is a
+// colour of the cube or the grey ramp), so their contrast is what the kit's table
+// test measured; with fewer colours the PC's mapping stands.
+TEST(Palette, ClearColoursOnTwoHundredFiftySixColoursAreExactlyTheKits) {
+    for (int fg = 0; fg < 16; ++fg) {
+        for (int bg = 0; bg < 8; ++bg) {
+            const auto clear = Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, fg, bg);
+            EXPECT_GE(clear.fg, 16) << fg;  // never one of the sixteen that follow the user's theme
+            EXPECT_EQ(Palette::xterm_colour(clear.fg), kClearText[static_cast<std::size_t>(fg)]) << fg;
+            EXPECT_EQ(Palette::xterm_colour(clear.bg), kClearBackground[static_cast<std::size_t>(bg)]) << bg;
+            const auto pc = Palette::terminal_pair(Depth::Full, Palette::Scheme::Pc, fg, bg);
+            EXPECT_EQ(pc.fg, Palette::terminal_colour(Depth::Full, fg));
+            EXPECT_EQ(pc.bg, Palette::terminal_colour(Depth::Full, bg));
+            for (Depth fewer : {Depth::Sixteen, Depth::Eight}) {
+                const auto kept = Palette::terminal_pair(fewer, Palette::Scheme::Clear, fg, bg);
+                EXPECT_EQ(kept.fg, Palette::terminal_colour(fewer, fg));
+                EXPECT_EQ(kept.bg, Palette::terminal_colour(fewer, bg));
+            }
+        }
+    }
+    // A few by number: BLACK text grey 168 (248) on the navy of BLUE (17).
+    EXPECT_EQ(Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, BLACK, BLUE).fg, 248);
+    EXPECT_EQ(Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, BLACK, BLUE).bg, 17);
+    EXPECT_EQ(Palette::terminal_pair(Depth::Full, Palette::Scheme::Clear, WHITE, LIGHTGRAY).bg, 236);
+}
+
+// The pairs that curses is given on a real 256-colour terminal type hold the clear
+// colours; on eight colours the PC's.
+TEST(Palette, ClearColoursAreThePairsOfATwoHundredFiftySixColourTerminal) {
+    for (const char* type : {"xterm-256color", "xterm"}) {
+        SCOPED_TRACE(type);
+        CursesFor curses(type);
+        ASSERT_TRUE(curses.started());
+        const Palette palette = Palette::for_terminal(Palette::Scheme::Clear);
+        const bool full = std::string(type) == "xterm-256color";
+        ASSERT_EQ(palette.depth(), full ? Depth::Full : Depth::Eight);
+        palette.install();
+        for (int bg = 0; bg < 8; ++bg)
+            for (int fg = 0; fg < 16; ++fg) {
+                const short pair = static_cast<short>(PAIR_NUMBER(palette.attr(make_attribute(fg, bg))));
+                if (pair == 0) continue;  // the terminal's own colours
+                short text = -1, back = -1;
+                ASSERT_EQ(pair_content(pair, &text, &back), OK) << fg << " on " << bg;
+                if (full) {
+                    EXPECT_EQ(Palette::xterm_colour(text), kClearText[static_cast<std::size_t>(fg)]) << fg << " on " << bg;
+                    EXPECT_EQ(Palette::xterm_colour(back), kClearBackground[static_cast<std::size_t>(bg)]) << fg << " on " << bg;
+                } else {
+                    EXPECT_EQ(text, Palette::terminal_colour(Depth::Eight, fg)) << fg << " on " << bg;
+                    EXPECT_EQ(back, Palette::terminal_colour(Depth::Eight, bg)) << fg << " on " << bg;
+                }
+            }
+    }
 }
 
 }  // namespace

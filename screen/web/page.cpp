@@ -11,8 +11,8 @@
 
 // The page's side of these calls is web/page.js (ZebPage).
 
-EM_JS(void, zeb_page_add_program, (const char* dos_path, const char* name), {
-    ZebPage.addProgram(UTF8ToString(dos_path), UTF8ToString(name));
+EM_JS(void, zeb_page_add_program, (const char* dos_path, const char* name, const char* title), {
+    ZebPage.addProgram(UTF8ToString(dos_path), UTF8ToString(name), UTF8ToString(title));
 });
 EM_JS(int, zeb_page_first_program, (), { return ZebPage.firstProgram(); });
 EM_JS(int, zeb_page_find_program, (const char* dos_path), {
@@ -25,6 +25,10 @@ EM_JS(void, zeb_page_draw_row, (int row, const unsigned char* cells), {
 EM_JS(void, zeb_page_cursor, (int column, int row, int colour), {
     ZebPage.moveCursor(column, row, colour);
 });
+EM_JS(void, zeb_page_caption, (int top, int bottom, const char* words, int length), {
+    ZebPage.caption(top, bottom, UTF8ToString(words, length));
+});
+EM_JS(void, zeb_page_begin_screen, (), { ZebPage.beginScreen(); });
 EM_JS(int, zeb_page_take_key, (), { return ZebPage.takeKey(); });
 EM_JS(int, zeb_page_keys_waiting, (), { return ZebPage.keysWaiting() ? 1 : 0; });
 EM_JS(void, zeb_page_keep_keys, (int most), { ZebPage.keepKeys(most); });
@@ -110,6 +114,12 @@ public:
         const int col = video.cursor_column(), row = video.cursor_row();
         zeb_page_cursor(col, row, cursor_colour(video.at(col, row).attr));
     }
+
+    void caption_rows(int top, int bottom, std::string_view words) override {
+        zeb_page_caption(top, bottom, words.data(), static_cast<int>(words.size()));
+    }
+
+    void begin_screen() override { zeb_page_begin_screen(); }
 
     int next_key() override {
         int key = zeb_page_take_key();
@@ -239,7 +249,7 @@ int run_command(int, char**, FillForm form, void (*program)(Console&)) {
 namespace web {
 
 void run_site(const SiteProgram* programs, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) zeb_page_add_program(programs[i].dos_path, programs[i].name);
+    for (std::size_t i = 0; i < count; ++i) zeb_page_add_program(programs[i].dos_path, programs[i].name, programs[i].title);
     Page& p = page();
     int current = zeb_page_first_program();
     bool new_entry = false;

@@ -6,10 +6,11 @@
 namespace zeb::web {
 
 // One program of the site: the DOS path that starts it, the name the page's
-// address shows for it, and its main().
+// address shows for it, the page's title while it runs, and its main().
 struct SiteProgram {
     const char* dos_path;  // "A:\NOUN.EXE"
     const char* name;      // "NOUN"
+    const char* title;     // "Noun"
     int (*entry)(int argc, char** argv);
 };
 

@@ -92,7 +92,18 @@ int pc_from_ansi(int ansi) { return ansi >= 0 && ansi < 16 ? kPcOfAnsi[ansi] : -
 
 // The xterm-256 colour that stands for each PC colour, by PC colour number.
 constexpr int kXtermOfPc[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+// And in the clear colours: light text colours, dark backgrounds.
+constexpr int kXtermOfClearText[16] = {248, 153, 120, 123, 210, 177, 215, 252,
+                                       250, 111, 157, 159, 217, 219, 227, 231};
+constexpr int kXtermOfClearBackground[8] = {16, 17, 22, 23, 52, 53, 58, 236};
 }  // namespace
+
+int pc_colour_of_clear(int index, bool background) {
+    const int* table = background ? kXtermOfClearBackground : kXtermOfClearText;
+    for (int pc = 0; pc < (background ? 8 : 16); ++pc)
+        if (table[pc] == index) return pc;
+    return -1;
+}
 
 ::testing::AssertionResult same_picture(const VideoMemory& a, const VideoMemory& b) {
     for (int row = 1; row <= kRows; ++row)
@@ -116,7 +127,7 @@ int pc_colour_of(int index) {
     return -1;
 }
 
-TmuxTerminal::TmuxTerminal(const std::string& command, const Options& o) {
+TmuxTerminal::TmuxTerminal(const std::string& command, const Options& o) : clear_colours_(o.clear_colours) {
     int n = g_counter++;
     socket_ = "zeb-e2e-" + std::to_string(getpid()) + "-" + std::to_string(n);
     dir_ = fs::temp_directory_path() / socket_;
@@ -231,7 +242,8 @@ TmuxTerminal::Pane TmuxTerminal::pane() const {
                     else if (p == 1) bold = true;
                     else if (p == 22) bold = false;
                     else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
-                        int pc = pc_colour_of(params[k + 2]);
+                        const int pc = clear_colours_ ? pc_colour_of_clear(params[k + 2], p == 48)
+                                                      : pc_colour_of(params[k + 2]);
                         (p == 38 ? fg : bg) = pc < 0 ? -1 : pc;
                         k += 2;
                     } else if (p >= 30 && p <= 37) fg = pc_from_ansi(p - 30);

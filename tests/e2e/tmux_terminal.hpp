@@ -43,6 +43,9 @@ public:
         // `hold_stops`, when the test calls fg().
         bool job_control = false;
         bool hold_stops = false;
+        // The programs run in the clear colours: the 256-colour numbers read back
+        // stand for the PC colours by the clear colours' numbers.
+        bool clear_colours = false;
     };
 
     explicit TmuxTerminal(const std::string& command) : TmuxTerminal(command, Options{}) {}
@@ -95,6 +98,7 @@ private:
     std::string tmux(const std::vector<std::string>& args) const;
     std::string socket_;
     std::filesystem::path dir_;
+    bool clear_colours_ = false;
 };
 
 // The two screens look the same to the student: same characters, same background
@@ -103,5 +107,7 @@ private:
 
 // The PC colour that a terminal colour index (as tmux reports it) stands for.
 int pc_colour_of(int index256);
+// The same in the clear colours, for a text colour or a background.
+int pc_colour_of_clear(int index256, bool background);
 
 }  // namespace zeb::test

@@ -23,6 +23,34 @@ bool main_menu_shown(const VideoMemory& v) {
 
 std::string zeb_in(const DriveTree& drives) { return drives.program('A', "ZEB.EXE").string(); }
 
+// --clear-colours shows ZEB in the clear colours, and every program started after
+// it, through exec, in them too; on a terminal of fewer colours the PC's stand.
+TEST(ZebTerminal, ClearColoursReachEveryProgramStarted) {
+    DriveTree drives;
+    TmuxTerminal::Options clear;
+    clear.clear_colours = true;
+    TmuxTerminal term(zeb_in(drives) + " --clear-colours", clear);
+    ASSERT_TRUE(term.wait_for(main_menu_shown));
+    VideoMemory menu = term.settled();
+    EXPECT_TRUE(has_text(menu, 1, 16, "         B.  Chapter 1  -  Noun, Pronoun, and Adjective", BLUE, CYAN))
+        << dump(menu);
+    EXPECT_TRUE(has_text(menu, 23, 23, "letter ", RED, BLUE));
+    term.type("b1");
+    ASSERT_TRUE(term.wait_for_text("Table of Contents"));
+    VideoMemory contents = term.settled();
+    EXPECT_TRUE(has_text(contents, 29, 3, "Table of Contents", BLACK, LIGHTGRAY)) << dump(contents);
+    EXPECT_TRUE(has_text(contents, 24, 6, "A    Page 1   -  Nouns defined", RED, LIGHTGRAY));
+    term.type("j");  // NOUN starts ZEB again
+    ASSERT_TRUE(term.wait_for(main_menu_shown));
+    EXPECT_TRUE(has_text(term.settled(), 23, 23, "letter ", RED, BLUE));
+
+    TmuxTerminal::Options eight;
+    eight.term = "screen";
+    TmuxTerminal few(zeb_in(drives) + " --clear-colours", eight);
+    ASSERT_TRUE(few.wait_for(main_menu_shown));
+    EXPECT_TRUE(has_text(few.settled(), 23, 23, "letter ", RED, BLUE));
+}
+
 TEST(ZebTerminal, TitleMenusAndExitLeaveTheTerminalAsItWas) {
     DriveTree drives;
     TmuxTerminal term(zeb_in(drives));

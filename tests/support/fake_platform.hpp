@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -62,10 +63,29 @@ private:
     int read_ = 0;
 };
 
+// Rows that a program said hold a picture of block letters, and their words.
+struct Caption {
+    int top;
+    int bottom;
+    std::string words;
+    bool operator==(const Caption&) const = default;
+};
+
 class FakeDisplay : public Display {
 public:
-    void present(const VideoMemory& video) override { last = video; }
+    void present(const VideoMemory& video) override {
+        last = video;
+        if (watch) watch(video);
+    }
+    void caption_rows(int top, int bottom, std::string_view words) override {
+        captions.push_back({top, bottom, std::string(words)});
+    }
+    void begin_screen() override { ++screens_begun; }
     VideoMemory last;
+    // Sees every screen the student is shown, when set.
+    std::function<void(const VideoMemory&)> watch;
+    std::vector<Caption> captions;
+    int screens_begun = 0;
 };
 
 class FakeLoader : public ProgramLoader {

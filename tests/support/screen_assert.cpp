@@ -129,4 +129,17 @@ std::optional<std::pair<int, int>> find_text(const VideoMemory& video, std::stri
     return std::nullopt;
 }
 
+::testing::AssertionResult is_picture(const VideoMemory& video, int top, int bottom) {
+    auto picture_row = [&](int row) {
+        const std::string text = video.row_text(row);
+        return text.find('*') != std::string::npos && text.find_first_not_of("* ") == std::string::npos;
+    };
+    for (int row = top; row <= bottom; ++row)
+        if (!picture_row(row)) return ::testing::AssertionFailure() << "row " << row << " is no picture\n" << dump(video);
+    for (int row : {top - 1, bottom + 1})
+        if (row >= 1 && row <= kRows && picture_row(row))
+            return ::testing::AssertionFailure() << "the picture goes on in row " << row << "\n" << dump(video);
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace zeb::test

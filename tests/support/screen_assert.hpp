@@ -35,6 +35,10 @@ std::string dump(const VideoMemory& video);
                                        int bg);
 ::testing::AssertionResult cursor_at(const VideoMemory& video, int column, int row);
 
+// Rows top..bottom hold only "*" and blanks, each at least one "*", and the rows
+// beside them none: a picture of block letters, whole.
+::testing::AssertionResult is_picture(const VideoMemory& video, int top, int bottom);
+
 // The row's text without trailing blanks.
 std::string trimmed_row(const VideoMemory& video, int row);
 // Where `text` first stands on the screen (column, row).

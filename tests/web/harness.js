@@ -3,6 +3,7 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
 
 export const SITE = process.env.ZEB_SITE || path.resolve(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
@@ -180,4 +181,32 @@ export async function drillThenWordList(page) {
   await page.keyboard.type('z');
   await waitForText(page, 'When you are ready,');
   await waitIdle(page);
+}
+
+// The rules of WCAG 2.1 levels A and AA, as axe-core tags them.
+export const WCAG_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+const AXE = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core on the screen as it stands: the violations of the rules tagged `tags`,
+// less the rules in `skip`, each as "rule: element: what is wrong".
+export async function accessibilityFaults(page, { tags = WCAG_AA, skip = [] } = {}) {
+  if (!await page.evaluate(() => typeof window.axe !== 'undefined')) await page.evaluate(AXE);
+  return page.evaluate(async (values, off) => {
+    const rules = Object.fromEntries(off.map((id) => [id, { enabled: false }]));
+    const result = await window.axe.run(document, { runOnly: { type: 'tag', values }, rules, resultTypes: ['violations'] });
+    return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}: ${n.failureSummary}`));
+  }, tags, skip);
+}
+
+// What the text field holds once the page has drawn its next frame (the field
+// takes the answer with the frame).
+export function fieldText(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(document.getElementById('typist').value));
+  }));
+}
+
+// What the screen reader was told last, a row each.
+export function said(page) {
+  return page.evaluate(() => ZebPage.said());
 }

@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  tutorialSession, cells, text, waitForText, waitForProgram, waitIdle, paste, ctrlC, hasText, colour, dump,
+  tutorialSession, cells, text, fieldText, waitForText, waitForProgram, waitIdle, paste, ctrlC, hasText, colour, dump,
   MENU_PROMPT,
 } from './harness.js';
 
@@ -122,7 +122,8 @@ test('a tap brings up the keyboard field, and what an on-screen keyboard types r
   const typed = await cells(page);
   const row = typed.findIndex((r, i) => text(typed, i + 1) !== text(before, i + 1));
   assert.ok(row >= 0 && text(typed, row + 1).includes('Jesus'), dump(typed));
-  assert.equal(await page.evaluate(() => document.getElementById('typist').value), ' ');
+  // The field holds the answer as the screen shows it.
+  assert.equal(await fieldText(page), 'Jesus');
   await page.close();
 });
 

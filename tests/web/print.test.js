@@ -1,8 +1,9 @@
 // The rewriting exercise's printout on the page: the listing goes to the print
-// dialog as plain text, or to a file where the browser cannot print.
+// dialog as plain text, or to a file where the browser cannot print. The
+// browser's own Print prints the screen as it stands.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { tutorialSession, cells, waitForText, waitIdle, MENU_PROMPT } from './harness.js';
+import { tutorialSession, cells, text, waitForText, waitIdle, MENU_PROMPT } from './harness.js';
 
 let session;
 before(async () => { session = await tutorialSession(); });
@@ -104,5 +105,55 @@ test('where the browser cannot print, the listing is offered as a text file', as
   const saved = await page.evaluate(() => window.saved[0]);
   assert.equal(saved.text, expected);
   assert.match(saved.name, /\.txt$/);
+  await page.close();
+});
+
+// The text that a print of the page holds, with each row's trailing blanks cut.
+async function printed(page) {
+  await page.evaluate(() => window.print());
+  assert.equal(await page.evaluate(() => window.printView), 'screen');
+  await page.emulateMediaType('print');
+  const out = await page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    const style = getComputedStyle(screen.querySelector('.row span'));
+    return { text: document.body.innerText, colour: style.color, background: style.backgroundColor };
+  });
+  await page.emulateMediaType(null);
+  out.text = out.text.split('\n').map((line) => line.trimEnd()).join('\n').trim();
+  return out;
+}
+
+test('the browser\'s own Print prints the screen as it stands, as black text; after a listing too', async () => {
+  const page = await session.open('#NOUN');
+  // The browser's print dialog, as the page sees it; the test looks at the print
+  // view while it is open.
+  await page.evaluate(() => {
+    window.print = () => {
+      window.dispatchEvent(new Event('beforeprint'));
+      window.printView = document.body.classList.contains('listing') ? 'listing' : 'screen';
+      window.dispatchEvent(new Event('afterprint'));
+    };
+  });
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  const rows = (screen) => screen.map((r, i) => text(screen, i + 1).trimEnd()).join('\n').trim();
+  let out = await printed(page);
+  assert.equal(out.text, rows(await cells(page)));
+  assert.match(out.text, /Table of Contents/);
+  assert.equal(out.colour, 'rgb(0, 0, 0)');
+  assert.equal(out.background, 'rgba(0, 0, 0, 0)');
+  // A listing from P prints alone; a later Print is the screen again.
+  await page.keyboard.type('f');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await page.keyboard.type('n');
+  for (let k = 1; k <= 10; ++k) await page.keyboard.press('Enter');
+  await waitForText(page, 'Type Z for a list of your sentence.');
+  await page.keyboard.type('z');
+  await waitForText(page, 'To return to INDEX, type I.');
+  await page.keyboard.type('p');
+  await page.waitForFunction(() => window.printView === 'listing');
+  await waitIdle(page);
+  out = await printed(page);
+  assert.equal(out.text, rows(await cells(page)));
   await page.close();
 });

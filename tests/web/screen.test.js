@@ -67,12 +67,14 @@ test('the cursor stands where the answer echoes, in its cell, blinking', async (
     const s = document.getElementById('screen').getBoundingClientRect();
     const r = c.getBoundingClientRect();
     return { left: r.left - s.left, top: r.top - s.top, width: r.width, height: r.height,
-             cellW: s.width / 80, cellH: s.height / 25, animation: getComputedStyle(c).animationName };
+             cellW: s.width / 80, cellH: s.height / 25 };
   });
   assert.ok(Math.abs(box.left - (moved.column - 1) * box.cellW) < 0.5, JSON.stringify(box));
   assert.ok(box.top >= (moved.row - 1) * box.cellH && box.top + box.height <= moved.row * box.cellH + 0.5);
   assert.ok(Math.abs(box.width - box.cellW) < 0.5);
-  assert.equal(box.animation, 'blink');
+  // It blinks: shown, then hidden, then shown.
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('cursor')).visibility === 'hidden');
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('cursor')).visibility === 'visible');
   await page.close();
 });
 

@@ -1,0 +1,246 @@
+// The page for every student: what a screen reader hears, the title, the focus and
+// the text field, Tab, an address that names no program, an idle page, phones.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  tutorialSession, cells, text, cursor, said, fieldText, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
+} from './harness.js';
+
+let session;
+before(async () => { session = await tutorialSession(); });
+after(async () => { await session.close(); });
+
+const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+test('the reader hears each screen once: the title and menu as words, B the chapter menu, a wrong mark its explanation', async () => {
+  const page = await session.open();
+  await waitForText(page, '***************', 4);
+  await page.waitForFunction(() => ZebPage.said().length > 0);
+  assert.deepEqual(await said(page), ['ORVANEL', 'MAROK']);
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  assert.deepEqual(await said(page), [
+    'MENU', 'B. Chapter 1 - Noun, Pronoun, and Adjective', 'C. Chapter 2 - Verb , Adverb, Preposition,',
+    'Conjunction, and Interjection', 'D. EXIT - Return to DOS', 'Type the letter of your choice.']);
+  // The block letters are hidden from the reader; their words stand in their place.
+  const tree = await page.evaluate(() => {
+    const hidden = [...document.querySelectorAll('#screen .row')].map((r) => r.getAttribute('aria-hidden') === 'true');
+    return { hidden, words: [...document.querySelectorAll('#screen .unseen')].map((e) => e.textContent) };
+  });
+  assert.deepEqual(tree.hidden.flatMap((h, i) => (h ? [i + 1] : [])), [4, 5, 6, 7, 8, 9, 10]);
+  assert.deepEqual(tree.words, ['MENU']);
+  // Chromium's accessibility tree: the words and no asterisks, the field focused
+  // and named, the live region polite.
+  const cdp = await page.createCDPSession();
+  const nodes = (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
+  const named = nodes.filter((n) => n.name && n.name.value).map((n) => ({ role: n.role.value, name: n.name.value, n }));
+  assert.ok(named.some((n) => n.role === 'StaticText' && n.name === 'MENU'));
+  assert.ok(!named.some((n) => /\*/.test(n.name)), named.filter((n) => /\*/.test(n.name)).map((n) => n.name).join('\n'));
+  const typist = named.find((n) => n.role === 'textbox');
+  assert.equal(typist.name, 'Your typing');
+  assert.ok(typist.n.properties.some((p) => p.name === 'focused' && p.value.value === true));
+  assert.ok(nodes.some((n) => (n.properties || []).some((p) => p.name === 'live' && p.value.value === 'polite')));
+  assert.equal(named[0].role, 'RootWebArea');
+  assert.equal(named[0].name, 'Main menu - Grammar tutorial');
+
+  await page.keyboard.type('b');
+  await waitForText(page, 'RETURN TO MAIN MENU');
+  await waitIdle(page);
+  const chapter = await said(page);
+  for (const words of ['1. Noun', '2. Pronoun', '3. Adjective', '9. RETURN TO MAIN MENU',
+    'Type the number of the part of speech that you want to study.'])
+    assert.ok(chapter.includes(words), chapter.join('\n'));
+
+  await page.keyboard.type('1');
+  await waitForProgram(page, 'NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  const contents = await said(page);
+  assert.ok(contents.includes('A Page 1 - Nouns defined') && contents.at(-1) === MENU_PROMPT, contents.join('\n'));
+  await page.keyboard.type('b');
+  await waitForText(page, '1.  dog');
+  await waitIdle(page);
+  // dog is a noun: "-" is wrong, and only what changed is said.
+  await page.keyboard.type('-');
+  await waitForText(page, 'No, a dog is a thing you can see.');
+  await waitIdle(page);
+  assert.deepEqual(await said(page), ['1. dog No, a dog is a thing you can see. Dog is a noun.', '2. tree']);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('typing an answer is not read letter by letter: the field holds it, and Enter says what follows', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns in the following paragraph.');
+  await waitIdle(page);
+  const exercise = await said(page);
+  assert.ok(exercise.length > 5, exercise.join('\n'));
+  const start = await cursor(page);
+  for (const key of ['J', 'e', 's', 'x']) {
+    await page.keyboard.type(key);
+    await waitIdle(page);
+  }
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type('us');
+  await waitIdle(page);
+  assert.equal(await fieldText(page), 'Jesus');
+  assert.deepEqual(await said(page), exercise);
+  // The field stands on the cursor's cell.
+  const where = await cursor(page);
+  assert.deepEqual(where, { column: start.column + 5, row: start.row });
+  const boxes = await page.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return { x: Math.round(r.left), y: Math.round(r.top), w: Math.round(r.width) }; };
+    return { field: box(document.getElementById('typist')), cursor: box(document.getElementById('cursor')) };
+  });
+  assert.equal(boxes.field.x, boxes.cursor.x);
+  assert.equal(boxes.field.w, boxes.cursor.w);
+  assert.ok(boxes.cursor.y - boxes.field.y >= 0 && boxes.cursor.y - boxes.field.y < 40, JSON.stringify(boxes));
+  await page.keyboard.press('Enter');
+  await waitIdle(page);
+  assert.equal(await fieldText(page), '');
+  assert.notDeepEqual(await said(page), exercise);
+  await page.close();
+});
+
+test('a sentence that runs on into the next row is still the student\'s own typing, held whole in the field', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('f');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await page.keyboard.type('n');
+  await waitIdle(page);
+  const screen = await said(page);
+  const start = await cursor(page);
+  const sentence = 'The quick brown children of the village ran down to the river to see the boats.';
+  // Ten characters into the next row, within the answer's 79.
+  const typed = sentence.slice(0, Math.min(79, 90 - start.column));
+  for (const key of typed) {
+    await page.keyboard.type(key);
+    if (key === ' ') await waitIdle(page);
+  }
+  await waitIdle(page);
+  assert.equal((await cursor(page)).row, start.row + 1, dump(await cells(page)));
+  assert.equal(await fieldText(page), typed);
+  assert.deepEqual(await said(page), screen);
+  await page.close();
+});
+
+test('the title follows the running program, and an address that names none goes back to it', async () => {
+  const page = await session.open('#NOUN');
+  await waitForProgram(page, 'NOUN');
+  assert.equal(await page.title(), 'Noun - Grammar tutorial');
+  const titles = { ZEB: 'Main menu', PRONOUN: 'Pronoun', ADJECTIVE: 'Adjective', VERB: 'Verb', ADVERB: 'Adverb',
+    PREPOSIT: 'Preposition', CONJUNCT: 'Conjunction', INTERJEC: 'Interjection', NOUN: 'Noun' };
+  for (const [name, title] of Object.entries(titles)) {
+    await page.evaluate((n) => { location.hash = '#' + n; }, name);
+    await waitForProgram(page, name);
+    assert.equal(await page.title(), `${title} - Grammar tutorial`, name);
+  }
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  const screen = await cells(page);
+  await page.evaluate(() => { location.hash = '#FOO'; });
+  await page.waitForFunction(() => location.hash === '#NOUN');
+  await waitIdle(page);
+  assert.equal(await page.title(), 'Noun - Grammar tutorial');
+  assert.deepEqual(await cells(page), screen, dump(screen));
+  await page.close();
+});
+
+test('the field has focus on load and after a click anywhere; Tab and Shift-Tab leave it and come back', async () => {
+  const page = await session.open('', { width: 1200, height: 700 });
+  await waitForText(page, MENU_PROMPT, 23);
+  assert.equal(await focused(page), 'typist');
+  // A click on the black margin beside the screen.
+  await page.evaluate(() => document.activeElement.blur());
+  assert.notEqual(await focused(page), 'typist');
+  await page.mouse.click(20, 350);
+  assert.equal(await focused(page), 'typist');
+  // No screen takes Tab: it leaves the field, and the screen stays as it was.
+  await waitIdle(page);
+  const menu = await cells(page);
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'clear-colours');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'record-open');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(page), 'typist');
+  await waitIdle(page);
+  assert.deepEqual(await cells(page), menu);
+  await page.close();
+});
+
+test('waiting for a key the page is idle: styles at most twice a second, none while hidden', async () => {
+  const page = await session.open();
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const recalcs = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'RecalcStyleCount').value;
+  let from = await recalcs();
+  await pause(5000);
+  const visible = await recalcs() - from;
+  assert.ok(visible <= 10, `${visible} style recalculations in 5 s`);
+  const other = await session.browser.newPage();
+  await other.bringToFront();
+  assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+  from = await recalcs();
+  await pause(5000);
+  assert.equal(await recalcs() - from, 0);
+  await other.close();
+  await page.close();
+});
+
+test('the cursor blinks by a timer, stops after a while, and stands still for reduced motion', async () => {
+  const page = await session.open();
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  const states = async (n) => {
+    const seen = new Set();
+    for (let i = 0; i < n; ++i) {
+      seen.add(await page.evaluate(() => getComputedStyle(document.getElementById('cursor')).visibility));
+      await pause(150);
+    }
+    return seen;
+  };
+  assert.deepEqual(await states(12), new Set(['visible', 'hidden']));
+  await pause(10000);
+  assert.deepEqual(await states(8), new Set(['visible']));
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.keyboard.type('b');
+  await waitForText(page, 'RETURN TO MAIN MENU');
+  assert.deepEqual(await states(8), new Set(['visible']));
+  await page.close();
+});
+
+test('a phone: sideways the screen fills the width, upright the page says to turn it; a tap brings the keyboard', async () => {
+  const page = await session.open('', { width: 844, height: 390 });
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true });
+  await waitForText(page, MENU_PROMPT, 23);
+  const wide = await page.evaluate(() => ({
+    width: document.getElementById('screen').getBoundingClientRect().width,
+    turn: getComputedStyle(document.getElementById('turn')).display,
+  }));
+  assert.ok(Math.abs(wide.width - 844) < 1, JSON.stringify(wide));
+  assert.equal(wide.turn, 'none');
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  const upright = await page.evaluate(() => {
+    const turn = document.getElementById('turn');
+    const r = turn.getBoundingClientRect();
+    return { text: turn.innerText, inside: r.top >= 0 && r.bottom <= innerHeight };
+  });
+  assert.match(upright.text, /sideways for larger text/);
+  assert.ok(upright.inside);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.touchscreen.tap(200, 800);
+  assert.equal(await focused(page), 'typist');
+  assert.equal(await text(await cells(page), 23).includes('Type the'), true);
+  await page.close();
+});
