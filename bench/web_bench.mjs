@@ -100,6 +100,7 @@ for (let i = 0; i < RUNS; ++i) {
   await page.waitForFunction(() => bench.titleFrame !== null);
   firsts.push(await page.evaluate(() => bench.title));
   frames.push(await page.evaluate(() => bench.titleFrame));
+  await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
   ownPaints.push(await page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
   await page.close();
 }
