@@ -67,7 +67,7 @@ bench: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target terminal_bench
 	$(BUILD)/terminal_bench
 
-# The web edition: the static site in $(WEB_BUILD)/site (index.html, zeb.js, zeb.wasm).
+# The web edition: the static site in $(WEB_BUILD)/site and the single file $(WEB_BUILD)/zeb.html.
 $(WEB_BUILD)/CMakeCache.txt:
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
 

@@ -1,10 +1,14 @@
 // Figures of the web edition in headless Chromium (not a test): navigation to the
-// title drawn, a key to the next screen drawn, and the bytes of the site as a web
-// server would send them. Run by `make web-bench`; see bench/README.md.
+// title drawn, beside the first paint of a plain page; a key to the next screen
+// drawn; the style recalculations while the page waits for a key; and the bytes of
+// the site and of the single file as a web server would send them. Run by
+// `make web-bench`; see bench/README.md.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serveSite, launch, waitForText, waitIdle, SITE, MENU_PROMPT } from '../tests/web/harness.js';
+import { Worker } from 'node:worker_threads';
+import { launch, waitForText, waitIdle, SITE, MENU_PROMPT } from '../tests/web/harness.js';
 
 const RUNS = 15;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -15,14 +19,17 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 // from the key event to the last change of the screen it caused, and to the frame
 // that shows it.
 function instrument() {
-  window.bench = { title: null, keys: [] };
+  window.bench = { title: null, titleFrame: null, keys: [] };
   const watch = () => {
     const screen = document.getElementById('screen');
     if (!screen) return requestAnimationFrame(watch);
     new MutationObserver(() => {
       const now = performance.now();
       const rows = screen.querySelectorAll('.row');
-      if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) bench.title = now;
+      if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) {
+        bench.title = now;
+        requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
+      }
       const key = bench.keys[bench.keys.length - 1];
       if (key && key.drawn === null) {
         key.drawn = now;
@@ -52,14 +59,50 @@ async function timed(page, key, until) {
   return { drawn: k.drawn - k.at, frame: (k.frame ?? k.drawn) - k.at };
 }
 
-const site = await serveSite();
+// A plain page of 25 rows of text, the yardstick for the first screen: the title's
+// rows as static text, styled as the tutorial's, served by the same server.
+function plainPage() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-plain-'));
+  const rows = Array.from({ length: 25 }, (_, i) => (i % 3 ? '  The quick brown fox jumps over the lazy dog. ' : '*'.repeat(60)).padEnd(80).slice(0, 80));
+  fs.writeFileSync(path.join(folder, 'index.html'), '<!doctype html><html lang="en"><head><meta charset="utf-8">' +
+    '<title>Plain</title></head><body><pre>' + rows.join('\n') + '</pre></body></html>\n');
+  return folder;
+}
+
+// Each server runs on a thread of its own, as a web server would, so that its
+// answers do not wait behind the driver's work.
+function serveOnThread(folder) {
+  const code = `
+    import { workerData, parentPort } from 'node:worker_threads';
+    const { serveSite } = await import(workerData.harness);
+    const site = await serveSite(workerData.folder);
+    parentPort.postMessage(site.url);`;
+  const worker = new Worker(new URL('data:text/javascript,' + encodeURIComponent(code)),
+    { workerData: { folder, harness: new URL('../tests/web/harness.js', import.meta.url).href } });
+  return new Promise((resolve) => worker.once('message', (url) => resolve({ url, close: () => worker.terminate() })));
+}
+
+const site = await serveOnThread(SITE);
+const plainFolder = plainPage();
+const plain = await serveOnThread(plainFolder);
 const browser = await launch();
 
-const firsts = [];
+// Side by side: a load of the plain page (its first contentful paint), then one of
+// the tutorial (the frame after the title's rows are drawn), in turn.
+const firsts = [], frames = [], paints = [], ownPaints = [];
 for (let i = 0; i < RUNS; ++i) {
+  const p = await browser.newPage();
+  await p.setViewport({ width: 1024, height: 768 });
+  await p.goto(plain.url, { waitUntil: 'load' });
+  await p.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
+  paints.push(await p.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
+  await p.close();
   const page = await tab(browser, site.url + (i % 2 ? '#NOUN' : ''));
   await waitForText(page, '***************', 4);
+  await page.waitForFunction(() => bench.titleFrame !== null);
   firsts.push(await page.evaluate(() => bench.title));
+  frames.push(await page.evaluate(() => bench.titleFrame));
+  ownPaints.push(await page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
   await page.close();
 }
 
@@ -117,8 +160,12 @@ const idle = {};
 }
 await browser.close();
 site.close();
+plain.close();
+fs.rmSync(plainFolder, { recursive: true, force: true });
 
 console.log(`Navigation to the title drawn: median ${ms(median(firsts))}, worst ${ms(worst(firsts))} (${RUNS} loads; target 300 ms)`);
+console.log(`First screen (the frame that paints the title): median ${ms(median(frames))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
+  `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2); the tutorial's own first paint ("Loading the tutorial..."): median ${ms(median(ownPaints))}`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16 ms)`);
@@ -130,6 +177,7 @@ for (const [where, x] of Object.entries(idle))
   console.log(`Idle at the main menu, ${where}: ${x.recalcs} style recalculations and ${ms(x.script)} of script in 5 s ` +
     `(target at most 10, and 0 hidden)`);
 
+const KB = (n) => `${(n / 1024).toFixed(1)} KB`;
 let gz = 0, br = 0, raw = 0;
 for (const f of fs.readdirSync(SITE)) {
   const data = fs.readFileSync(path.join(SITE, f));
@@ -138,4 +186,7 @@ for (const f of fs.readdirSync(SITE)) {
   raw += data.length; gz += g; br += b;
   console.log(`  ${f}: ${data.length} bytes, gzip ${g}, brotli ${b}`);
 }
-console.log(`The site: ${raw} bytes, gzip ${gz} (${(gz / 1024).toFixed(1)} KB), brotli ${br} (${(br / 1024).toFixed(1)} KB); target 400 KB`);
+console.log(`The site: ${raw} bytes, gzip ${gz} (${KB(gz)}), brotli ${br} (${KB(br)}); target 130 KB gzip`);
+const single = fs.readFileSync(path.join(path.dirname(SITE), 'zeb.html'));
+const singleGz = zlib.gzipSync(single, { level: 9 }).length;
+console.log(`The single file zeb.html: ${single.length} bytes, gzip ${singleGz} (${KB(singleGz)}); target 200 KB gzip`);

@@ -4,8 +4,12 @@
 set(SITE ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${SITE})
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions)
-add_link_options(-fexceptions)
+# Optimised for size, with link-time optimisation and the small allocator: the
+# module is a sixth smaller than at -O3 (a school's slow connection feels it), and
+# a key still changes the screen within a few milliseconds. These come after the
+# build type's -O3 and so win.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -fexceptions -flto -Oz)
+add_link_options(-fexceptions -flto -Oz -sMALLOC=emmalloc)
 
 function(web_sources out)
   file(GLOB found CONFIGURE_DEPENDS ${ARGN})
@@ -58,9 +62,12 @@ endforeach()
 zeb_check_web_sources(screen_kit menu lessons)
 configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/site_programs.cpp @ONLY)
 
+# The module is linked beside the site; make_site.py gives its files their
+# versioned names in the site and puts the single-file edition together.
+set(MODULE ${CMAKE_BINARY_DIR}/module)
 add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
 target_link_libraries(site PRIVATE menu lessons screen_kit)
-set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
+set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js")
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
@@ -68,11 +75,16 @@ set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPU
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -sFILESYSTEM=0 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
-add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/zeb.css
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/zeb.css ${SITE}/zeb.css
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/zeb.css)
-add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/zeb.css)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(PAGE_FILES index.html zeb.css load.js sw.js manifest.webmanifest make_site.py)
+list(TRANSFORM PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/make_site.py --module ${MODULE}
+    --web ${CMAKE_SOURCE_DIR}/web --site ${SITE} --single ${CMAKE_BINARY_DIR}/zeb.html
+  DEPENDS site ${MODULE}/zeb.js ${PAGE_FILES}
+  COMMENT "Putting the site and the single file together")
+add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html)
 
 # The SCORM 1.2 package of the site (make scorm): a learning system launches its
 # index.html and takes what the page reports. SCORM_MASTERY is the percentage right,

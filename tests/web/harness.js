@@ -10,23 +10,35 @@ export const SITE = process.env.ZEB_SITE || path.resolve(import.meta.dirname ?? 
 export const CHROMIUM = process.env.ZEB_CHROMIUM || '/usr/bin/chromium';
 export const WAIT = 30000;  // every wait for the page; a slow machine still passes
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.ico': 'image/x-icon',
+};
 
-// Serves the site folder as a plain static web server would.
-export function serveSite(folder = SITE) {
+// Serves the site folder as a plain static web server would, with `headers` on
+// every answer (a Content-Security-Policy, say). `requests` lists the paths asked for.
+export function serveSite(folder = SITE, { headers = {} } = {}) {
+  const requests = [];
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
+      requests.push({ name, status: 404 });
+      res.writeHead(404, headers).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    requests.push({ name, status: 200 });
+    res.writeHead(200, { ...headers, 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        requests,
+        // Ends the open connections as well: the site is gone, as when the network is.
+        close: () => { server.close(); server.closeAllConnections(); },
+      });
     });
   });
 }
@@ -100,9 +112,9 @@ export function dump(screen) {
 
 export const MENU_PROMPT = 'Type the letter of your choice.';
 
-// Starts a tab, a server and a browser for one test file.
-export async function tutorialSession() {
-  const site = await serveSite();
+// Starts a tab, a server and a browser for one test file; `options` go to serveSite.
+export async function tutorialSession(folder = SITE, options = {}) {
+  const site = await serveSite(folder, options);
   const browser = await launch();
   return {
     site,

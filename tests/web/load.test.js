@@ -1,0 +1,202 @@
+// Loading anywhere: the single file from a folder with no network, the line shown
+// while the module loads and the sentence shown when it cannot, the site under a
+// strict Content-Security-Policy, and the versioned names of the build's files.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {
+  SITE, serveSite, launch, cells, waitForText, waitForProgram, hasText, colour, dump, MENU_PROMPT,
+} from './harness.js';
+
+const SINGLE = path.join(path.dirname(SITE), 'zeb.html');
+const STRICT = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+const { GREEN, RED } = colour;
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// A copy of the site, changed by `change(folder)`, served for one test and
+// removed after it, passed or failed.
+async function servedCopy(t, change, options) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-site-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  fs.cpSync(SITE, folder, { recursive: true });
+  change(folder);
+  const site = await serveSite(folder, options);
+  t.after(site.close);
+  return site;
+}
+
+// What the page shows in place of the screen: the text and whether it can be read.
+function statusLine(page) {
+  return page.evaluate(() => {
+    const line = document.getElementById('loading');
+    const style = getComputedStyle(line);
+    const box = line.getBoundingClientRect();
+    return { text: line.textContent, shown: !line.hidden && box.width > 0 && box.height > 0 && style.color !== style.backgroundColor,
+      colour: style.color, role: line.getAttribute('role') };
+  });
+}
+
+async function failureSentence(page) {
+  await page.waitForFunction(() => document.getElementById('loading').className === 'failed');
+  return statusLine(page);
+}
+
+test('the single file opened from a folder with no network shows the title and starts a lesson', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.setOfflineMode(true);
+  const fetched = [];
+  page.on('request', (r) => { if (!/^(file|data):/.test(r.url())) fetched.push(r.url()); });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.evaluateOnNewDocument(() => {
+    window.workerAsked = 0;
+    if (navigator.serviceWorker) navigator.serviceWorker.register = () => { ++window.workerAsked; return Promise.reject(new Error('no')); };
+  });
+  await page.goto('file://' + SINGLE);
+  await waitForText(page, '***************', 4);
+  let screen = await cells(page);
+  assert.ok(hasText(screen, 5, 4, '***************', GREEN, RED), dump(screen));
+  assert.equal((await statusLine(page)).shown, false);
+  await waitForText(page, MENU_PROMPT, 23);
+  await page.keyboard.type('b1');
+  await waitForProgram(page, 'NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  assert.deepEqual(fetched, []);
+  assert.deepEqual(errors, []);
+  assert.equal(await page.evaluate(() => window.workerAsked), 0);
+  assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]')), null);
+  await page.close();
+});
+
+test('the site says it is loading at once, painted before its scripts and the module have arrived', async () => {
+  const site = await serveSite();
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  const held = [];
+  page.on('request', (r) => {
+    if (/\.(js|wasm)$/.test(r.url())) held.push(r);
+    else r.continue();
+  });
+  // Deferred scripts hold the document's load, not its first paint.
+  const loaded = page.goto(site.url);
+  await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
+  const line = await statusLine(page);
+  assert.equal(line.text, 'Loading the tutorial...');
+  assert.ok(line.shown, JSON.stringify(line));
+  assert.ok(held.length >= 2, 'the scripts were held');
+  for (const r of held) await r.continue();
+  await loaded;
+  await waitForText(page, '***************', 4);
+  assert.equal((await statusLine(page)).shown, false);
+  await page.close();
+  site.close();
+});
+
+const wasmFile = (folder) => fs.readdirSync(folder).find((f) => f.endsWith('.wasm'));
+
+// Each way the module can fail to load, and the words the page must then show.
+const FAILURES = [
+  {
+    name: 'the module missing from the server',
+    change: (folder) => fs.rmSync(path.join(folder, wasmFile(folder))),
+    says: [/^The tutorial could not be loaded: the web server has no zeb\.[0-9a-f]{10}\.wasm \(it answered 404 Not Found\)\. /,
+      /tell whoever looks after the web site/i],
+  },
+  {
+    name: 'the module\'s fetch failing',
+    block: /\.wasm$/,
+    says: [/^The tutorial could not be loaded from the web server \(its program, zeb\.[0-9a-f]{10}\.wasm, did not arrive\)\. Reload the page/],
+  },
+  {
+    name: 'a policy that refuses WebAssembly',
+    options: { headers: { 'Content-Security-Policy': "default-src 'self'" } },
+    says: [/security policy does not let this page run/, /'wasm-unsafe-eval' to script-src/],
+  },
+  {
+    name: 'a browser with no WebAssembly',
+    before: () => { delete window.WebAssembly; },
+    says: [/^This browser cannot run the tutorial: it has no WebAssembly\. /],
+  },
+  {
+    name: 'the module script missing from the server',
+    change: (folder) => fs.rmSync(path.join(folder, fs.readdirSync(folder).find((f) => /^zeb\..*\.js$/.test(f)))),
+    says: [/^The tutorial could not be loaded: its script \(zeb\.[0-9a-f]{10}\.js\) did not arrive\. /],
+  },
+];
+
+for (const failure of FAILURES) {
+  test(`${failure.name}: the page says what went wrong and what to do`, async (t) => {
+    const site = await servedCopy(t, failure.change || (() => {}), failure.options);
+    const page = await browser.newPage();
+    if (failure.before) await page.evaluateOnNewDocument(failure.before);
+    if (failure.block) {
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (failure.block.test(r.url()) ? r.abort('connectionrefused') : r.continue()));
+    }
+    await page.goto(site.url);
+    const line = await failureSentence(page);
+    for (const words of failure.says) assert.match(line.text, words);
+    assert.ok(line.shown, JSON.stringify(line));
+    assert.equal(line.role, 'alert');
+    await page.close();
+  });
+}
+
+test('the site\'s page opened from a folder points to the single file', async () => {
+  const page = await browser.newPage();
+  await page.goto('file://' + path.join(SITE, 'index.html'));
+  const line = await failureSentence(page);
+  assert.match(line.text, /from a page opened from a folder\. Open zeb\.html instead/);
+  await page.close();
+});
+
+test('under a strict Content-Security-Policy the site runs, styled, with nothing refused', async () => {
+  const site = await serveSite(SITE, { headers: { 'Content-Security-Policy': STRICT } });
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.evaluateOnNewDocument(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.refused.push(`${e.effectiveDirective} ${e.blockedURI}`));
+  });
+  await page.goto(site.url);
+  await waitForText(page, MENU_PROMPT, 23);
+  // Styled: the menu's prompt in its colours, painted.
+  const painted = await page.evaluate(() => getComputedStyle(document.querySelector('#screen .row span.b1')).backgroundColor);
+  assert.equal(painted, 'rgb(0, 0, 170)');
+  await page.keyboard.type('b1');
+  await waitForProgram(page, 'NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  assert.deepEqual(await page.evaluate(() => window.refused), []);
+  assert.deepEqual(errors, []);
+  // No request the server could not answer (a favicon, a stale name).
+  assert.deepEqual(site.requests.filter((r) => r.status !== 200), []);
+  await page.close();
+  site.close();
+});
+
+test('the files that change with a build carry their content\'s hash, and the page names them', () => {
+  const html = fs.readFileSync(path.join(SITE, 'index.html'), 'utf8');
+  const versioned = fs.readdirSync(SITE).filter((f) => /\.[0-9a-f]{10}\.(js|wasm|css)$/.test(f));
+  assert.deepEqual(versioned.map((f) => f.replace(/\.[0-9a-f]{10}\./, '.')).sort(), ['load.js', 'zeb.css', 'zeb.js', 'zeb.wasm']);
+  for (const f of versioned) {
+    const digest = crypto.createHash('sha256').update(fs.readFileSync(path.join(SITE, f))).digest('hex').slice(0, 10);
+    assert.equal(f.split('.')[1], digest, f);
+  }
+  const named = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((m) => m[1]);
+  for (const f of named) assert.ok(fs.existsSync(path.join(SITE, f)), `index.html names ${f}`);
+  for (const f of versioned) assert.ok(named.includes(f) || f.endsWith('.wasm'), `index.html names ${f}`);
+  const loader = fs.readFileSync(path.join(SITE, versioned.find((f) => f.startsWith('load.'))), 'utf8');
+  assert.ok(loader.includes(`'${versioned.find((f) => f.endsWith('.wasm'))}'`));
+  assert.ok(html.includes(versioned.find((f) => f.endsWith('.wasm'))));  // fetched early
+  // Nothing inline that a strict policy would refuse.
+  assert.doesNotMatch(html, /<script>|<style|\sstyle=|\son[a-z]+=/i);
+});

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Puts the web edition together from the linked module (zeb.js, zeb.wasm) and the
+page's files in web/:
+
+- the site folder: index.html naming the files that change with a build under
+  names that carry their content's hash (zeb.<hash>.js ...), so that a server may
+  let browsers keep them for a year; the service worker with this build's version
+  and files; the manifest, the icons and the favicon;
+- the single file (zeb.html): the same page with its style, its scripts and the
+  module inside, for opening from a folder with no server and no network.
+
+A name the page's files no longer hold fails the build rather than ship a page
+that names a missing file.
+"""
+import argparse
+import base64
+import hashlib
+import json
+import os
+import re
+import struct
+import sys
+import zlib
+
+HASHED = re.compile(r'^(zeb|load)\.[0-9a-f]{10}\.(js|wasm|css)$')
+# What older builds left in the site folder: the module's names before they carried a hash.
+UNVERSIONED = ('zeb.js', 'zeb.wasm', 'zeb.css', 'load.js')
+
+
+def fail(message):
+    sys.exit('make_site.py: ' + message)
+
+
+def read(path, binary=False):
+    with open(path, 'rb' if binary else 'r', encoding=None if binary else 'utf-8') as f:
+        return f.read()
+
+
+def write(path, data):
+    mode = 'wb' if isinstance(data, bytes) else 'w'
+    temporary = path + '.part'
+    with open(temporary, mode, **({} if mode == 'wb' else {'encoding': 'utf-8'})) as f:
+        f.write(data)
+    os.replace(temporary, path)
+
+
+def versioned(name, data):
+    stem, ext = name.rsplit('.', 1)
+    digest = hashlib.sha256(data if isinstance(data, bytes) else data.encode()).hexdigest()[:10]
+    return f'{stem}.{digest}.{ext}'
+
+
+def compact(script):
+    """The page's own scripts without their comment lines and indentation: a
+    sixth of the bytes, and the code untouched (each line stays a line)."""
+    lines = (line.strip() for line in script.split('\n'))
+    return '\n'.join(line for line in lines if line and not line.startswith('//')) + '\n'
+
+
+def replace_once(text, old, new, where):
+    if text.count(old) != 1:
+        fail(f'{where} should hold {old!r} once, holds it {text.count(old)} times')
+    return text.replace(old, new)
+
+
+# The icon: the tutorial's screen in small, a blue field with rows of text in the
+# PC's colours and the cursor under the last one. Drawn on a 16x16 grid.
+ICON_ROWS = [
+    (2, 3, 13, (0xff, 0xff, 0x55)),   # the heading, yellow
+    (5, 3, 11, (0xff, 0xff, 0xff)),
+    (7, 3, 12, (0xaa, 0xaa, 0xaa)),
+    (9, 3, 9, (0xaa, 0xaa, 0xaa)),
+    (12, 3, 6, (0x55, 0xff, 0x55)),   # the prompt, light green
+]
+BLUE = (0x00, 0x00, 0xaa)
+
+
+def icon_pixels(size):
+    cell = size / 16
+    rows = []
+    for y in range(size):
+        line = bytearray()
+        gy = y / cell
+        for x in range(size):
+            gx = x / cell
+            colour = BLUE
+            for row, start, end, rgb in ICON_ROWS:
+                if row + 0.15 <= gy < row + 0.85 and start <= gx < end:
+                    colour = rgb
+            if 12.6 <= gy < 12.9 and 7 <= gx < 8:  # the cursor, after the prompt
+                colour = (0xff, 0xff, 0xff)
+            line += bytes(colour)
+        rows.append(bytes(line))
+    return rows
+
+
+def png(size):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    raw = b''.join(b'\0' + row for row in icon_pixels(size))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def ico(image, size):
+    """A favicon.ico holding one PNG image."""
+    header = struct.pack('<HHH', 0, 1, 1)
+    entry = struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), 6 + 16)
+    return header + entry + image
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--module', required=True, help='folder of the linked zeb.js and zeb.wasm')
+    parser.add_argument('--web', required=True, help='the page\'s files (index.html, zeb.css, load.js, sw.js ...)')
+    parser.add_argument('--site', required=True, help='the site folder to write')
+    parser.add_argument('--single', required=True, help='the single file to write')
+    args = parser.parse_args()
+
+    wasm = read(os.path.join(args.module, 'zeb.wasm'), binary=True)
+    script = read(os.path.join(args.module, 'zeb.js'))
+    style = read(os.path.join(args.web, 'zeb.css'))
+    loader = compact(read(os.path.join(args.web, 'load.js')))
+    page = read(os.path.join(args.web, 'index.html'))
+    worker = compact(read(os.path.join(args.web, 'sw.js')))
+    manifest = json.loads(read(os.path.join(args.web, 'manifest.webmanifest')))
+
+    wasm_name = versioned('zeb.wasm', wasm)
+    site_loader = replace_once(loader, "var MODULE_FILE = 'zeb.wasm';", f"var MODULE_FILE = '{wasm_name}';", 'load.js')
+    files = {
+        wasm_name: wasm,
+        versioned('zeb.js', script): script,
+        versioned('zeb.css', style): style,
+        versioned('load.js', site_loader): site_loader,
+    }
+    names = {name.split('.')[0] + '.' + name.rsplit('.', 1)[1]: name for name in files}
+
+    tags = {
+        'style': '<link rel="stylesheet" href="zeb.css">',
+        'loader': '<script src="load.js" defer></script>',
+        'script': '<script src="zeb.js" defer></script>',
+        'manifest': '<link rel="manifest" href="manifest.webmanifest">',
+        'icon': '<link rel="icon" href="favicon.ico" sizes="32x32">',
+    }
+    for tag in tags.values():
+        replace_once(page, tag, tag, 'index.html')
+
+    site_page = page
+    site_page = site_page.replace(tags['style'], f'<link rel="stylesheet" href="{names["zeb.css"]}">')
+    site_page = site_page.replace(tags['loader'], tags['loader'].replace('load.js', names['load.js']))
+    site_page = site_page.replace(tags['script'], tags['script'].replace('zeb.js', names['zeb.js']))
+    # The module's fetch starts with the page's, not after the scripts have run.
+    site_page = site_page.replace(tags['style'].replace('zeb.css', names['zeb.css']),
+                                  tags['style'].replace('zeb.css', names['zeb.css'])
+                                  + f'\n<link rel="preload" href="{wasm_name}" as="fetch" type="application/wasm" crossorigin>')
+
+    icons = {f'icon-{size}.png': png(size) for size in (192, 512)}
+    favicon = png(32)
+    manifest['icons'] = [{'src': name, 'sizes': f'{size}x{size}', 'type': 'image/png'}
+                         for name, size in zip(icons, (192, 512))]
+    kept = ['./'] + sorted(files) + ['manifest.webmanifest', 'favicon.ico'] + list(icons)
+    version = hashlib.sha256(site_page.encode() + json.dumps(kept).encode()).hexdigest()[:10]
+    site_worker = replace_once(worker, "var VERSION = 'unbuilt';", f"var VERSION = '{version}';", 'sw.js')
+    site_worker = replace_once(site_worker, 'var FILES = [];', f'var FILES = {json.dumps(kept)};', 'sw.js')
+
+    os.makedirs(args.site, exist_ok=True)
+    for name in os.listdir(args.site):
+        if (HASHED.match(name) and name not in files) or name in UNVERSIONED:
+            os.remove(os.path.join(args.site, name))
+    for name, data in files.items():
+        write(os.path.join(args.site, name), data)
+    for name, data in icons.items():
+        write(os.path.join(args.site, name), data)
+    write(os.path.join(args.site, 'favicon.ico'), ico(favicon, 32))
+    write(os.path.join(args.site, 'manifest.webmanifest'), json.dumps(manifest, indent=2) + '\n')
+    write(os.path.join(args.site, 'sw.js'), site_worker)
+    write(os.path.join(args.site, 'index.html'), site_page)
+
+    # The single file: nothing to fetch, no manifest and no worker (a page from a
+    # folder can have neither).
+    for name, text in (('zeb.js', script), ('load.js', loader), ('zeb.css', style)):
+        if re.search(r'</(script|style)', text, re.I):
+            fail(f'{name} holds a closing tag and cannot go inside the single file')
+    single = page
+    single = single.replace(tags['style'], '<style>\n' + style + '</style>')
+    # Inline scripts cannot be deferred: both go where the module's script stands,
+    # after the page's elements, so that the first paint does not wait for them.
+    single = single.replace(tags['loader'], '')
+    single = single.replace(tags['script'], '<script>\nvar ZebModuleBytes = "' + base64.b64encode(wasm).decode()
+                            + '";\n' + loader + '</script>\n<script>\n' + script + '\n</script>')
+    single = single.replace(tags['manifest'], '')
+    single = single.replace(tags['icon'], '<link rel="icon" href="data:image/png;base64,'
+                            + base64.b64encode(favicon).decode() + '" sizes="32x32">')
+    write(args.single, single)
+
+
+if __name__ == '__main__':
+    main()
