@@ -20,24 +20,22 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 // that shows it.
 function instrument() {
   window.bench = { title: null, titleFrame: null, keys: [] };
-  const watch = () => {
+  // The whole document from its start: the title can be drawn before the first frame.
+  new MutationObserver((changes) => {
+    const now = performance.now();
     const screen = document.getElementById('screen');
-    if (!screen) return requestAnimationFrame(watch);
-    new MutationObserver(() => {
-      const now = performance.now();
-      const rows = screen.querySelectorAll('.row');
-      if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) {
-        bench.title = now;
-        requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
-      }
-      const key = bench.keys[bench.keys.length - 1];
-      if (key && key.drawn === null) {
-        key.drawn = now;
-        requestAnimationFrame(() => { key.frame = performance.now(); });
-      } else if (key) key.drawn = now;
-    }).observe(screen, { childList: true, subtree: true });
-  };
-  watch();
+    if (!screen || !changes.some((c) => screen.contains(c.target))) return;
+    const rows = screen.querySelectorAll('.row');
+    if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) {
+      bench.title = now;
+      requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
+    }
+    const key = bench.keys[bench.keys.length - 1];
+    if (key && key.drawn === null) {
+      key.drawn = now;
+      requestAnimationFrame(() => { key.frame = performance.now(); });
+    } else if (key) key.drawn = now;
+  }).observe(document, { childList: true, subtree: true, characterData: true });
   document.addEventListener('keydown', (e) => bench.keys.push({ key: e.key, at: e.timeStamp, drawn: null, frame: null }), true);
 }
 
@@ -102,6 +100,7 @@ for (let i = 0; i < RUNS; ++i) {
   await page.waitForFunction(() => bench.titleFrame !== null);
   firsts.push(await page.evaluate(() => bench.title));
   frames.push(await page.evaluate(() => bench.titleFrame));
+  await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
   ownPaints.push(await page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
   await page.close();
 }

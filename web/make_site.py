@@ -57,6 +57,13 @@ def compact(script):
     return '\n'.join(line for line in lines if line and not line.startswith('//')) + '\n'
 
 
+def compact_style(style):
+    """The style sheet without its comments and indentation."""
+    style = re.sub(r'/\*.*?\*/', '', style, flags=re.S)
+    lines = (line.strip() for line in style.split('\n'))
+    return '\n'.join(line for line in lines if line) + '\n'
+
+
 def replace_once(text, old, new, where):
     if text.count(old) != 1:
         fail(f'{where} should hold {old!r} once, holds it {text.count(old)} times')
@@ -119,7 +126,7 @@ def main():
 
     wasm = read(os.path.join(args.module, 'zeb.wasm'), binary=True)
     script = read(os.path.join(args.module, 'zeb.js'))
-    style = read(os.path.join(args.web, 'zeb.css'))
+    style = compact_style(read(os.path.join(args.web, 'zeb.css')))
     loader = compact(read(os.path.join(args.web, 'load.js')))
     page = read(os.path.join(args.web, 'index.html'))
     worker = compact(read(os.path.join(args.web, 'sw.js')))

@@ -72,8 +72,11 @@ set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPU
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
+# The module's script takes from the page only what load.js hands it, and never
+# evaluates code from a string (a strict Content-Security-Policy refuses that).
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
+  "-sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,onAbort]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
