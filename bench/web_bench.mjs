@@ -30,13 +30,17 @@ function instrument() {
       bench.title = now;
       requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
     }
+    // The frame that shows a key's screen is the first after its last change: a
+    // change after a frame has begun asks for one more.
     const key = bench.keys[bench.keys.length - 1];
-    if (key && key.drawn === null) {
-      key.drawn = now;
-      requestAnimationFrame(() => { key.frame = performance.now(); });
-    } else if (key) key.drawn = now;
+    if (!key) return;
+    key.drawn = now;
+    if (!key.waiting) {
+      key.waiting = true;
+      requestAnimationFrame(() => { key.frame = performance.now(); key.waiting = false; });
+    }
   }).observe(document, { childList: true, subtree: true, characterData: true });
-  document.addEventListener('keydown', (e) => bench.keys.push({ key: e.key, at: e.timeStamp, drawn: null, frame: null }), true);
+  document.addEventListener('keydown', (e) => bench.keys.push({ key: e.key, at: e.timeStamp, drawn: null, frame: null, waiting: false }), true);
 }
 
 async function tab(browser, url) {
