@@ -56,9 +56,10 @@ constexpr PageStep kTheObjectAndThePhrase[] = {
         text(", we walked "), word(GREEN, "to"), text(" the "), word(YELLOW, "park"), text(".\n\n"),
     word(RED, "         NOTE:"),
         text("  When a personal pronoun is the object of a preposition, use its\n"),
-    text("         object form (me, him, her, us, them): "), word(GREEN, "for"), text(" "),
-        word(YELLOW, "her"), text(", "), word(GREEN, "between"), text(" "), word(YELLOW, "you and me"),
-        text(".\n"),
+    text("         object form: me, him, her, us or them, not I, he, she, we or they.\n"),
+    text("         You and it do not change: "), word(GREEN, "for"), text(" "), word(YELLOW, "her"),
+        text(", "), word(GREEN, "between"), text(" "), word(YELLOW, "you"), text(" and "),
+        word(YELLOW, "me"), text(", "), word(GREEN, "with"), text(" "), word(YELLOW, "it"), text(".\n"),
     at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };

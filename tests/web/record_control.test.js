@@ -106,3 +106,34 @@ test('the record control is outside the screen, reached by keyboard, and keys ty
   const rows = await page.evaluate(() => ZebPage.cells().map((r) => r.map((c) => c[0]).join('')));
   assert.ok(rows.some((r) => r.includes('Table of Contents')), rows.join('\n'));
 });
+
+test('the record prints alone, with the name and the date, and the page comes back after', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await turnOn(page, 'Anna Lee');
+  await page.evaluate(() => window.zebRecord({ program: 'NOUN', exercise: 'Page 6 - Exercise #4', right: 0, total: 0,
+    grade: '', answers: [], sentences: ['The dog ran home.', 'A cat sat.'] }));
+  await page.click('#record-open');
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(() => new Promise((resolve) => {
+    window.print = () => {
+      const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+      resolve({
+        record: shown('record-dialog'), screen: shown('screen'), buttons: shown('record-print'),
+        text: document.getElementById('record-dialog').innerText,
+      });
+    };
+    document.getElementById('record-print').click();
+  }));
+  assert.equal(printed.record, true);
+  assert.equal(printed.screen, false);
+  assert.equal(printed.buttons, false);
+  assert.match(printed.text, /Record of Anna Lee/);
+  assert.match(printed.text, /Printed \d/);
+  assert.match(printed.text, /The dog ran home\./);
+  assert.match(printed.text, /2 sentences/);
+  await page.waitForFunction(() => !document.body.classList.contains('printing-record'));
+  await page.emulateMediaType(null);
+  assert.deepEqual(page.errors, []);
+});
