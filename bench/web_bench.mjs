@@ -171,7 +171,7 @@ console.log(`First screen (the frame that paints the title): median ${ms(median(
   `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2); the tutorial's own first paint ("Loading the tutorial..."): median ${ms(median(ownPaints))}`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
-  `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16 ms)`);
+  `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16.7 ms)`);
 show('ZEB main menu to Chapter 1 and back', paths.menu);
 show('NOUN table to page 1 and back', paths.table);
 show('An answer\'s letter echoed', paths.echo);
