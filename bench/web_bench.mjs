@@ -30,13 +30,17 @@ function instrument() {
       bench.title = now;
       requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
     }
+    // The frame that shows a key's screen is the first after its last change: a
+    // change after a frame has begun asks for one more.
     const key = bench.keys[bench.keys.length - 1];
-    if (key && key.drawn === null) {
-      key.drawn = now;
-      requestAnimationFrame(() => { key.frame = performance.now(); });
-    } else if (key) key.drawn = now;
+    if (!key) return;
+    key.drawn = now;
+    if (!key.waiting) {
+      key.waiting = true;
+      requestAnimationFrame(() => { key.frame = performance.now(); key.waiting = false; });
+    }
   }).observe(document, { childList: true, subtree: true, characterData: true });
-  document.addEventListener('keydown', (e) => bench.keys.push({ key: e.key, at: e.timeStamp, drawn: null, frame: null }), true);
+  document.addEventListener('keydown', (e) => bench.keys.push({ key: e.key, at: e.timeStamp, drawn: null, frame: null, waiting: false }), true);
 }
 
 async function tab(browser, url) {
@@ -167,7 +171,7 @@ console.log(`First screen (the frame that paints the title): median ${ms(median(
   `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2); the tutorial's own first paint ("Loading the tutorial..."): median ${ms(median(ownPaints))}`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
-  `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16 ms)`);
+  `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16.7 ms)`);
 show('ZEB main menu to Chapter 1 and back', paths.menu);
 show('NOUN table to page 1 and back', paths.table);
 show('An answer\'s letter echoed', paths.echo);

@@ -102,11 +102,28 @@ def icon_pixels(size):
 
 
 def png(size):
+    """The icon as a PNG of a palette of its few colours, four bits a pixel: a
+    fraction of the bytes of one in full colour."""
     def chunk(kind, body):
         return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
-    raw = b''.join(b'\0' + row for row in icon_pixels(size))
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0))
-            + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+    palette = []
+    raw = bytearray()
+    for row in icon_pixels(size):
+        indices = []
+        for i in range(0, len(row), 3):
+            colour = row[i:i + 3]
+            if colour not in palette:
+                palette.append(colour)
+            indices.append(palette.index(colour))
+        indices += [0] * (len(indices) % 2)
+        raw.append(0)  # no filter
+        raw += bytes(indices[i] << 4 | indices[i + 1] for i in range(0, len(indices), 2))
+    if len(palette) > 16:
+        fail('the icon has more colours than four bits can name')
+    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9, zlib.Z_FILTERED)
+    data = packer.compress(bytes(raw)) + packer.flush()
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 4, 3, 0, 0, 0))
+            + chunk(b'PLTE', b''.join(palette)) + chunk(b'IDAT', data) + chunk(b'IEND', b''))
 
 
 def ico(image, size):

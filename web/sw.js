@@ -19,6 +19,19 @@ function request(file) {
 }
 
 self.addEventListener('install', function (event) {
+  // The versioned files come straight from the kept copy, without the worker's
+  // own script between (where the browser can): a returning student's page gets
+  // them sooner, and the network still serves one the copy lacks.
+  // A browser that refuses them leaves every file to the fetch handler below.
+  if (event.addRoutes && typeof URLPattern === 'function') {
+    try {
+      event.addRoutes(FILES.filter(function (file) { return /\.[0-9a-f]{10}\./.test(file); }).map(function (file) {
+        return { condition: { urlPattern: new URLPattern(new URL(file, self.location.href).href) }, source: 'cache' };
+      })).catch(function () {});
+    } catch (e) {
+      // as refused
+    }
+  }
   event.waitUntil(caches.open(CACHE).then(function (cache) {
     return cache.addAll(FILES.map(request));
   }).then(function () { return self.skipWaiting(); }));

@@ -79,6 +79,14 @@ target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRO
   "-sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,onAbort]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
 
+# One more round of binaryen's size optimisation after the link: emscripten's own
+# round runs before ASYNCIFY's rewriting has settled, and a second one (to a fixed
+# point) takes about a hundredth off the module's compressed size.
+find_program(WASM_OPT wasm-opt HINTS ${EMSCRIPTEN_ROOT_PATH}/../binaryen/bin /usr/bin REQUIRED)
+add_custom_command(TARGET site POST_BUILD
+  COMMAND ${WASM_OPT} -Oz --converge ${MODULE}/zeb.wasm -o ${MODULE}/zeb.wasm
+  COMMENT "Optimising the module's size once more")
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PAGE_FILES index.html zeb.css load.js sw.js manifest.webmanifest make_site.py)
 list(TRANSFORM PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
