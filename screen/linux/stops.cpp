@@ -20,14 +20,21 @@ bool stopped_until_given_the_terminal(bool by_key) {
     struct sigaction dfl {}, ours {};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
+    take_continued();  // a continue from before this stop counts for nothing
     sigaction(SIGTSTP, &dfl, &ours);
     for (bool first = true;; first = false) {
-        take_continued();
-        if (first && by_key) kill(0, SIGTSTP);
-        else raise(SIGTSTP);
+        // A stop signal that came once the default action was set has stopped the
+        // program already, and the continue that ended it ends this stop too:
+        // stopping again would wait for a second continue.
+        bool went_on = take_continued();
+        if (!went_on) {
+            if (first && by_key) kill(0, SIGTSTP);
+            else raise(SIGTSTP);
+            went_on = take_continued();
+        }
         if (ending_signal() != 0) break;
         // Not stopped at all (a group whose shell is gone cannot be), or given the terminal.
-        if (!take_continued() || in_foreground()) break;
+        if (!went_on || in_foreground()) break;
     }
     sigaction(SIGTSTP, &ours, nullptr);
     take_continued();  // the continue that ended the stop is dealt with here
