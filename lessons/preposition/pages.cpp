@@ -56,10 +56,11 @@ constexpr PageStep kTheObjectAndThePhrase[] = {
         text(", we walked "), word(GREEN, "to"), text(" the "), word(YELLOW, "park"), text(".\n\n"),
     word(RED, "         NOTE:"),
         text("  For the object of a preposition, use me, him, her, us or them,\n"),
-    text("         not I, he, she, we or they.  The words you and it do not change.\n"),
+    text("         not I, he, she, we or they.  The words \"you\" and \"it\" do not change.\n"),
     text("         Examples: "), word(GREEN, "for"), text(" "), word(YELLOW, "her"),
+        text(", "), word(GREEN, "with"), text(" "), word(YELLOW, "it"),
         text(", "), word(GREEN, "between"), text(" "), word(YELLOW, "you"), text(" and "),
-        word(YELLOW, "me"), text(", "), word(GREEN, "with"), text(" "), word(YELLOW, "it"), text(".\n"),
+        word(YELLOW, "me"), text(" (not \"you and I\").\n"),
     at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
