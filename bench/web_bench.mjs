@@ -15,21 +15,23 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs) => Math.max(...xs);
 const ms = (x) => `${x.toFixed(1)} ms`;
 
-// In the page: when the title's crossbar first shows, and for each key the time
-// from the key event to the last change of the screen it caused, and to the frame
-// that shows it.
+// In the page: when the title's crossbar first shows (the page comes with it),
+// when the program itself first draws it, and for each key the time from the key
+// event to the last change of the screen it caused, and to the frame that shows it.
 function instrument() {
-  window.bench = { title: null, titleFrame: null, keys: [] };
+  window.bench = { title: null, module: null, keys: [] };
   // The whole document from its start: the title can be drawn before the first frame.
   new MutationObserver((changes) => {
     const now = performance.now();
     const screen = document.getElementById('screen');
     if (!screen || !changes.some((c) => screen.contains(c.target))) return;
     const rows = screen.querySelectorAll('.row');
-    if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) {
-      bench.title = now;
-      requestAnimationFrame(() => { bench.titleFrame = performance.now(); });
-    }
+    if (bench.title === null && rows[3] && rows[3].textContent.includes('***************')) bench.title = now;
+    // The program draws a row by replacing its spans; the rows the page came with
+    // are moved, not redrawn.
+    const ownRows = screen.querySelectorAll(':scope > .row');
+    if (bench.module === null && changes.some((c) => c.type === 'childList' && c.target.parentNode === screen &&
+        c.target.classList.contains('row')) && ownRows[3] && ownRows[3].textContent.includes('***************')) bench.module = now;
     // The frame that shows a key's screen is the first after its last change: a
     // change after a frame has begun asks for one more.
     const key = bench.keys[bench.keys.length - 1];
@@ -89,9 +91,10 @@ const plainFolder = plainPage();
 const plain = await serveOnThread(plainFolder);
 const browser = await launch();
 
-// Side by side: a load of the plain page (its first contentful paint), then one of
-// the tutorial (the frame after the title's rows are drawn), in turn.
-const firsts = [], frames = [], paints = [], ownPaints = [];
+// Side by side: a load of the plain page, then one of the tutorial, in turn: their
+// first contentful paints (the tutorial's is its title), and when the program
+// drew the title itself.
+const firsts = [], modules = [], paints = [], ownPaints = [];
 for (let i = 0; i < RUNS; ++i) {
   const p = await browser.newPage();
   await p.setViewport({ width: 1024, height: 768 });
@@ -101,9 +104,9 @@ for (let i = 0; i < RUNS; ++i) {
   await p.close();
   const page = await tab(browser, site.url + (i % 2 ? '#NOUN' : ''));
   await waitForText(page, '***************', 4);
-  await page.waitForFunction(() => bench.titleFrame !== null);
+  await page.waitForFunction(() => bench.module !== null);
   firsts.push(await page.evaluate(() => bench.title));
-  frames.push(await page.evaluate(() => bench.titleFrame));
+  modules.push(await page.evaluate(() => bench.module));
   await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
   ownPaints.push(await page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
   await page.close();
@@ -166,9 +169,10 @@ site.close();
 plain.close();
 fs.rmSync(plainFolder, { recursive: true, force: true });
 
-console.log(`Navigation to the title drawn: median ${ms(median(firsts))}, worst ${ms(worst(firsts))} (${RUNS} loads; target 300 ms)`);
-console.log(`First screen (the frame that paints the title): median ${ms(median(frames))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
-  `ratio ${(median(frames) / median(paints)).toFixed(2)} (target at most 1.2); the tutorial's own first paint ("Loading the tutorial..."): median ${ms(median(ownPaints))}`);
+console.log(`Navigation to the title drawn by the program: median ${ms(median(modules))}, worst ${ms(worst(modules))} (${RUNS} loads; target 300 ms); ` +
+  `the title the page comes with in the document: median ${ms(median(firsts))}`);
+console.log(`First screen (the tutorial's first contentful paint, its title): median ${ms(median(ownPaints))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
+  `ratio ${(median(ownPaints) / median(paints)).toFixed(2)} (target at most 1.2)`);
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16.7 ms)`);

@@ -1,14 +1,30 @@
-// The page's loader, run before the module's script: it fetches and starts the
-// WebAssembly, replaces the "Loading" line with a sentence that says what went
-// wrong when it cannot, and keeps the site for offline use (the service worker).
-// The single-file edition carries the module in itself (ZebModuleBytes) and is
-// opened from a folder, where there is nothing to fetch and no worker to keep.
+// The page's loader, run in the page's head before anything is drawn: it says
+// which title the page shows until the program draws it, fetches and starts the
+// WebAssembly and the module's script, replaces the "Loading" line with a sentence
+// that says what went wrong when it cannot, and keeps the site for offline use
+// (the service worker). The single-file edition carries the module in itself
+// (ZebModuleBytes, with its script after the page's elements) and is opened from a
+// folder, where there is nothing to fetch and no worker to keep.
 var Module = (function () {
   'use strict';
 
-  var MODULE_FILE = 'zeb.wasm';  // the build puts the versioned name here
+  // The build puts the versioned names, the lessons' names and the edition here.
+  var MODULE_FILE = 'zeb.wasm';
+  var SCRIPT_FILE = 'zeb.js';
+  var LESSONS = [];
+  var SINGLE_FILE = false;
   var refusedByPolicy = false;
   var failed = false;
+
+  // An address that names a lesson (in any mix of capitals and small letters)
+  // starts that lesson, whose title is not the main menu's.
+  var named = '';
+  try {
+    named = decodeURIComponent(location.hash.slice(1)).toUpperCase();
+  } catch (e) {
+    // a damaged address names no program: the main menu starts
+  }
+  if (LESSONS.indexOf(named) >= 0) document.documentElement.classList.add('lesson');
 
   function statusLine() { return document.getElementById('loading'); }
 
@@ -112,15 +128,29 @@ var Module = (function () {
     });
   }
 
-  var single = typeof ZebModuleBytes === 'string';
+  // The module is compiled and its script run (both fetched from the start: the
+  // page preloads them) once the first frame, with the title, is on its way: done
+  // before, they would hold that frame back by some 20 ms. A tab that draws no
+  // frames (hidden) starts them a little later all the same.
+  var single = SINGLE_FILE;
   var hasWasm = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
   var compiled = null;
-  if (!single) {
-    keepOffline();
+  var begun = false;
+  function start() {
+    if (begun) return;
+    begun = true;
     if (hasWasm) {
       compiled = compileModule(MODULE_FILE);
       compiled.catch(function () {});  // reported on the page, not as an unhandled error
     }
+    var script = document.createElement('script');
+    script.src = SCRIPT_FILE;
+    document.head.appendChild(script);
+  }
+  if (!single) {
+    keepOffline();
+    requestAnimationFrame(function () { setTimeout(start, 0); });
+    setTimeout(start, 200);
   }
 
   return {

@@ -58,10 +58,13 @@ def compact(script):
 
 
 def compact_style(style):
-    """The style sheet without its comments and indentation."""
+    """The style sheet without its comments, and without the blanks that its
+    punctuation makes needless (none stands inside a quoted name's words)."""
     style = re.sub(r'/\*.*?\*/', '', style, flags=re.S)
     lines = (line.strip() for line in style.split('\n'))
-    return '\n'.join(line for line in lines if line) + '\n'
+    style = '\n'.join(line for line in lines if line) + '\n'
+    style = re.sub(r'\s*([{};>])\s*', r'\1', style)
+    return re.sub(r'([,:]) +', r'\1', style) + '\n'
 
 
 def replace_once(text, old, new, where):
@@ -139,6 +142,7 @@ def main():
     parser.add_argument('--web', required=True, help='the page\'s files (index.html, zeb.css, load.js, sw.js ...)')
     parser.add_argument('--site', required=True, help='the site folder to write')
     parser.add_argument('--single', required=True, help='the single file to write')
+    parser.add_argument('--lessons', required=True, help='the lessons\' names as the address shows them, by commas')
     args = parser.parse_args()
 
     wasm = read(os.path.join(args.module, 'zeb.wasm'), binary=True)
@@ -146,14 +150,22 @@ def main():
     style = compact_style(read(os.path.join(args.web, 'zeb.css')))
     loader = compact(read(os.path.join(args.web, 'load.js')))
     page = read(os.path.join(args.web, 'index.html'))
+    # The loader shows the lessons' title in place of the main menu's when the
+    # address names a lesson.
+    lessons = [name for name in args.lessons.split(',') if name]
+    if not lessons or not all(re.fullmatch(r'[A-Z][A-Z0-9]*', name) for name in lessons):
+        fail(f'the lessons\' names should be capitals and digits: {args.lessons!r}')
+    loader = replace_once(loader, 'var LESSONS = [];', f'var LESSONS = {json.dumps(lessons)};', 'load.js')
     worker = compact(read(os.path.join(args.web, 'sw.js')))
     manifest = json.loads(read(os.path.join(args.web, 'manifest.webmanifest')))
 
     wasm_name = versioned('zeb.wasm', wasm)
+    script_name = versioned('zeb.js', script)
     site_loader = replace_once(loader, "var MODULE_FILE = 'zeb.wasm';", f"var MODULE_FILE = '{wasm_name}';", 'load.js')
+    site_loader = replace_once(site_loader, "var SCRIPT_FILE = 'zeb.js';", f"var SCRIPT_FILE = '{script_name}';", 'load.js')
     files = {
         wasm_name: wasm,
-        versioned('zeb.js', script): script,
+        script_name: script,
         versioned('zeb.css', style): style,
         versioned('load.js', site_loader): site_loader,
     }
@@ -161,7 +173,7 @@ def main():
 
     tags = {
         'style': '<link rel="stylesheet" href="zeb.css">',
-        'loader': '<script src="load.js" defer></script>',
+        'loader': '<script src="load.js"></script>',
         'script': '<script src="zeb.js" defer></script>',
         'manifest': '<link rel="manifest" href="manifest.webmanifest">',
         'icon': '<link rel="icon" href="favicon.ico" sizes="32x32">',
@@ -172,11 +184,14 @@ def main():
     site_page = page
     site_page = site_page.replace(tags['style'], f'<link rel="stylesheet" href="{names["zeb.css"]}">')
     site_page = site_page.replace(tags['loader'], tags['loader'].replace('load.js', names['load.js']))
-    site_page = site_page.replace(tags['script'], tags['script'].replace('zeb.js', names['zeb.js']))
-    # The module's fetch starts with the page's, not after the scripts have run.
+    # The loader starts the module's script after the first frame; the module and
+    # its script are fetched with the page all the same, not after the scripts
+    # have run.
+    site_page = site_page.replace(tags['script'] + '\n', '')
     site_page = site_page.replace(tags['style'].replace('zeb.css', names['zeb.css']),
                                   tags['style'].replace('zeb.css', names['zeb.css'])
-                                  + f'\n<link rel="preload" href="{wasm_name}" as="fetch" type="application/wasm" crossorigin>')
+                                  + f'\n<link rel="preload" href="{wasm_name}" as="fetch" type="application/wasm" crossorigin>'
+                                  + f'\n<link rel="preload" href="{script_name}" as="script">')
 
     icons = {f'icon-{size}.png': png(size) for size in (192, 512)}
     favicon = png(32)
@@ -207,11 +222,13 @@ def main():
             fail(f'{name} holds a closing tag and cannot go inside the single file')
     single = page
     single = single.replace(tags['style'], '<style>\n' + style + '</style>')
-    # Inline scripts cannot be deferred: both go where the module's script stands,
-    # after the page's elements, so that the first paint does not wait for them.
-    single = single.replace(tags['loader'], '')
+    # The loader stands where it stands in the site; the module and its script go
+    # where the module's script stands, after the page's elements, so that the
+    # page is drawn before they are read.
+    single_loader = replace_once(loader, 'var SINGLE_FILE = false;', 'var SINGLE_FILE = true;', 'load.js')
+    single = single.replace(tags['loader'], '<script>\n' + single_loader + '</script>')
     single = single.replace(tags['script'], '<script>\nvar ZebModuleBytes = "' + base64.b64encode(wasm).decode()
-                            + '";\n' + loader + '</script>\n<script>\n' + script + '\n</script>')
+                            + '";\n</script>\n<script>\n' + script + '\n</script>')
     single = single.replace(tags['manifest'], '')
     single = single.replace(tags['icon'], '<link rel="icon" href="data:image/png;base64,'
                             + base64.b64encode(favicon).decode() + '" sizes="32x32">')

@@ -274,10 +274,18 @@ var ZebPage = (function () {
     failureLine = document.getElementById('failure');
     printout = document.getElementById('printout');
     typist = document.getElementById('typist');
+    // The rows of the title the page came with (load.js chose the lessons' or the
+    // main menu's) stay until the program draws over them: the screen never goes
+    // blank between the two.
+    var title = document.getElementById(document.documentElement.classList.contains('lesson') ? 'pre-lesson' : 'pre-menu');
+    var drawn = title && title.children.length === 25 ? Array.prototype.slice.call(title.children) : null;
+    screen.replaceChildren();
     for (var r = 0; r < 25; ++r) {
-      var row = document.createElement('div');
-      row.className = 'row';
-      row.textContent = ' '.repeat(80);
+      var row = drawn ? drawn[r] : document.createElement('div');
+      if (!drawn) {
+        row.className = 'row';
+        row.textContent = ' '.repeat(80);
+      }
       screen.appendChild(row);
       rows.push(row);
     }
@@ -286,6 +294,9 @@ var ZebPage = (function () {
     cursor.setAttribute('aria-hidden', 'true');
     screen.appendChild(cursor);
     controls = document.getElementById('controls');
+    // The controls and the text field come into use with the page's script.
+    controls.querySelectorAll('label, button').forEach(function (control) { control.hidden = false; });
+    typist.hidden = false;
     clearToggle = document.getElementById('clear-colours');
     measurer = document.createElement('span');
     measurer.id = 'measure';

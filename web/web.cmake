@@ -58,7 +58,10 @@ foreach(entry ${ZEB_LESSONS})
   string(TOUPPER ${first} first)
   string(SUBSTRING ${L_NAME} 1 -1 rest)
   site_program(${L_NAME} ${L_FILE} ${L_DRIVE} lessons/${L_NAME}/main.cpp lessons "${first}${rest}")
+  string(REGEX REPLACE "\\.EXE$" "" shown ${L_FILE})
+  list(APPEND LESSON_ADDRESSES ${shown})
 endforeach()
+list(JOIN LESSON_ADDRESSES "," LESSON_ADDRESSES)
 zeb_check_web_sources(screen_kit menu lessons)
 configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/site_programs.cpp @ONLY)
 
@@ -93,6 +96,7 @@ list(TRANSFORM PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/make_site.py --module ${MODULE}
     --web ${CMAKE_SOURCE_DIR}/web --site ${SITE} --single ${CMAKE_BINARY_DIR}/zeb.html
+    --lessons ${LESSON_ADDRESSES}
   DEPENDS site ${MODULE}/zeb.js ${PAGE_FILES}
   COMMENT "Putting the site and the single file together")
 add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html)

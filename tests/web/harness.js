@@ -63,7 +63,15 @@ export async function open(browser, url, { width = 1024, height = 768, deviceSca
   page.on('pageerror', (e) => errors.push(String(e)));
   page.errors = errors;
   await page.goto(url);
+  await ready(page);
   return page;
+}
+
+// Waits until the page's script has run: the loader starts it after the page's
+// first frame, which may come after the load event.
+export async function ready(page) {
+  await page.waitForFunction(() => typeof ZebPage !== 'undefined' && typeof ZebRecord !== 'undefined',
+    { timeout: WAIT });
 }
 
 // The screen as 25 rows of [character, foreground, background].

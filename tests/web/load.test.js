@@ -13,7 +13,7 @@ import {
 
 const SINGLE = path.join(path.dirname(SITE), 'zeb.html');
 const STRICT = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
-const { GREEN, RED } = colour;
+const { BLACK, BLUE, GREEN, LIGHTGRAY, RED, WHITE, YELLOW } = colour;
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -75,28 +75,89 @@ test('the single file opened from a folder with no network shows the title and s
   await page.close();
 });
 
-test('the site says it is loading at once, painted before its scripts and the module have arrived', async () => {
-  const site = await serveSite();
-  const page = await browser.newPage();
-  await page.setRequestInterception(true);
-  const held = [];
-  page.on('request', (r) => {
-    if (/\.(js|wasm)$/.test(r.url())) held.push(r);
-    else r.continue();
+// The rows the page shows: the title it comes with until the module's script has
+// run, then the program's own, as cells.
+function shownCells(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    const drawn = [...screen.querySelectorAll('.pre')].find((e) => getComputedStyle(e).display !== 'none');
+    return [...(drawn || screen).querySelectorAll(':scope > .row')].map((row) => {
+      const out = [];
+      row.querySelectorAll('span').forEach((span) => {
+        const m = /f(\d+) b(\d+)/.exec(span.className);
+        for (const ch of span.textContent) out.push([ch, +m[1], +m[2]]);
+      });
+      return out;
+    });
   });
-  // Deferred scripts hold the document's load, not its first paint.
-  const loaded = page.goto(site.url);
-  await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
-  const line = await statusLine(page);
-  assert.equal(line.text, 'Loading the tutorial...');
-  assert.ok(line.shown, JSON.stringify(line));
-  assert.ok(held.length >= 2, 'the scripts were held');
-  for (const r of held) await r.continue();
-  await loaded;
-  await waitForText(page, '***************', 4);
-  assert.equal((await statusLine(page)).shown, false);
-  await page.close();
-  site.close();
+}
+
+// The main menu's title, or the lessons': the cross, a letter of each word, the
+// bottom row (the main menu leaves it as it was).
+function isTitle(screen, lesson) {
+  const [cross, words, field] = lesson ? [RED, WHITE, BLUE] : [GREEN, YELLOW, RED];
+  return hasText(screen, 12, 2, '*', cross, field) && hasText(screen, 5, 4, '***************', cross, field) &&
+    hasText(screen, 16, 6, ' **** ', words, field) && hasText(screen, 25, 16, '*    *', words, field) &&
+    hasText(screen, 1, 25, ' '.repeat(80), LIGHTGRAY, lesson ? BLUE : BLACK);
+}
+
+const ADDRESSES = [
+  { address: '', lesson: false },
+  { address: '#noun', lesson: true },
+  { address: '#Pronoun', lesson: true },
+  { address: '#INTERJEC', lesson: true },
+  { address: '#ZEB', lesson: false },
+  { address: '#nothing', lesson: false },
+];
+
+test('the site paints the program\'s title and says it is loading before the module and its script have arrived', async (t) => {
+  const site = await serveSite();
+  t.after(site.close);
+  for (const { address, lesson } of ADDRESSES) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.setRequestInterception(true);
+    const held = [];
+    page.on('request', (r) => {
+      if (/zeb\.[0-9a-f]{10}\.(js|wasm)$/.test(r.url())) held.push(r);
+      else r.continue();
+    });
+    const loaded = page.goto(site.url + address);
+    await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
+    let screen = await shownCells(page);
+    assert.ok(isTitle(screen, lesson), address + '\n' + dump(screen));
+    const line = await statusLine(page);
+    assert.equal(line.text, 'Loading the tutorial...');
+    assert.ok(line.shown, JSON.stringify(line));
+    // Nothing answers yet: no control to reach, and the title's stars are not read out.
+    const before = await page.evaluate(() => ({
+      controls: [...document.querySelectorAll('#controls label, #controls button, #typist')].filter((e) => e.offsetParent).length,
+      hidden: [...document.querySelectorAll('#screen .pre')].every((e) => e.getAttribute('aria-hidden') === 'true'),
+    }));
+    assert.deepEqual(before, { controls: 0, hidden: true });
+    assert.ok(held.length >= 1, 'the module was held');
+    // From here to the program's own title the screen never loses the title.
+    await page.evaluate(() => {
+      window.lostTitle = false;
+      new MutationObserver(() => {
+        const rows = document.querySelectorAll('#screen > .row');
+        const shown = rows.length ? rows : [...document.querySelectorAll('#screen .pre')].find((e) => getComputedStyle(e).display !== 'none').children;
+        if (!shown[3] || !shown[3].textContent.includes('***************')) window.lostTitle = true;
+      }).observe(document.getElementById('screen'), { childList: true, subtree: true, characterData: true });
+    });
+    page.removeAllListeners('request');
+    page.on('request', (r) => r.continue());
+    for (const r of held) await r.continue();
+    await loaded;
+    await page.waitForFunction(() => document.getElementById('loading').hidden);
+    screen = await cells(page);
+    assert.ok(isTitle(screen, lesson), address + '\n' + dump(screen));
+    assert.equal(await page.evaluate(() => window.lostTitle), false, address);
+    assert.equal((await statusLine(page)).shown, false);
+    await waitForProgram(page, lesson ? address.slice(1).toUpperCase() : 'ZEB');
+    await context.close();
+  }
 });
 
 const wasmFile = (folder) => fs.readdirSync(folder).find((f) => f.endsWith('.wasm'));

@@ -34,8 +34,12 @@ function rebuild(copy) {
   const web = path.join(copy.folder, 'web');
   fs.cpSync(path.join(ROOT, 'web'), web, { recursive: true });
   fs.appendFileSync(path.join(web, 'zeb.css'), ':root { --build: second; }\n');
+  // The lessons as the first build named them to its loader.
+  const loader = fs.readdirSync(SITE).find((f) => /^load\..*\.js$/.test(f));
+  const lessons = JSON.parse(/var LESSONS = (\[.*?\]);/.exec(fs.readFileSync(path.join(SITE, loader), 'utf8'))[1]);
   execFileSync('python3', [path.join(web, 'make_site.py'), '--module', MODULE, '--web', web,
-    '--site', path.join(copy.folder, 'site'), '--single', path.join(copy.folder, 'zeb.html')]);
+    '--site', path.join(copy.folder, 'site'), '--single', path.join(copy.folder, 'zeb.html'),
+    '--lessons', lessons.join(',')]);
 }
 
 // Waits until the service worker has kept this build's files and controls the page.

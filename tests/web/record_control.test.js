@@ -3,7 +3,7 @@
 // shows them as a table, saves them as CSV and clears them.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { tutorialSession, waitForText, waitIdle, drillThenWordList, MENU_PROMPT } from './harness.js';
+import { tutorialSession, waitForText, waitIdle, drillThenWordList, MENU_PROMPT, ready } from './harness.js';
 
 let session;
 before(async () => { session = await tutorialSession(); });
@@ -25,6 +25,7 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   const page = await session.open('#NOUN');
   await page.evaluate(() => localStorage.clear());
   await page.reload();
+  await ready(page);
   await turnOn(page, 'Anna Lee');
   await drillThenWordList(page);
 
@@ -54,12 +55,14 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   // Kept across visits, until cleared.
   await page.click('#record-close');
   await page.reload();
+  await ready(page);
   assert.equal(await page.evaluate(() => ZebRecord.results().length), 2);
   await page.click('#record-open');
   await page.click('#record-clear');
   assert.equal((await tableRows(page)).length, 0);
   assert.equal(await page.$eval('#record-empty', (e) => e.hidden), false);
   await page.reload();
+  await ready(page);
   assert.equal(await page.evaluate(() => ZebRecord.results().length), 0);
   assert.deepEqual(page.errors, []);
 });
@@ -68,6 +71,7 @@ test('without the record turned on nothing is kept', async () => {
   const page = await session.open('#NOUN');
   await page.evaluate(() => localStorage.clear());
   await page.reload();
+  await ready(page);
   await drillThenWordList(page);
   assert.equal(await page.evaluate(() => ZebRecord.results().length), 0);
   assert.equal(await page.evaluate(() => localStorage.length), 0);
@@ -80,6 +84,7 @@ test('storage that is refused gives a sentence, and the tutorial goes on', async
     Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
   });
   await page.reload();
+  await ready(page);
   await page.click('#record-open');
   await page.type('#record-name', 'Ben');
   await page.keyboard.press('Enter');
@@ -111,6 +116,7 @@ test('the record prints alone, with the name and the date, and the page comes ba
   const page = await session.open('#NOUN');
   await page.evaluate(() => localStorage.clear());
   await page.reload();
+  await ready(page);
   await turnOn(page, 'Anna Lee');
   await page.evaluate(() => window.zebRecord({ program: 'NOUN', exercise: 'Page 6 - Exercise #4', right: 0, total: 0,
     grade: '', answers: [], sentences: ['The dog ran home.', 'A cat sat.'] }));
