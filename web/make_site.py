@@ -19,6 +19,7 @@ import json
 import os
 import re
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -55,6 +56,20 @@ def compact(script):
     sixth of the bytes, and the code untouched (each line stays a line)."""
     lines = (line.strip() for line in script.split('\n'))
     return '\n'.join(line for line in lines if line and not line.startswith('//')) + '\n'
+
+
+def shrinker(node, terser, helper):
+    """The page's scripts with their local names made short (shrink.js), when the
+    build names node and the printer that emscripten ships; as they are otherwise."""
+    if not (node and terser):
+        return lambda text: text
+
+    def shrink(text):
+        done = subprocess.run([node, helper, terser], input=text, capture_output=True, text=True)
+        if done.returncode != 0:
+            fail('shrink.js could not read a script: ' + done.stderr.strip())
+        return done.stdout
+    return shrink
 
 
 def compact_style(style):
@@ -143,10 +158,13 @@ def main():
     parser.add_argument('--site', required=True, help='the site folder to write')
     parser.add_argument('--single', required=True, help='the single file to write')
     parser.add_argument('--lessons', required=True, help='the lessons\' names as the address shows them, by commas')
+    parser.add_argument('--node', help='node, to make the scripts\' local names short')
+    parser.add_argument('--terser', help='the JavaScript printer emscripten ships (third_party/terser/terser.js)')
     args = parser.parse_args()
 
+    shrink = shrinker(args.node, args.terser, os.path.join(args.web, 'shrink.js'))
     wasm = read(os.path.join(args.module, 'zeb.wasm'), binary=True)
-    script = read(os.path.join(args.module, 'zeb.js'))
+    script = shrink(read(os.path.join(args.module, 'zeb.js')))
     style = compact_style(read(os.path.join(args.web, 'zeb.css')))
     loader = compact(read(os.path.join(args.web, 'load.js')))
     page = read(os.path.join(args.web, 'index.html'))
@@ -162,7 +180,7 @@ def main():
     wasm_name = versioned('zeb.wasm', wasm)
     script_name = versioned('zeb.js', script)
     site_loader = replace_once(loader, "var MODULE_FILE = 'zeb.wasm';", f"var MODULE_FILE = '{wasm_name}';", 'load.js')
-    site_loader = replace_once(site_loader, "var SCRIPT_FILE = 'zeb.js';", f"var SCRIPT_FILE = '{script_name}';", 'load.js')
+    site_loader = shrink(replace_once(site_loader, "var SCRIPT_FILE = 'zeb.js';", f"var SCRIPT_FILE = '{script_name}';", 'load.js'))
     files = {
         wasm_name: wasm,
         script_name: script,
@@ -200,7 +218,7 @@ def main():
     kept = ['./'] + sorted(files) + ['manifest.webmanifest', 'favicon.ico'] + list(icons)
     version = hashlib.sha256(site_page.encode() + json.dumps(kept).encode()).hexdigest()[:10]
     site_worker = replace_once(worker, "var VERSION = 'unbuilt';", f"var VERSION = '{version}';", 'sw.js')
-    site_worker = replace_once(site_worker, 'var FILES = [];', f'var FILES = {json.dumps(kept)};', 'sw.js')
+    site_worker = shrink(replace_once(site_worker, 'var FILES = [];', f'var FILES = {json.dumps(kept)};', 'sw.js'))
 
     os.makedirs(args.site, exist_ok=True)
     for name in os.listdir(args.site):
@@ -225,7 +243,7 @@ def main():
     # The loader stands where it stands in the site; the module and its script go
     # where the module's script stands, after the page's elements, so that the
     # page is drawn before they are read.
-    single_loader = replace_once(loader, 'var SINGLE_FILE = false;', 'var SINGLE_FILE = true;', 'load.js')
+    single_loader = shrink(replace_once(loader, 'var SINGLE_FILE = false;', 'var SINGLE_FILE = true;', 'load.js'))
     single = single.replace(tags['loader'], '<script>\n' + single_loader + '</script>')
     single = single.replace(tags['script'], '<script>\nvar ZebModuleBytes = "' + base64.b64encode(wasm).decode()
                             + '";\n</script>\n<script>\n' + script + '\n</script>')

@@ -91,12 +91,22 @@ add_custom_command(TARGET site POST_BUILD
   COMMENT "Optimising the module's size once more")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(PAGE_FILES index.html zeb.css load.js sw.js manifest.webmanifest make_site.py)
+# The page's scripts go out with short local names (shrink.js), through node and
+# the JavaScript printer that emscripten ships; without them they go out as written.
+find_program(ZEB_NODE NAMES node nodejs)
+set(ZEB_TERSER ${EMSCRIPTEN_ROOT_PATH}/third_party/terser/terser.js)
+set(SHRINK_OPTIONS "")
+if(ZEB_NODE AND EXISTS ${ZEB_TERSER})
+  set(SHRINK_OPTIONS --node ${ZEB_NODE} --terser ${ZEB_TERSER})
+else()
+  message(STATUS "No node or no ${ZEB_TERSER}: the page's scripts keep their long names")
+endif()
+set(PAGE_FILES index.html zeb.css load.js sw.js manifest.webmanifest make_site.py shrink.js)
 list(TRANSFORM PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/make_site.py --module ${MODULE}
     --web ${CMAKE_SOURCE_DIR}/web --site ${SITE} --single ${CMAKE_BINARY_DIR}/zeb.html
-    --lessons ${LESSON_ADDRESSES}
+    --lessons ${LESSON_ADDRESSES} ${SHRINK_OPTIONS}
   DEPENDS site ${MODULE}/zeb.js ${PAGE_FILES}
   COMMENT "Putting the site and the single file together")
 add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/sw.js ${CMAKE_BINARY_DIR}/zeb.html)

@@ -256,7 +256,7 @@ test('the files that change with a build carry their content\'s hash, and the pa
   for (const f of named) assert.ok(fs.existsSync(path.join(SITE, f)), `index.html names ${f}`);
   for (const f of versioned) assert.ok(named.includes(f) || f.endsWith('.wasm'), `index.html names ${f}`);
   const loader = fs.readFileSync(path.join(SITE, versioned.find((f) => f.startsWith('load.'))), 'utf8');
-  assert.ok(loader.includes(`'${versioned.find((f) => f.endsWith('.wasm'))}'`));
+  for (const f of versioned.filter((f) => /^zeb\./.test(f) && !f.endsWith('.css'))) assert.ok([`"${f}"`, `'${f}'`].some((q) => loader.includes(q)), `load.js names ${f}`);
   assert.ok(html.includes(versioned.find((f) => f.endsWith('.wasm'))));  // fetched early
   // Nothing inline that a strict policy would refuse.
   assert.doesNotMatch(html, /<script>|<style|\sstyle=|\son[a-z]+=/i);

@@ -30,13 +30,10 @@ async function siteCopy(t) {
 
 // Builds the copy again from the same module with a changed style: a new version
 // of every name that depends on it, as a new build would give.
-function rebuild(copy) {
+function rebuild(copy, lessons) {
   const web = path.join(copy.folder, 'web');
   fs.cpSync(path.join(ROOT, 'web'), web, { recursive: true });
   fs.appendFileSync(path.join(web, 'zeb.css'), ':root { --build: second; }\n');
-  // The lessons as the first build named them to its loader.
-  const loader = fs.readdirSync(SITE).find((f) => /^load\..*\.js$/.test(f));
-  const lessons = JSON.parse(/var LESSONS = (\[.*?\]);/.exec(fs.readFileSync(path.join(SITE, loader), 'utf8'))[1]);
   execFileSync('python3', [path.join(web, 'make_site.py'), '--module', MODULE, '--web', web,
     '--site', path.join(copy.folder, 'site'), '--single', path.join(copy.folder, 'zeb.html'),
     '--lessons', lessons.join(',')]);
@@ -94,7 +91,7 @@ test('after a new build is served, the next visit runs it and the old files are 
   const oldStyle = await styleSheet(page);
   assert.equal(first.names.length, 1);
 
-  rebuild(copy);
+  rebuild(copy, await page.evaluate(() => ZebPage.programs().slice(1)));  // the lessons, after the main menu
   const newStyle = fs.readdirSync(path.join(copy.folder, 'site')).find((f) => /^zeb\..*\.css$/.test(f));
   assert.notEqual(newStyle, oldStyle);
   await page.reload();
