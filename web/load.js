@@ -8,6 +8,9 @@
 var Module = (function () {
   'use strict';
 
+  // The page shows that its loader did not arrive until the loader says it did.
+  document.documentElement.classList.add('loader');
+
   // The build puts the versioned names, the lessons' names and the edition here.
   var MODULE_FILE = 'zeb.wasm';
   var SCRIPT_FILE = 'zeb.js';

@@ -202,6 +202,7 @@ def main():
     site_page = page
     site_page = site_page.replace(tags['style'], f'<link rel="stylesheet" href="{names["zeb.css"]}">')
     site_page = site_page.replace(tags['loader'], tags['loader'].replace('load.js', names['load.js']))
+    site_page = replace_once(site_page, 'its loader (load.js)', f'its loader ({names["load.js"]})', 'index.html')
     # The loader starts the module's script after the first frame; the module and
     # its script are fetched with the page all the same, not after the scripts
     # have run.

@@ -210,6 +210,26 @@ for (const failure of FAILURES) {
   });
 }
 
+test('the loader missing from the server: the page says so in place of the screen', async (t) => {
+  let loader;
+  const site = await servedCopy(t, (folder) => {
+    loader = fs.readdirSync(folder).find((f) => /^load\..*\.js$/.test(f));
+    fs.rmSync(path.join(folder, loader));
+  });
+  const page = await browser.newPage();
+  await page.goto(site.url + '#NOUN');
+  const shown = await page.evaluate(() => {
+    const visible = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+    const line = document.getElementById('no-loader');
+    return { text: line.textContent, role: line.getAttribute('role'), line: visible('no-loader'), screen: visible('screen'), loading: visible('loading') };
+  });
+  assert.deepEqual(shown, {
+    text: `The tutorial could not be loaded: its loader (${loader}) did not arrive. Reload the page; if this happens again, tell whoever looks after the web site.`,
+    role: 'alert', line: true, screen: false, loading: false,
+  });
+  await page.close();
+});
+
 test('the site\'s page opened from a folder points to the single file', async () => {
   const page = await browser.newPage();
   await page.goto('file://' + path.join(SITE, 'index.html'));
