@@ -185,7 +185,9 @@ TEST(JobControl, AStopAfterABurstOfStopsAndContinuesIsNeverLost) {
         ASSERT_TRUE(bash.term.wait_for([&](const VideoMemory& v) { return !menu(v); }, 3s))
             << "round " << round << ": the tutorial's screen is still up";
         kill(pid, SIGCONT);
-        ASSERT_TRUE(bash.term.wait_for(menu, 3s)) << "round " << round;
+        // A lost continue never brings the menu back; a loaded machine (the browser
+        // tests run beside this one) may take seconds to.
+        ASSERT_TRUE(bash.term.wait_for(menu, 10s)) << "round " << round << ": state " << process_state(pid);
     }
     kill(pid, SIGTERM);
     EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; }));
