@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   tutorialSession, cells, text, cursor, said, fieldText, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
+  openWordList,
 } from './harness.js';
 
 let session;
@@ -71,11 +72,7 @@ test('the reader hears each screen once: the title and menu as words, B the chap
 });
 
 test('typing an answer is not read letter by letter: the field holds it, and Enter says what follows', async () => {
-  const page = await session.open('#NOUN');
-  await waitForText(page, MENU_PROMPT, 22);
-  await page.keyboard.type('c');
-  await waitForText(page, 'There are twenty nouns in the following paragraph.');
-  await waitIdle(page);
+  const page = await openWordList(session);
   const exercise = await said(page);
   assert.ok(exercise.length > 5, exercise.join('\n'));
   const start = await cursor(page);

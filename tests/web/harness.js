@@ -169,6 +169,16 @@ export const colour = {
   LIGHTBLUE: 9, LIGHTGREEN: 10, LIGHTCYAN: 11, LIGHTRED: 12, LIGHTMAGENTA: 13, YELLOW: 14, WHITE: 15,
 };
 
+// NOUN's exercise 3 (the twenty nouns of a paragraph), waiting for the first answer.
+export async function openWordList(session) {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns in the following paragraph.');
+  await waitIdle(page);
+  return page;
+}
+
 // The noun lesson's drill with its first word judged wrong, then its word list with one word right.
 export async function drillThenWordList(page) {
   await waitForText(page, MENU_PROMPT, 22);

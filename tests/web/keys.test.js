@@ -3,8 +3,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  tutorialSession, cells, text, fieldText, waitForText, waitForProgram, waitIdle, paste, ctrlC, hasText, colour, dump,
-  MENU_PROMPT,
+  tutorialSession, cells, text, fieldText, waitForText, waitForProgram, waitIdle, paste, ctrlC, hasText, colour,
+  dump, MENU_PROMPT, openWordList,
 } from './harness.js';
 
 const { BLACK, BLUE } = colour;
@@ -131,11 +131,7 @@ test('a tap brings up the keyboard field, and what an on-screen keyboard types r
 // taken (no gap of 100 ms between its turns), and a key after it answers within
 // 100 ms.
 test('a huge paste never freezes the page', async () => {
-  const page = await session.open('#NOUN');
-  await waitForText(page, MENU_PROMPT, 22);
-  await page.keyboard.type('c');
-  await waitForText(page, 'There are twenty nouns in the following paragraph.');
-  await waitIdle(page);
+  const page = await openWordList(session);
   const before = await cells(page);
   const longestGap = await page.evaluate(() => new Promise((resolve) => {
     let last = performance.now(), longest = 0;

@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  tutorialSession, cells, cursor, waitForText, waitIdle, hasText, colour, dump, MENU_PROMPT,
+  tutorialSession, cells, cursor, waitForText, waitIdle, hasText, colour, dump, MENU_PROMPT, openWordList,
 } from './harness.js';
 
 const { RED, GREEN, YELLOW } = colour;
@@ -50,11 +50,7 @@ test('every cell shows the PC colour of its attribute, exactly', async () => {
 });
 
 test('the cursor stands where the answer echoes, in its cell, blinking', async () => {
-  const page = await session.open('#NOUN');
-  await waitForText(page, MENU_PROMPT, 22);
-  await page.keyboard.type('c');
-  await waitForText(page, 'There are twenty nouns in the following paragraph.');
-  await waitIdle(page);
+  const page = await openWordList(session);
   const start = await cursor(page);
   await page.keyboard.type('Jes');
   await waitIdle(page);
@@ -158,11 +154,7 @@ test('the screen is text: rows of characters that a student can select and copy'
 });
 
 test('a key rewrites only the rows that changed', async () => {
-  const page = await session.open('#NOUN');
-  await waitForText(page, MENU_PROMPT, 22);
-  await page.keyboard.type('c');
-  await waitForText(page, 'There are twenty nouns in the following paragraph.');
-  await waitIdle(page);
+  const page = await openWordList(session);
   await page.evaluate(() => {
     window.rewritten = new Set();
     const rows = [...document.querySelectorAll('#screen .row')];
