@@ -11,8 +11,10 @@ import { Worker } from 'node:worker_threads';
 import { launch, waitForText, waitIdle, SITE, MENU_PROMPT } from '../tests/web/harness.js';
 
 const RUNS = 15;
+const LOADS = 31;  // the first screen varies from load to load by several milliseconds
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs) => Math.max(...xs);
+const mean = (xs) => xs.reduce((a, x) => a + x, 0) / xs.length;
 const ms = (x) => `${x.toFixed(1)} ms`;
 
 // In the page: when the title's crossbar first shows (the page comes with it),
@@ -91,24 +93,38 @@ const plainFolder = plainPage();
 const plain = await serveOnThread(plainFolder);
 const browser = await launch();
 
-// Side by side: a load of the plain page, then one of the tutorial, in turn: their
-// first contentful paints (the tutorial's is its title), and when the program
-// drew the title itself.
-const firsts = [], modules = [], paints = [], ownPaints = [];
-for (let i = 0; i < RUNS; ++i) {
-  const p = await browser.newPage();
+// Side by side: a load of the plain page, then one of the tutorial, in turn, both
+// in a tab with nothing of the benchmark's in it: their first contentful paints
+// (the tutorial's is its title). Then the tutorial again with the watcher in it (a
+// script of the benchmark's, which costs the page time before its first frame):
+// when the title is in the document and when the program drew it itself.
+const firstPaint = async (url, where = browser) => {
+  const p = await where.newPage();
   await p.setViewport({ width: 1024, height: 768 });
-  await p.goto(plain.url, { waitUntil: 'load' });
+  await p.goto(url, { waitUntil: 'load' });
   await p.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
-  paints.push(await p.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
+  const at = await p.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime);
   await p.close();
-  const page = await tab(browser, site.url + (i % 2 ? '#NOUN' : ''));
+  return at;
+};
+// A first visit: a browser profile of its own for each page, with nothing kept
+// (no worker, no cache). A returning student's: the worker in charge, the files
+// kept.
+const firsts = [], modules = [], paints = [], ownPaints = [], newPaints = [], newOwnPaints = [];
+for (let i = 0; i < LOADS; ++i) {
+  const address = site.url + (i % 2 ? '#NOUN' : '');
+  for (const [url, into] of [[plain.url, newPaints], [address, newOwnPaints]]) {
+    const fresh = await browser.createBrowserContext();
+    into.push(await firstPaint(url, fresh));
+    await fresh.close();
+  }
+  paints.push(await firstPaint(plain.url));
+  ownPaints.push(await firstPaint(address));
+  const page = await tab(browser, address);
   await waitForText(page, '***************', 4);
   await page.waitForFunction(() => bench.module !== null);
   firsts.push(await page.evaluate(() => bench.title));
   modules.push(await page.evaluate(() => bench.module));
-  await page.waitForFunction(() => performance.getEntriesByType('paint').some((e) => e.name === 'first-contentful-paint'));
-  ownPaints.push(await page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint').startTime));
   await page.close();
 }
 
@@ -169,10 +185,15 @@ site.close();
 plain.close();
 fs.rmSync(plainFolder, { recursive: true, force: true });
 
-console.log(`Navigation to the title drawn by the program: median ${ms(median(modules))}, worst ${ms(worst(modules))} (${RUNS} loads; target 300 ms); ` +
+console.log(`Navigation to the title drawn by the program: median ${ms(median(modules))}, worst ${ms(worst(modules))} (${LOADS} loads; target 300 ms); ` +
   `the title the page comes with in the document: median ${ms(median(firsts))}`);
-console.log(`First screen (the tutorial's first contentful paint, its title): median ${ms(median(ownPaints))}; a plain page of 25 rows, first paint: median ${ms(median(paints))}; ` +
-  `ratio ${(median(ownPaints) / median(paints)).toFixed(2)} (target at most 1.2)`);
+for (const [who, own, yardstick] of [['a first visit', newOwnPaints, newPaints], ['a returning visit, the worker in charge', ownPaints, paints]]) {
+  // Paint times come in steps of a few milliseconds, so that a median moves by a
+  // whole step from run to run: the means are steadier.
+  console.log(`First screen, ${who} (the tutorial's first contentful paint, its title): median ${ms(median(own))}, mean ${ms(mean(own))}; ` +
+    `a plain page of 25 rows, first paint: median ${ms(median(yardstick))}, mean ${ms(mean(yardstick))}; ` +
+    `ratio ${(median(own) / median(yardstick)).toFixed(2)} of the medians, ${(mean(own) / mean(yardstick)).toFixed(2)} of the means (target at most 1.2)`);
+}
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.drawn)))}; to the frame that shows it median ${ms(median(xs.map((x) => x.frame)))}, ` +
   `worst ${ms(worst(xs.map((x) => x.frame)))} (${xs.length} keys; target 16.7 ms)`);

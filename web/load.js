@@ -131,10 +131,13 @@ var Module = (function () {
     });
   }
 
-  // The module is compiled and its script run (both fetched from the start: the
-  // page preloads them) once the first frame, with the title, is on its way: done
-  // before, they would hold that frame back by some 20 ms. A tab that draws no
-  // frames (hidden) starts them a little later all the same.
+  // The module is fetched and compiled, and its script fetched and run, once the
+  // first frame, with the title, has been shown: done before, they would hold that
+  // frame back (even asked for with the page, they slow the style sheet down). The
+  // browser says when it showed the frame; asking it for an animation frame this
+  // early would itself hold the first frame back. A tab that draws no frames
+  // (hidden), or a browser that does not say, starts them a little later all the
+  // same.
   var single = SINGLE_FILE;
   var hasWasm = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
   var compiled = null;
@@ -152,7 +155,11 @@ var Module = (function () {
   }
   if (!single) {
     keepOffline();
-    requestAnimationFrame(function () { setTimeout(start, 0); });
+    try {
+      new PerformanceObserver(function () { setTimeout(start, 0); }).observe({ type: 'paint', buffered: true });
+    } catch (e) {
+      // no word of the first frame: the timer below starts them
+    }
     setTimeout(start, 200);
   }
 

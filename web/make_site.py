@@ -203,14 +203,9 @@ def main():
     site_page = site_page.replace(tags['style'], f'<link rel="stylesheet" href="{names["zeb.css"]}">')
     site_page = site_page.replace(tags['loader'], tags['loader'].replace('load.js', names['load.js']))
     site_page = replace_once(site_page, 'its loader (load.js)', f'its loader ({names["load.js"]})', 'index.html')
-    # The loader starts the module's script after the first frame; the module and
-    # its script are fetched with the page all the same, not after the scripts
-    # have run.
+    # The loader asks for the module and its script after the first frame: asked
+    # for with the page, they would hold the style sheet and the title back.
     site_page = site_page.replace(tags['script'] + '\n', '')
-    site_page = site_page.replace(tags['style'].replace('zeb.css', names['zeb.css']),
-                                  tags['style'].replace('zeb.css', names['zeb.css'])
-                                  + f'\n<link rel="preload" href="{wasm_name}" as="fetch" type="application/wasm" crossorigin>'
-                                  + f'\n<link rel="preload" href="{script_name}" as="script">')
 
     icons = {f'icon-{size}.png': png(size) for size in (192, 512)}
     favicon = png(32)

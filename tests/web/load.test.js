@@ -274,10 +274,12 @@ test('the files that change with a build carry their content\'s hash, and the pa
   }
   const named = [...html.matchAll(/(?:src|href)="([^"]+)"/g)].map((m) => m[1]);
   for (const f of named) assert.ok(fs.existsSync(path.join(SITE, f)), `index.html names ${f}`);
-  for (const f of versioned) assert.ok(named.includes(f) || f.endsWith('.wasm'), `index.html names ${f}`);
+  // The page names its loader and style sheet; the loader names the module and its script.
   const loader = fs.readFileSync(path.join(SITE, versioned.find((f) => f.startsWith('load.'))), 'utf8');
-  for (const f of versioned.filter((f) => /^zeb\./.test(f) && !f.endsWith('.css'))) assert.ok([`"${f}"`, `'${f}'`].some((q) => loader.includes(q)), `load.js names ${f}`);
-  assert.ok(html.includes(versioned.find((f) => f.endsWith('.wasm'))));  // fetched early
+  for (const f of versioned) {
+    if (/^zeb\..*\.(js|wasm)$/.test(f)) assert.ok([`"${f}"`, `'${f}'`].some((q) => loader.includes(q)), `load.js names ${f}`);
+    else assert.ok(named.includes(f), `index.html names ${f}`);
+  }
   // Nothing inline that a strict policy would refuse.
   assert.doesNotMatch(html, /<script>|<style|\sstyle=|\son[a-z]+=/i);
 });
