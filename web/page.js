@@ -168,13 +168,35 @@ var ZebPage = (function () {
   }
 
   // An on-screen keyboard types into the text field. The field holds the answer as
-  // the screen shows it, so each input is set back to that at once (an input method
-  // would otherwise keep a whole word composing) and the echo follows.
+  // the screen shows it, so each input is set back to that at once and the echo
+  // follows.
+  // An input method that composes a word (as most phone keyboards do) changes the
+  // field's text as a whole, again and again, until the word is done: the program
+  // gets what changed each time, as Backspaces and letters, so that the screen
+  // shows the word as it grows and ends with the word once.
+  var composed = null;  // the field's text as the program has it, while composing
+  function printable(text) { return text.replace(/[^\t\x20-\x7e]/g, ''); }
+  function compose() {
+    var now = printable(typist.value);
+    var same = 0;
+    while (same < composed.length && same < now.length && composed.charCodeAt(same) === now.charCodeAt(same)) ++same;
+    for (var i = same; i < composed.length; ++i) deliver(8);
+    typeText(now.slice(same));
+    composed = now;
+  }
+  function onCompositionStart() { composed = printable(typist.value); }
+  function onCompositionEnd() {
+    if (composed === null) return;
+    compose();
+    composed = null;
+    reader.showAnswer();
+  }
   function onInput(e) {
-    if (e.inputType === 'deleteContentBackward') deliver(8);
+    if (composed !== null) compose();
+    else if (e.inputType === 'deleteContentBackward') deliver(8);
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') deliver(13);
     else if (e.data) typeText(e.data);
-    reader.showAnswer();
+    if (composed === null) reader.showAnswer();
   }
 
   // A click or tap anywhere gives the keys back to the tutorial (and brings up an
@@ -324,6 +346,8 @@ var ZebPage = (function () {
     if (window.ResizeObserver) new ResizeObserver(refit).observe(measurer);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('paste', onPaste);
+    typist.addEventListener('compositionstart', onCompositionStart);
+    typist.addEventListener('compositionend', onCompositionEnd);
     typist.addEventListener('input', onInput);
     document.addEventListener('click', onTap);
     window.addEventListener('hashchange', onAddressChange);

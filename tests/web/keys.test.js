@@ -127,6 +127,37 @@ test('a tap brings up the keyboard field, and what an on-screen keyboard types r
   await page.close();
 });
 
+// A phone keyboard that composes: each step replaces the word being composed, it
+// may change letters already typed ("Jesx" to "Jes"), and the word is committed at
+// the end. The screen shows the word as it grows, and the word once.
+test('an input method that composes words types each word once', async () => {
+  const page = await openWordList(session);
+  const before = await cells(page);
+  const cdp = await page.createCDPSession();
+  const row = async () => {
+    await waitIdle(page);
+    const now = await cells(page);
+    const r = now.findIndex((x, i) => text(now, i + 1) !== text(before, i + 1));
+    return r < 0 ? '' : text(now, r + 1).trim();
+  };
+  for (const step of ['J', 'Je', 'Jes', 'Jesx']) {
+    await cdp.send('Input.imeSetComposition', { text: step, selectionStart: step.length, selectionEnd: step.length });
+  }
+  assert.match(await row(), /\bJesx$/);
+  await cdp.send('Input.imeSetComposition', { text: 'Jes', selectionStart: 3, selectionEnd: 3 });
+  await cdp.send('Input.insertText', { text: 'Jesus' });
+  assert.match(await row(), /^1\.\s+Jesus$/);
+  assert.equal(await fieldText(page), 'Jesus');
+  // The next word composes from the answer the screen shows.
+  await page.keyboard.press('Enter');
+  await cdp.send('Input.imeSetComposition', { text: 'ea', selectionStart: 2, selectionEnd: 2 });
+  await cdp.send('Input.insertText', { text: 'earth' });
+  await waitIdle(page);
+  const after = await cells(page);
+  assert.ok(after.some((r, i) => /^2\.\s+earth$/.test(text(after, i + 1).trim())), dump(after));
+  await page.close();
+});
+
 // A paste of 300,000 characters: the page goes on answering while the keys are
 // taken (no gap of 100 ms between its turns), and a key after it answers within
 // 100 ms.
