@@ -102,9 +102,11 @@ var ZebPage = (function () {
     return null;
   }
 
-  // The page's own controls (the record) take their keys themselves.
+  // The page's own controls (the record) take their keys themselves, and while the
+  // record's dialog is open no key goes to the program behind it.
   function onControl(e) {
     var t = e.target;
+    if (document.querySelector('dialog[open]')) return true;
     return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
   }
 
@@ -204,7 +206,8 @@ var ZebPage = (function () {
   function onTap(e) {
     var sel = window.getSelection();
     if (sel && !sel.isCollapsed) return;  // the student is selecting text
-    if (onControl(e) || (e.target !== typist && e.target.closest && e.target.closest('a, button, input, select, label'))) return;
+    if (document.querySelector('dialog[open]')) return;
+    if (e.target !== typist && e.target.closest && e.target.closest('a, button, input, select, label, dialog')) return;
     typist.focus({ preventScroll: true });
   }
 
@@ -512,6 +515,12 @@ var ZebPage = (function () {
         typedKeys.length = 0;
         cursorThen = now;
       },
+      // Words of the page's own, said as a screen's are.
+      say: function (words) {
+        var line = document.createElement('p');
+        line.textContent = words;
+        said.replaceChildren(line);
+      },
       // For tests: the words said last, a row each.
       said: function () {
         return Array.prototype.map.call(said.children, function (p) { return p.textContent; });
@@ -734,6 +743,7 @@ var ZebPage = (function () {
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
       banner.hidden = false;
+      reader.say(banner.innerText.replace(/\s+/g, ' ').trim());
       if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
       return new Promise(function (resolve) {
         restart = function (index) {

@@ -370,11 +370,13 @@ var ZebRecord = (function () {
       on = true;
       if (save()) say('The record is on. Each exercise that reaches its summary is kept.');
       render();
+      ui.stop.focus();  // the form has gone: the keys stay in the dialog
     });
     ui.stop.addEventListener('click', function () {
       on = false;
       if (save()) say('The record is off. What it holds stays until you clear it.');
       render();
+      ui.name.focus();  // the button has gone: the keys stay in the dialog
     });
     ui.print.addEventListener('click', printRecord);
     ui.save.addEventListener('click', saveFile);

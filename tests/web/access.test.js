@@ -156,6 +156,10 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   assert.notEqual(await focused(page), 'typist');
   await page.mouse.click(20, 350);
   assert.equal(await focused(page), 'typist');
+  // A tap on the strip below the screen, away from its controls.
+  const strip = await page.$eval('#controls', (c) => { const r = c.getBoundingClientRect(); return { x: r.right - 5, y: r.top + r.height / 2 }; });
+  await page.mouse.click(strip.x, strip.y);
+  assert.equal(await focused(page), 'typist');
   // No screen takes Tab: it leaves the field, and the screen stays as it was.
   await waitIdle(page);
   const menu = await cells(page);

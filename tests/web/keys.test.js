@@ -72,8 +72,10 @@ test('Ctrl-C ends the program at once, also during the title pause, and shows th
   const menu = await cells(page);
   await ctrlC(page);
   await page.waitForFunction(() => document.body.classList.contains('ended'));
-  // The last screen stays as it was.
+  // The last screen stays as it was, and a screen reader is told.
   assert.deepEqual(await cells(page), menu);
+  assert.deepEqual(await page.evaluate(() => ZebPage.said()),
+    ['The tutorial has ended. Press any key to start it again at the main menu.']);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.body.classList.contains('ended'));
   await waitForText(page, '***************', 4);

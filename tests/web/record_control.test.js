@@ -105,8 +105,17 @@ test('the record control is outside the screen, reached by keyboard, and keys ty
   assert.equal(await page.$eval('#record-dialog', (d) => d.open), true);
   await page.focus('#record-name');
   await page.keyboard.type('b');  // would start the drill if the screen took it
+  // Turning the record on and off hides the control that had the keys: the keys
+  // stay in the dialog (never on the screen behind it), and Escape still closes it.
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'record-stop');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'record-name');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.type('b');
   await page.keyboard.press('Escape');
   assert.equal(await page.$eval('#record-dialog', (d) => d.open), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typist');
   await waitIdle(page);
   const rows = await page.evaluate(() => ZebPage.cells().map((r) => r.map((c) => c[0]).join('')));
   assert.ok(rows.some((r) => r.includes('Table of Contents')), rows.join('\n'));
