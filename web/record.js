@@ -28,11 +28,16 @@ var ZebRecord = (function () {
 
   function load() {
     try {
-      var saved = JSON.parse(window.localStorage.getItem(STORE) || 'null');
+      var text = window.localStorage.getItem(STORE);
+      var saved = JSON.parse(text || 'null');
       if (saved && typeof saved === 'object') {
         on = saved.on === true;
         student = typeof saved.student === 'string' ? saved.student : '';
         results = Array.isArray(saved.results) ? saved.results.filter(isResult) : [];
+      } else if (text === null) {
+        on = false;  // no record in this browser (another tab may have removed it)
+        student = '';
+        results = [];
       }
     } catch (e) {
       // Storage refused or damaged: the record starts empty and the tutorial goes on.
@@ -204,7 +209,16 @@ var ZebRecord = (function () {
 
   // ---- Results from the exercises --------------------------------------------
 
+  // Another tab of the tutorial in this browser may have changed the record since
+  // this one read it: each change starts from what the browser holds now, so that
+  // neither tab's results are lost.
+  // Where the browser would not keep this tab's record, this tab's own is the one.
+  function fresh() {
+    if (!launchedByLms && !storageFailed) load();
+  }
+
   function receive(result) {
+    fresh();
     if (!on || !isResult(result)) return;
     var r = {
       program: result.program, exercise: result.exercise, right: result.right, total: result.total,
@@ -353,6 +367,7 @@ var ZebRecord = (function () {
      'message', 'heading', 'printed'].forEach(function (id) { ui[id] = document.getElementById('record-' + id); });
     if (!ui.dialog) return;
     ui.open.addEventListener('click', function () {
+      fresh();
       render();
       say(storageFailed ? ui.message.textContent : '');
       ui.dialog.showModal();
@@ -366,6 +381,7 @@ var ZebRecord = (function () {
         ui.name.focus();
         return;
       }
+      fresh();
       student = name.slice(0, 80);
       on = true;
       if (save()) say('The record is on. Each exercise that reaches its summary is kept.');
@@ -373,6 +389,7 @@ var ZebRecord = (function () {
       ui.stop.focus();  // the form has gone: the keys stay in the dialog
     });
     ui.stop.addEventListener('click', function () {
+      fresh();
       on = false;
       if (save()) say('The record is off. What it holds stays until you clear it.');
       render();
@@ -384,6 +401,12 @@ var ZebRecord = (function () {
       results = [];
       if (save()) say('The record is empty.');
       render();
+    });
+    // What another tab changes shows here too.
+    window.addEventListener('storage', function (e) {
+      if (e.key !== STORE || launchedByLms) return;
+      load();
+      if (ui.dialog.open) render();
     });
     ui.dialog.addEventListener('close', function () {
       var typist = document.getElementById('typist');

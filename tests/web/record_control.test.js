@@ -100,6 +100,7 @@ test('storage that is refused gives a sentence, and the tutorial goes on', async
 test('the record control is outside the screen, reached by keyboard, and keys typed in it reach no answer', async () => {
   const page = await session.open('#NOUN');
   await waitForText(page, MENU_PROMPT, 22);
+  await page.evaluate(() => localStorage.removeItem('zeb.record'));  // no record kept yet
   await page.focus('#record-open');
   await page.keyboard.press('Enter');
   assert.equal(await page.$eval('#record-dialog', (d) => d.open), true);
@@ -152,3 +153,24 @@ test('the record prints alone, with the name and the date, and the page comes ba
   await page.emulateMediaType(null);
   assert.deepEqual(page.errors, []);
 });
+
+// Two tabs of the tutorial in one browser keep one record: a result from either is
+// kept, whichever read the record first, and the other's dialog shows it.
+test('two tabs keep one record and lose neither\'s results', async () => {
+  const a = await session.open('#NOUN');
+  await waitForText(a, MENU_PROMPT, 22);
+  await a.evaluate(() => localStorage.removeItem('zeb.record'));
+  await turnOn(a, 'Robin');
+  const b = await session.open('#PRONOUN');
+  await waitForText(b, MENU_PROMPT, 22);
+  const result = (program, exercise) => ({ program, exercise, right: 3, total: 4, grade: 'C', answers: [], sentences: [] });
+  await b.evaluate((r) => window.zebRecord(r), result('PRONOUN', 'Exercise 5'));
+  await a.evaluate((r) => window.zebRecord(r), result('NOUN', 'Exercise 1'));
+  const kept = await a.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results.map((r) => r.program));
+  assert.deepEqual(kept, ['PRONOUN', 'NOUN']);
+  await b.click('#record-open');
+  assert.deepEqual((await tableRows(b)).map((r) => r[1]), ['PRONOUN', 'NOUN']);
+  await a.close();
+  await b.close();
+});
+
