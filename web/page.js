@@ -239,6 +239,8 @@ var ZebPage = (function () {
     style.setProperty('--width', width + 'px');
     style.setProperty('--row', height / 25 + 'px');
     style.setProperty('--font', font + 'px');
+    // A phone turned, or a window made smaller, keeps the cursor in view.
+    if (tall && typist && document.activeElement === typist) typist.scrollIntoView({ block: 'nearest' });
   }
   function refit() {
     measure();

@@ -243,5 +243,12 @@ test('a phone: sideways the screen fills the width, upright the page says to tur
   await page.touchscreen.tap(200, 800);
   assert.equal(await focused(page), 'typist');
   assert.equal(await text(await cells(page), 23).includes('Type the'), true);
+  // Turned sideways again, the page scrolls to the cursor (on the bottom rows,
+  // below the fold of a screen that fills the width).
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true });
+  await page.waitForFunction(() => {
+    const r = document.getElementById('typist').getBoundingClientRect();
+    return r.top >= 0 && r.bottom <= innerHeight;
+  }, { timeout: 3000 });
   await page.close();
 });
