@@ -398,6 +398,11 @@ var ZebRecord = (function () {
     ui.print.addEventListener('click', printRecord);
     ui.save.addEventListener('click', saveFile);
     ui.clear.addEventListener('click', function () {
+      // Every result goes: the teacher says so first.
+      fresh();
+      if (results.length && typeof window.confirm === 'function' &&
+          !window.confirm('Clear the record? Its ' + results.length + ' exercise' + (results.length === 1 ? '' : 's') +
+                          ' will be gone from this browser. Print the record or save it as a file first to keep them.')) return;
       results = [];
       if (save()) say('The record is empty.');
       render();

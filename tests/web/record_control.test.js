@@ -58,6 +58,15 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   await ready(page);
   assert.equal(await page.evaluate(() => ZebRecord.results().length), 2);
   await page.click('#record-open');
+  // Clear asks first: a No keeps every result.
+  const answer = (yes) => page.once('dialog', (d) => {
+    assert.match(d.message(), /^Clear the record\? Its 2 exercises will be gone/);
+    return yes ? d.accept() : d.dismiss();
+  });
+  answer(false);
+  await page.click('#record-clear');
+  assert.equal((await tableRows(page)).length, 2);
+  answer(true);
   await page.click('#record-clear');
   assert.equal((await tableRows(page)).length, 0);
   assert.equal(await page.$eval('#record-empty', (e) => e.hidden), false);
@@ -116,7 +125,7 @@ test('the record control is outside the screen, reached by keyboard, and keys ty
   await page.keyboard.type('b');
   await page.keyboard.press('Escape');
   assert.equal(await page.$eval('#record-dialog', (d) => d.open), false);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'typist');
+  await page.waitForFunction(() => document.activeElement.id === 'typist', { timeout: 3000 });  // the dialog's close event comes as a task of its own
   await waitIdle(page);
   const rows = await page.evaluate(() => ZebPage.cells().map((r) => r.map((c) => c[0]).join('')));
   assert.ok(rows.some((r) => r.includes('Table of Contents')), rows.join('\n'));
