@@ -246,9 +246,14 @@ test('a phone: sideways the screen fills the width, upright the page says to tur
   // Turned sideways again, the page scrolls to the cursor (on the bottom rows,
   // below the fold of a screen that fills the width).
   await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true });
+  const inView = () => page.evaluate(() => {
+    const r = document.getElementById('typist').getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, height: innerHeight, scroll: scrollY, tall: document.documentElement.classList.contains('tall'),
+             focused: document.activeElement.id };
+  });
   await page.waitForFunction(() => {
     const r = document.getElementById('typist').getBoundingClientRect();
-    return r.top >= 0 && r.bottom <= innerHeight;
-  }, { timeout: 3000 });
+    return r.top >= -1 && r.bottom <= innerHeight + 1;  // scrolled by whole pixels
+  }, { timeout: 3000 }).catch(async (e) => { throw new Error(e.message + ' ' + JSON.stringify(await inView())); });
   await page.close();
 });
