@@ -42,6 +42,12 @@ void show_item(Console& con, int number, const DrillItem& item, int feedback_col
         con.set_text_color(YELLOW);
         con.write_text(item.rest);
         width += 1 + static_cast<int>(item.rest.size());
+        // The phrase's colours say which word the student judges: read aloud, the
+        // row says it in words.
+        const std::string shown = std::to_string(number) + ".  " + std::string(item.word) + " " + std::string(item.rest);
+        const std::string words = std::to_string(number) + ". " + std::string(item.word) + " " + std::string(item.rest) +
+                                  ". The green word is " + std::string(item.word) + ".";
+        con.describe_row(con.video().cursor_row(), shown, words);
     }
     if (width < feedback_column - 1)
         con.write_text(std::string(static_cast<std::size_t>(feedback_column - 1 - width), ' '));

@@ -158,6 +158,17 @@ TEST(MarkingDrill, PhrasesShowTheJudgedWordInGreen) {
     EXPECT_TRUE(has_text(s, 28, 5, "Correct!", WHITE, BLUE));
     EXPECT_TRUE(has_text(s, 1, 6, "     2.  windy ", GREEN, BLUE));
     EXPECT_TRUE(cursor_at(s, 28, 6));
+    // Read aloud, each phrase names its green word: the colour alone says it on the screen.
+    EXPECT_EQ(sys.display.descriptions,
+              (std::vector<test::Description>{{5, "1.  funny picture", "1. funny picture. The green word is funny."},
+                                              {6, "2.  windy day", "2. windy day. The green word is windy."}}));
+}
+
+TEST(MarkingDrill, SingleWordsNeedNoWordsOfTheirColour) {
+    FakeSystem sys;
+    sys.keyboard.type("+");
+    EXPECT_THROW(run_on_blue(sys, noun::kDrill), test::ScriptExhausted);
+    EXPECT_TRUE(sys.display.descriptions.empty());
 }
 
 TEST(MarkingDrill, TwoRowExplanationsContinueAtTheFeedbackColumn) {

@@ -83,6 +83,10 @@ void Console::caption_rows(int top, int bottom, std::string_view words) {
     platform_.display.caption_rows(top, bottom, words);
 }
 
+void Console::describe_row(int row, std::string_view shown, std::string_view words) {
+    platform_.display.describe_row(row, shown, words);
+}
+
 void Console::begin_screen() { platform_.display.begin_screen(); }
 
 void Console::present() { platform_.display.present(video_); }

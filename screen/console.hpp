@@ -61,6 +61,8 @@ public:
     void write_text(std::string_view text);
     // Rows `top` to `bottom` are a picture of block letters that reads as `words`.
     void caption_rows(int top, int bottom, std::string_view words);
+    // Row `row`, while it reads `shown`, is read aloud as `words` (what its colours say, in words).
+    void describe_row(int row, std::string_view shown, std::string_view words);
     // The screen is painted anew from here on (fill_screen says so).
     void begin_screen();
 

@@ -20,6 +20,10 @@ public:
     // Rows `top` to `bottom` hold a picture drawn in characters (block letters) that
     // reads as `words`; where the screen is read aloud, the words stand in its place.
     virtual void caption_rows(int /*top*/, int /*bottom*/, std::string_view /*words*/) {}
+    // Row `row`, while it reads `shown` (blanks at its ends aside), says something by
+    // its colours alone (the green word a drill asks about); where the screen is
+    // read aloud, `words` stand in its place, which say it in words.
+    virtual void describe_row(int /*row*/, std::string_view /*shown*/, std::string_view /*words*/) {}
     // The screen is being painted anew (fill_screen): where it is read aloud, what
     // follows is read as a new screen, whole, and not as the rows that changed.
     virtual void begin_screen() {}

@@ -382,6 +382,7 @@ var ZebPage = (function () {
     var TYPING = function (code) { return code === 8 || (code >= 32 && code <= 126); };
 
     function textOf(row) { return shown[row - 1].slice(0, 80); }
+    var described = {};          // rows said in other words, while they read as they did
     function wordsOf(text) { return text.replace(/\s+/g, ' ').trim(); }
 
     // A caption stands while each of its rows still holds its letters.
@@ -467,6 +468,9 @@ var ZebPage = (function () {
         captions.push({ top: top, bottom: bottom, words: words, element: element });
       },
       showAnswer: writeAnswer,
+      // A row whose colours say what the student judges is said in words while it
+      // reads as it did.
+      describe: function (row, text, words) { described[row] = { text: text, words: words }; },
       beginScreen: function () { repainted = true; },
 
       // Called whenever the program starts to wait: says what changed, once. While
@@ -502,7 +506,9 @@ var ZebPage = (function () {
             for (var row = 1; row <= 25; ++row) {
               if (!whole && changed.indexOf(row) < 0) continue;
               var c = captionAt(row);
-              var words = c ? (told.indexOf(c) < 0 ? c.words : '') : wordsOf(textOf(row));
+              var d = described[row];
+              if (d && textOf(row).trim() !== d.text) d = described[row] = undefined;
+              var words = c ? (told.indexOf(c) < 0 ? c.words : '') : d ? d.words : wordsOf(textOf(row));
               if (c) told.push(c);
               if (!words) continue;
               var line = document.createElement('p');
@@ -608,6 +614,7 @@ var ZebPage = (function () {
       document.title = programs[index].title + ' - Grammar tutorial';
     },
     caption: function (top, bottom, words) { reader.caption(top, bottom, words); },
+    describe: function (row, text, words) { reader.describe(row, text, words); },
     beginScreen: function () { reader.beginScreen(); },
 
     drawRow: function (row, cells) {

@@ -28,6 +28,9 @@ EM_JS(void, zeb_page_cursor, (int column, int row, int colour), {
 EM_JS(void, zeb_page_caption, (int top, int bottom, const char* words, int length), {
     ZebPage.caption(top, bottom, UTF8ToString(words, length));
 });
+EM_JS(void, zeb_page_describe, (int row, const char* shown, int shown_length, const char* words, int length), {
+    ZebPage.describe(row, UTF8ToString(shown, shown_length), UTF8ToString(words, length));
+});
 EM_JS(void, zeb_page_begin_screen, (), { ZebPage.beginScreen(); });
 EM_JS(int, zeb_page_take_key, (), { return ZebPage.takeKey(); });
 EM_JS(int, zeb_page_keys_waiting, (), { return ZebPage.keysWaiting() ? 1 : 0; });
@@ -117,6 +120,10 @@ public:
 
     void caption_rows(int top, int bottom, std::string_view words) override {
         zeb_page_caption(top, bottom, words.data(), static_cast<int>(words.size()));
+    }
+
+    void describe_row(int row, std::string_view shown, std::string_view words) override {
+        zeb_page_describe(row, shown.data(), static_cast<int>(shown.size()), words.data(), static_cast<int>(words.size()));
     }
 
     void begin_screen() override { zeb_page_begin_screen(); }

@@ -71,6 +71,14 @@ struct Caption {
     bool operator==(const Caption&) const = default;
 };
 
+// A row that a program said is read aloud in other words while it reads `shown`.
+struct Description {
+    int row;
+    std::string shown;
+    std::string words;
+    bool operator==(const Description&) const = default;
+};
+
 class FakeDisplay : public Display {
 public:
     void present(const VideoMemory& video) override {
@@ -80,11 +88,15 @@ public:
     void caption_rows(int top, int bottom, std::string_view words) override {
         captions.push_back({top, bottom, std::string(words)});
     }
+    void describe_row(int row, std::string_view shown, std::string_view words) override {
+        descriptions.push_back({row, std::string(shown), std::string(words)});
+    }
     void begin_screen() override { ++screens_begun; }
     VideoMemory last;
     // Sees every screen the student is shown, when set.
     std::function<void(const VideoMemory&)> watch;
     std::vector<Caption> captions;
+    std::vector<Description> descriptions;
     int screens_begun = 0;
 };
 

@@ -71,6 +71,23 @@ test('the reader hears each screen once: the title and menu as words, B the chap
   await page.close();
 });
 
+// A drill that asks about the green word of each phrase: the reader hears which
+// word is green, and once the answer is marked, the row as the screen shows it.
+test('the reader hears which word of a drill\'s phrase is green', async () => {
+  const page = await session.open('#ADVERB');
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  const press = async (key) => { await page.keyboard.type(key); await waitIdle(page); };
+  await press('a');
+  const isDrill = async () => text(await cells(page), 2).includes('Exercise 17');
+  for (let n = 0; n < 12 && !(await isDrill()); ++n) await press('n');
+  assert.ok(await isDrill(), dump(await cells(page)));
+  assert.ok((await said(page)).includes('1. quietly prayed. The green word is quietly.'), (await said(page)).join('\n'));
+  await press('+');
+  assert.deepEqual(await said(page), ['1. quietly prayed Correct!', '2. very cold night. The green word is very.']);
+  await page.close();
+});
+
 test('typing an answer is not read letter by letter: the field holds it, and Enter says what follows', async () => {
   const page = await openWordList(session);
   const exercise = await said(page);
