@@ -251,6 +251,8 @@ var ZebPage = (function () {
   // page, and the choice kept in this browser.
   var CHOICE = 'zeb.colours';
   var moreContrast = window.matchMedia ? window.matchMedia('(prefers-contrast: more)') : null;
+  // A high-contrast mode of the system always gets them (see the style sheet).
+  var forcedColours = window.matchMedia ? window.matchMedia('(forced-colors: active)') : null;
   function choice() {
     try {
       return window.localStorage.getItem(CHOICE);
@@ -260,9 +262,11 @@ var ZebPage = (function () {
   }
   function showColours() {
     var chosen = choice();
-    var clear = chosen === 'clear' || (chosen !== 'pc' && !!(moreContrast && moreContrast.matches));
+    var forced = !!(forcedColours && forcedColours.matches);
+    var clear = forced || chosen === 'clear' || (chosen !== 'pc' && !!(moreContrast && moreContrast.matches));
     document.documentElement.classList.toggle('clear', clear);
     clearToggle.checked = clear;
+    clearToggle.disabled = forced;
   }
   function onColoursChosen() {
     try {
@@ -340,7 +344,9 @@ var ZebPage = (function () {
     clearToggle.addEventListener('change', function () {
       if (byPointer) typist.focus({ preventScroll: true });
     });
-    if (moreContrast && moreContrast.addEventListener) moreContrast.addEventListener('change', showColours);
+    [moreContrast, forcedColours].forEach(function (query) {
+      if (query && query.addEventListener) query.addEventListener('change', showColours);
+    });
     window.addEventListener('storage', function (e) { if (e.key === CHOICE) showColours(); });
     screen.appendChild(typist);  // at the cursor, so a magnifier follows it
     reader.setUp();

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  tutorialSession, waitForText, waitForProgram, waitIdle, cells, dump, MENU_PROMPT, WAIT,
+  tutorialSession, waitForText, waitForProgram, waitIdle, cells, text, dump, MENU_PROMPT, WAIT,
 } from './harness.js';
 import { wcagViolations } from './axe.js';
 
@@ -116,32 +116,45 @@ test('the control is a labelled checkbox outside the screen, reached with Tab; c
   await page.close();
 });
 
-test('in forced colours (high contrast) the text and the cursor stay visible', async () => {
-  const page = await session.open('#NOUN');
+// A drill's phrase shows its green word in GREEN and the rest in YELLOW: in a
+// high-contrast mode the screen keeps its colours apart, in the clear palette.
+test('in forced colours (high contrast) the screen keeps its colours apart, in clear colours, and the cursor shows', async () => {
+  const page = await session.open('#ADJECTIVE');
   await waitForText(page, MENU_PROMPT, 22);
-  for (const clear of [false, true]) {
-    await emulate(page, [{ name: 'forced-colors', value: 'active' }, ...(clear ? MORE_CONTRAST : [])]);
+  await waitIdle(page);
+  await page.keyboard.type('a');
+  await waitIdle(page);
+  for (let n = 0; n < 12 && !text(await cells(page), 5).includes('1.  funny'); ++n) {
+    await page.keyboard.type('n');
+    await waitIdle(page);
+  }
+  for (const more of [false, true]) {
+    await emulate(page, [{ name: 'forced-colors', value: 'active' }, ...(more ? MORE_CONTRAST : [])]);
     await page.waitForFunction(() => matchMedia('(forced-colors: active)').matches);
-    await waitForColours(page, clear);
+    await waitForColours(page, true);
     const seen = await page.evaluate(() => {
-      const screen = document.getElementById('screen');
-      const spans = [...screen.querySelectorAll('.row span')].filter((s) => s.textContent.trim());
       const st = (e) => getComputedStyle(e);
-      const canvas = st(document.body).backgroundColor;
+      const phrase = [...document.querySelectorAll('#screen .row')][4].querySelectorAll('span');
+      const word = [...phrase].find((s) => s.textContent.includes('funny'));
+      const rest = [...phrase].find((s) => s.textContent.includes('picture'));
+      const cursor = document.getElementById('cursor');
       return {
-        unreadable: spans.filter((s) => st(s).color === st(s).backgroundColor).length,
-        text: st(spans[0]).color,
-        canvas,
-        cursor: st(document.getElementById('cursor')).backgroundColor,
-        cursorShown: st(document.getElementById('cursor')).display !== 'none',
+        word: st(word).color, rest: st(rest).color, background: st(word).backgroundColor,
+        cursor: st(cursor).backgroundColor, cursorText: st(cursor).color, cursorShown: st(cursor).display !== 'none',
+        toggle: document.getElementById('clear-colours').disabled,
       };
     });
-    assert.equal(seen.unreadable, 0, JSON.stringify(seen));
-    assert.notEqual(seen.text, seen.canvas);
+    assert.notEqual(seen.word, seen.rest, JSON.stringify(seen));
+    assert.notEqual(seen.word, seen.background);
     assert.ok(seen.cursorShown);
-    assert.equal(seen.cursor, seen.text, JSON.stringify(seen));  // the system's text colour
+    assert.equal(seen.cursor, seen.cursorText, JSON.stringify(seen));  // its cell's colour
+    assert.equal(seen.toggle, true);  // the system decides
+    const lowest = await lowestContrast(page);
+    assert.ok(lowest.ratio >= 4.5, JSON.stringify(lowest));
   }
   await emulate(page, []);
+  await waitForColours(page, false);
+  assert.equal(await page.$eval('#clear-colours', (t) => t.disabled), false);
   await page.close();
 });
 
