@@ -45,8 +45,9 @@ void show_item(Console& con, int number, const DrillItem& item, int feedback_col
         // The phrase's colours say which word the student judges: read aloud, the
         // row says it in words.
         const std::string shown = std::to_string(number) + ".  " + std::string(item.word) + " " + std::string(item.rest);
+        const bool ends_sentence = item.rest.ends_with('.') || item.rest.ends_with('!') || item.rest.ends_with('?');
         const std::string words = std::to_string(number) + ". " + std::string(item.word) + " " + std::string(item.rest) +
-                                  ". The green word is " + std::string(item.word) + ".";
+                                  (ends_sentence ? "" : ".") + " The green word is \"" + std::string(item.word) + "\".";
         con.describe_row(con.video().cursor_row(), shown, words);
     }
     if (width < feedback_column - 1)

@@ -160,8 +160,17 @@ TEST(MarkingDrill, PhrasesShowTheJudgedWordInGreen) {
     EXPECT_TRUE(cursor_at(s, 28, 6));
     // Read aloud, each phrase names its green word: the colour alone says it on the screen.
     EXPECT_EQ(sys.display.descriptions,
-              (std::vector<test::Description>{{5, "1.  funny picture", "1. funny picture. The green word is funny."},
-                                              {6, "2.  windy day", "2. windy day. The green word is windy."}}));
+              (std::vector<test::Description>{{5, "1.  funny picture", "1. funny picture. The green word is \"funny\"."},
+                                              {6, "2.  windy day", "2. windy day. The green word is \"windy\"."}}));
+}
+
+// A phrase that is a sentence of its own keeps its one full stop.
+TEST(MarkingDrill, APhraseThatIsASentenceIsSaidWithOneFullStop) {
+    FakeSystem sys;
+    sys.keyboard.type("++++");
+    EXPECT_THROW(run_on_blue(sys, adjective::kDrill), test::ScriptExhausted);
+    ASSERT_GE(sys.display.descriptions.size(), 5u);
+    EXPECT_EQ(sys.display.descriptions[4].words, "5. Go quickly. The green word is \"Go\".");
 }
 
 TEST(MarkingDrill, SingleWordsNeedNoWordsOfTheirColour) {

@@ -82,9 +82,9 @@ test('the reader hears which word of a drill\'s phrase is green', async () => {
   const isDrill = async () => text(await cells(page), 2).includes('Exercise 17');
   for (let n = 0; n < 12 && !(await isDrill()); ++n) await press('n');
   assert.ok(await isDrill(), dump(await cells(page)));
-  assert.ok((await said(page)).includes('1. quietly prayed. The green word is quietly.'), (await said(page)).join('\n'));
+  assert.ok((await said(page)).includes('1. quietly prayed. The green word is "quietly".'), (await said(page)).join('\n'));
   await press('+');
-  assert.deepEqual(await said(page), ['1. quietly prayed Correct!', '2. very cold night. The green word is very.']);
+  assert.deepEqual(await said(page), ['1. quietly prayed Correct!', '2. very cold night. The green word is "very".']);
   await page.close();
 });
 
