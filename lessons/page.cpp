@@ -1,12 +1,80 @@
 #include "lessons/page.hpp"
 
+#include <string>
+#include <vector>
+
 #include "screen/helpers.hpp"
 
 namespace zeb {
 
 namespace {
 
-void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
+// What a screen's own text says its colours mean, gathered while it is painted.
+using Named = std::vector<const PageStep*>;
+
+std::string trimmed(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Blanks in a row become one, as a reader says them.
+std::string spoken(const std::string& text) {
+    std::string words;
+    for (char c : text) {
+        if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+        words += c;
+    }
+    return trimmed(words);
+}
+
+void describe_named_colours(Console& con, const Named& named) {
+    const VideoMemory& video = con.video();
+    for (int row = 1; row <= kRows; ++row) {
+        std::string text;
+        int colour = -1;     // of the row's first letter
+        bool mixed = false;  // letters in more than one colour
+        for (int column = 1; column <= kColumns; ++column) {
+            const Cell& cell = video.at(column, row);
+            text += cell.ch;
+            if (cell.ch == ' ') continue;
+            if (colour < 0) colour = foreground_of(cell.attr);
+            mixed = mixed || foreground_of(cell.attr) != colour;
+        }
+        // A row all in one colour (a prompt, a heading) says nothing by its colour.
+        if (!mixed) continue;
+        std::string said;
+        for (const PageStep* n : named) {
+            // The runs of letters in this colour, each with the blanks inside it.
+            std::vector<std::string> runs;
+            std::string run;
+            for (int column = 1; column <= kColumns + 1; ++column) {
+                const bool in = column <= kColumns && foreground_of(video.at(column, row).attr) == n->colours.text &&
+                                (video.at(column, row).ch != ' ' || !run.empty());
+                if (in) {
+                    run += video.at(column, row).ch;
+                } else if (!run.empty()) {
+                    // The words, without the stop or comma that ends them in their sentence.
+                    std::string words = spoken(run);
+                    while (!words.empty() && std::string_view(".,;:!?").find(words.back()) != std::string_view::npos)
+                        words.pop_back();
+                    runs.push_back(words);
+                    run.clear();
+                }
+            }
+            std::erase(runs, std::string());
+            if (runs.empty()) continue;
+            said += said.empty() ? " (in " : "; in ";
+            said += std::string(n->text) + ":";
+            for (std::size_t i = 0; i < runs.size(); ++i) said += (i ? ", \"" : " \"") + runs[i] + "\"";
+        }
+        if (said.empty()) continue;
+        // The row as it reads, then which of its words are in which colour, aside.
+        con.describe_row(row, trimmed(text), spoken(text) + said + ")");
+    }
+}
+
+void paint_steps(Console& con, std::span<const PageStep> steps, int& base, Named& named) {
     for (const PageStep& step : steps) {
         switch (step.kind) {
         case PageStep::Kind::Fill:
@@ -38,10 +106,13 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
             blank_rows(con, step.rows);
             break;
         case PageStep::Kind::Include:
-            paint_steps(con, step.steps, base);
+            paint_steps(con, step.steps, base, named);
             break;
         case PageStep::Kind::Caption:
             con.caption_rows(step.rows.first, step.rows.last, step.text);
+            break;
+        case PageStep::Kind::Named:
+            named.push_back(&step);
             break;
         }
     }
@@ -51,7 +122,9 @@ void paint_steps(Console& con, std::span<const PageStep> steps, int& base) {
 
 void paint_screen(Console& con, std::span<const PageStep> steps) {
     int base = foreground_of(con.attribute());
-    paint_steps(con, steps, base);
+    Named named;
+    paint_steps(con, steps, base, named);
+    if (!named.empty()) describe_named_colours(con, named);
 }
 
 int show_screens(Console& con, std::span<const PageScreen> screens) {

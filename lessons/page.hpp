@@ -14,13 +14,15 @@ namespace zeb {
 
 // One painting step of a page screen; the helpers below make each kind.
 struct PageStep {
-    enum class Kind { Fill, At, Colour, Background, Text, Word, Band, Include, Caption };
+    enum class Kind { Fill, At, Colour, Background, Text, Word, Band, Include, Caption, Named };
     Kind kind;
     Colours colours{};  // Fill: both; Colour and Word: the text; Background and Band: the background
     Position at{};      // At
     Rows rows{};        // Band and Caption
     std::string_view text{};             // Text, Word and Caption
     std::span<const PageStep> steps{};   // Include
+    // Named: the colour's name as the screen's text uses it ("green"), in `text`,
+    // and the colour in colours.text.
 };
 
 namespace page {
@@ -50,6 +52,14 @@ constexpr PageStep band(Colour background, Rows rows) {
 // caption({.first = 2, .last = 6}, "REVIEW").
 constexpr PageStep caption(Rows rows, std::string_view words) {
     return {.kind = PageStep::Kind::Caption, .rows = rows, .text = words};
+}
+// The screen's text names a colour ("The adverbs ... are in green."): read aloud,
+// each row that holds words in that colour beside words in others also says which
+// they are ("walked slowly (in green: "slowly")"), since the colour alone says it on
+// the screen.
+// named(GREEN, "green").
+constexpr PageStep named(Colour c, std::string_view name) {
+    return {.kind = PageStep::Kind::Named, .colours = {.text = c, .background = BLACK}, .text = name};
 }
 template <std::size_t N>
 constexpr PageStep include(const PageStep (&steps)[N]) {

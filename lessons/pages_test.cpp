@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/page.hpp"
 #include "lessons/page_test_support.hpp"
 
 namespace zeb {
@@ -447,6 +450,52 @@ TEST(ProperAdjectives, TableOfProperNounsAndTheirAdjectives) {
         {30, 22, "Type N for NEXT screen.    ", GREEN, BLUE},
     });
     for (int row = 7; row <= 9; ++row) EXPECT_TRUE(test::has_colours(s, 6, row, YELLOW, BLUE));
+}
+
+// ---- Colours that the text names, said in words where the screen is read aloud
+
+// The descriptions a page's first screen gives.
+std::vector<test::Description> descriptions_of(const PageRoutine& page) {
+    FakeSystem sys;
+    try {
+        page(sys.con);
+    } catch (const test::ScriptExhausted&) {
+    }
+    return sys.display.descriptions;
+}
+
+TEST(NamedColours, RowsWithWordsInANamedColourSayWhichTheyAre) {
+    constexpr PageStep kSteps[] = {
+        page::fill({.text = WHITE, .background = BLUE}),
+        page::named(GREEN, "green"),
+        page::named(YELLOW, "yellow"),
+        page::at({.column = 1, .row = 3}),
+        page::text("    The examples are in green:\n"),
+        page::text("    He went "), page::word(GREEN, "inside"), page::text(" the "), page::word(YELLOW, "house"),
+        page::text(".   He went "), page::word(GREEN, "inside"), page::text(".\n"),
+        page::word(RED, "    How? "), page::word(GREEN, "walked  slowly"), page::text("\n"),
+        page::text("    The cup is "), page::word(GREEN, "full.\n"),
+        page::at({.column = 23, .row = 24}), page::colour(GREEN), page::text("    Type N for NEXT screen.    "),
+    };
+    FakeSystem sys;
+    paint_screen(sys.con, kSteps);
+    EXPECT_EQ(sys.display.descriptions,
+              (std::vector<test::Description>{
+                  {4, "He went inside the house.   He went inside.",
+                   "He went inside the house. He went inside. (in green: \"inside\", \"inside\"; in yellow: \"house\")"},
+                  {5, "How? walked  slowly", "How? walked slowly (in green: \"walked slowly\")"},
+                  // The words without the stop that ends their sentence.
+                  {6, "The cup is full.", "The cup is full. (in green: \"full\")"}}));
+}
+
+TEST(NamedColours, PagesThatNameAColourDescribeTheirExamples) {
+    const auto page9 = descriptions_of(kPage9);
+    const auto sentence = std::find_if(page9.begin(), page9.end(), [](const auto& d) { return d.row == 14; });
+    ASSERT_NE(sentence, page9.end());
+    EXPECT_EQ(sentence->words,
+              "Jeremy hoped he would win, so he trained until he was strong. (in red: \"he\", \"he\", \"he\")");
+    // A page that names no colour says nothing more than its rows.
+    EXPECT_TRUE(descriptions_of(kPage1).empty());
 }
 
 }  // namespace

@@ -477,7 +477,10 @@ var ZebPage = (function () {
       // A row whose colours say what the student judges is said in words while it
       // reads as it did.
       describe: function (row, text, words) { described[row] = { text: text, words: words }; },
-      beginScreen: function () { repainted = true; },
+      beginScreen: function () {
+        repainted = true;
+        described = {};  // a new screen describes its own rows
+      },
 
       // Called whenever the program starts to wait: says what changed, once. While
       // keys typed ahead (or a paste) are still to come, it waits for them.

@@ -43,6 +43,7 @@ constexpr PageStep kWhatAnAdjectiveDoes[] = {
 
 constexpr PageStep kWhereAdjectivesStand[] = {
     fill({.text = YELLOW, .background = BLUE}),
+    named(GREEN, "green"),
     at({.column = 1, .row = 3}),
     text("         Adjectives answer the questions "),
         word(RED, "What kind? Which one? How many? \n "), text("    or "), word(RED, "How much?  "),

@@ -30,6 +30,7 @@ constexpr PageStep kWhatAnAdverbDoes[] = {
 
 constexpr PageStep kQuestionsAdverbsAnswer[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(GREEN, "green"),
     at({.column = 1, .row = 3}),
     text("         Adverbs answer the questions "), word(RED, "How? When? Where? "), text("and "), word(RED, "To what"), text("\n"),
     text("         "), word(RED, "extent?"), text("  The adverbs in the following examples are in green.\n\n"),

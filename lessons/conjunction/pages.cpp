@@ -11,6 +11,7 @@ using namespace page;
 
 constexpr PageStep kJoiningWords[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(GREEN, "green"),
     at({.column = 1, .row = 3}), text("                      Chapter 2  -  The Parts of Speech"),
     at({.column = 1, .row = 5}), text("                            Part D  -  Conjunction"),
     at({.column = 1, .row = 7}), text("         The seventh of the eight parts of speech is the conjunction."),

@@ -10,6 +10,7 @@ using namespace page;
 
 constexpr PageStep kWhatAPrepositionDoes[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(GREEN, "green"),
     at({.column = 1, .row = 3}),
     text("                      Chapter 2  -  The Parts of Speech \n\n"),
     text("                             Part C  -  Preposition \n\n"),
@@ -98,6 +99,8 @@ constexpr PageScreen kPrepositionsDefined[] = {
 
 constexpr PageStep kPrepositionOrAdverb[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(GREEN, "green"),
+    named(YELLOW, "yellow"),
     at({.column = 1, .row = 3}),
     word(WHITE, "         Preposition or Adverb?"), text("\n\n"),
     text("         Many words on the list of prepositions can also be adverbs.  To\n"),

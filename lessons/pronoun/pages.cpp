@@ -11,6 +11,7 @@ using namespace page;
 
 constexpr PageStep kWhatAPronounDoes[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(RED, "red"),
     at({.column = 1, .row = 3}),
     text("                      Chapter 1  -  The Parts of Speech \n\n"),
     text("                               Part B  -  Pronoun \n\n"),

@@ -10,6 +10,7 @@ using namespace page;
 
 constexpr PageStep kWhatAVerbDoes[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(GREEN, "green"),
     at({.column = 1, .row = 3}),
     text("                      Chapter 2  -  The Parts of Speech \n\n"),
     text("                               Part A  -  Verb \n\n"),

@@ -71,16 +71,22 @@ test('the reader hears each screen once: the title and menu as words, B the chap
   await page.close();
 });
 
-// A drill that asks about the green word of each phrase: the reader hears which
-// word is green, and once the answer is marked, the row as the screen shows it.
-test('the reader hears which word of a drill\'s phrase is green', async () => {
+// A page whose text says its examples are in green, and a drill that asks about
+// the green word of each phrase: the reader hears which words are green, and once
+// a phrase's answer is marked, the row as the screen shows it.
+test('the reader hears which words of a page\'s examples and of a drill\'s phrase are green', async () => {
   const page = await session.open('#ADVERB');
   await waitForText(page, MENU_PROMPT, 22);
   await waitIdle(page);
   const press = async (key) => { await page.keyboard.type(key); await waitIdle(page); };
   await press('a');
   const isDrill = async () => text(await cells(page), 2).includes('Exercise 17');
-  for (let n = 0; n < 12 && !(await isDrill()); ++n) await press('n');
+  const heard = [];
+  for (let n = 0; n < 12 && !(await isDrill()); ++n) {
+    heard.push(...await said(page));
+    await press('n');
+  }
+  assert.ok(heard.includes('How? walked slowly (in green: "slowly")'), heard.join('\n'));
   assert.ok(await isDrill(), dump(await cells(page)));
   assert.ok((await said(page)).includes('1. quietly prayed. The green word is "quietly".'), (await said(page)).join('\n'));
   await press('+');
