@@ -45,6 +45,7 @@ void describe_named_colours(Console& con, const Named& named) {
         if (!mixed) continue;
         std::string said;
         for (const PageStep* n : named) {
+            if (row < n->rows.first || row > n->rows.last) continue;
             // The runs of letters in this colour, each with the blanks inside it.
             std::vector<std::string> runs;
             std::string run;

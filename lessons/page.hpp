@@ -18,7 +18,7 @@ struct PageStep {
     Kind kind;
     Colours colours{};  // Fill: both; Colour and Word: the text; Background and Band: the background
     Position at{};      // At
-    Rows rows{};        // Band and Caption
+    Rows rows{};        // Band, Caption and Named
     std::string_view text{};             // Text, Word and Caption
     std::span<const PageStep> steps{};   // Include
     // Named: the colour's name as the screen's text uses it ("green"), in `text`,
@@ -56,10 +56,11 @@ constexpr PageStep caption(Rows rows, std::string_view words) {
 // The screen's text names a colour ("The adverbs ... are in green."): read aloud,
 // each row that holds words in that colour beside words in others also says which
 // they are ("walked slowly (in green: "slowly")"), since the colour alone says it on
-// the screen.
+// the screen. Where the colour also marks other words on the screen (a key term in
+// red), the rows that the text means are given: named(RED, "red", {.first = 14, .last = 14}).
 // named(GREEN, "green").
-constexpr PageStep named(Colour c, std::string_view name) {
-    return {.kind = PageStep::Kind::Named, .colours = {.text = c, .background = BLACK}, .text = name};
+constexpr PageStep named(Colour c, std::string_view name, Rows rows = {.first = 1, .last = kRows}) {
+    return {.kind = PageStep::Kind::Named, .colours = {.text = c, .background = BLACK}, .rows = rows, .text = name};
 }
 template <std::size_t N>
 constexpr PageStep include(const PageStep (&steps)[N]) {

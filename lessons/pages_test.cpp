@@ -494,6 +494,8 @@ TEST(NamedColours, PagesThatNameAColourDescribeTheirExamples) {
     ASSERT_NE(sentence, page9.end());
     EXPECT_EQ(sentence->words,
               "Jeremy hoped he would win, so he trained until he was strong. (in red: \"he\", \"he\", \"he\")");
+    // Its definition's key word is red too, but it is not one of the pronouns the text means.
+    EXPECT_EQ(page9.size(), 1u);
     // A page that names no colour says nothing more than its rows.
     EXPECT_TRUE(descriptions_of(kPage1).empty());
 }

@@ -30,7 +30,7 @@ constexpr PageStep kFeelingWords[] = {
 
 constexpr PageStep kCommonInterjections[] = {
     fill({.text = WHITE, .background = BLUE}),
-    named(GREEN, "green"),
+    named(GREEN, "green", {.first = 14, .last = 16}),  // the examples; row 19's "well" is the adverb
     at({.column = 1, .row = 3}), text("         Here are some interjections that you may hear or read:"),
     band(RED, {.first = 5, .last = 9}),
     at({.column = 1, .row = 6}), text("                "), word(YELLOW, "ah        aha       alas      bravo     hey       hooray"),

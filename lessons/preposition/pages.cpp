@@ -32,6 +32,8 @@ constexpr PageStep kWhatAPrepositionDoes[] = {
 
 constexpr PageStep kTheObjectAndThePhrase[] = {
     fill({.text = WHITE, .background = BLUE}),
+    named(GREEN, "green"),
+    named(YELLOW, "yellow"),
     at({.column = 1, .row = 3}),
     text("         A preposition has an object.  The "), word(RED, "object of the preposition "),
         text("is the\n"),

@@ -11,7 +11,7 @@ using namespace page;
 
 constexpr PageStep kWhatAPronounDoes[] = {
     fill({.text = WHITE, .background = BLUE}),
-    named(RED, "red"),
+    named(RED, "red", {.first = 14, .last = 14}),  // the sentence with "he", not the definition's key word
     at({.column = 1, .row = 3}),
     text("                      Chapter 1  -  The Parts of Speech \n\n"),
     text("                               Part B  -  Pronoun \n\n"),
