@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "lessons/text.hpp"
+
 namespace zeb {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 ExerciseResult scored(std::vector<RecordedAnswer> answers, std::string grade) {
     ExerciseResult result;

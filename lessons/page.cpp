@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/text.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -11,12 +12,6 @@ namespace {
 
 // What a screen's own text says its colours mean, gathered while it is painted.
 using Named = std::vector<const PageStep*>;
-
-std::string trimmed(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Blanks in a row become one, as a reader says them.
 std::string spoken(const std::string& text) {
@@ -31,12 +26,11 @@ std::string spoken(const std::string& text) {
 void describe_named_colours(Console& con, const Named& named) {
     const VideoMemory& video = con.video();
     for (int row = 1; row <= kRows; ++row) {
-        std::string text;
+        const std::string text = video.row_text(row);
         int colour = -1;     // of the row's first letter
         bool mixed = false;  // letters in more than one colour
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = video.at(column, row);
-            text += cell.ch;
             if (cell.ch == ' ') continue;
             if (colour < 0) colour = foreground_of(cell.attr);
             mixed = mixed || foreground_of(cell.attr) != colour;

@@ -104,9 +104,10 @@ var ZebPage = (function () {
 
   // The page's own controls (the record) take their keys themselves, and while the
   // record's dialog is open no key goes to the program behind it.
+  function dialogOpen() { return document.querySelector('dialog[open]') !== null; }
   function onControl(e) {
     var t = e.target;
-    if (document.querySelector('dialog[open]')) return true;
+    if (dialogOpen()) return true;
     return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
   }
 
@@ -206,7 +207,7 @@ var ZebPage = (function () {
   function onTap(e) {
     var sel = window.getSelection();
     if (sel && !sel.isCollapsed) return;  // the student is selecting text
-    if (document.querySelector('dialog[open]')) return;
+    if (dialogOpen()) return;
     if (e.target !== typist && e.target.closest && e.target.closest('a, button, input, select, label, dialog')) return;
     typist.focus({ preventScroll: true });
   }
@@ -381,7 +382,6 @@ var ZebPage = (function () {
     var cursorThen = { column: 1, row: 1 };
     var answerFrom = null;       // the cell where the answer being typed begins
     var answer = '';
-    var composing = false;
     var repainted = false;       // the program painted a new screen since it last waited
 
     var PICTURE = /^[ *]*\*[ *]*$/;  // a row of block letters
@@ -439,7 +439,7 @@ var ZebPage = (function () {
     var writing = false;
     function writeAnswer() {
       writing = false;
-      if (!composing && typist.value !== answer) typist.value = answer;  // the caret at its end
+      if (composed === null && typist.value !== answer) typist.value = answer;  // the caret at its end
     }
     function setAnswer(text) {
       answer = text;
@@ -457,8 +457,6 @@ var ZebPage = (function () {
           heard.push(shown[r]);
         }
         typist.value = '';
-        typist.addEventListener('compositionstart', function () { composing = true; });
-        typist.addEventListener('compositionend', function () { composing = false; });
       },
       drew: function (row, signature) { shown[row - 1] = signature; },
       took: function (code) { typedKeys.push(code); },  // a key the program has taken
