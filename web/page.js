@@ -23,6 +23,7 @@ var ZebPage = (function () {
   var controls, clearToggle, measurer;
   var programs = [];       // {path, name, title}, in the order of the site's table
   var current = -1;
+  var OURS = { tutorial: true };  // the state of each history entry that the page makes
   var keys = [];           // typed and not yet taken, in order
   var interruption = null; // BREAK or GO_TO - index, ahead of every key
   var wake = null;         // resolves the program's wait for a key
@@ -289,11 +290,18 @@ var ZebPage = (function () {
     return -1;
   }
 
-  // An address that names no program goes back to the running one's.
-  function onAddressChange() {
+  // An address that names no program goes back to the running one's. Typed in or
+  // followed from a link, it came as a new entry after the running program's (the
+  // page marks each entry it makes or mends): the page steps back over it, so that
+  // the next Back goes to the program before, not to the same one again.
+  function onAddressChange(event) {
     var index = programFromAddress();
     if (index < 0) {
-      if (current >= 0) history.replaceState(null, '', '#' + programs[current].name);
+      if (current < 0) return;
+      var address = '#' + programs[current].name;
+      var fresh = history.state === null && new URL(event.oldURL).hash === address;
+      history.replaceState(OURS, '', address);
+      if (fresh) history.back();
       return;
     }
     if (index === current && !restart) return;
@@ -614,8 +622,8 @@ var ZebPage = (function () {
       current = index;
       var address = '#' + programs[index].name;
       if (location.hash !== address) {
-        if (newEntry) history.pushState(null, '', address);
-        else history.replaceState(null, '', address);
+        if (newEntry) history.pushState(OURS, '', address);
+        else history.replaceState(OURS, '', address);
       }
       screen.dataset.program = programs[index].name;
       document.title = programs[index].title + ' - Grammar tutorial';

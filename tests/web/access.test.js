@@ -167,6 +167,10 @@ test('the title follows the running program, and an address that names none goes
   await waitIdle(page);
   assert.equal(await page.title(), 'Noun - Grammar tutorial');
   assert.deepEqual(await cells(page), screen, dump(screen));
+  // The address that named nothing left no entry behind: Back goes to the program before.
+  await page.evaluate(() => history.back());
+  await waitForProgram(page, 'INTERJEC');
+  assert.equal(await page.title(), 'Interjection - Grammar tutorial');
   await page.close();
 });
 
