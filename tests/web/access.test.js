@@ -162,8 +162,13 @@ test('the title follows the running program, and an address that names none goes
   await waitForText(page, MENU_PROMPT, 22);
   await waitIdle(page);
   const screen = await cells(page);
-  await page.evaluate(() => { location.hash = '#FOO'; });
-  await page.waitForFunction(() => location.hash === '#NOUN');
+  // Entering the address, and the page's step back over it, each show as a popstate.
+  await page.evaluate(() => {
+    window.steps = 0;
+    window.addEventListener('popstate', () => { ++window.steps; });
+    location.hash = '#FOO';
+  });
+  await page.waitForFunction(() => location.hash === '#NOUN' && window.steps === 2);
   await waitIdle(page);
   assert.equal(await page.title(), 'Noun - Grammar tutorial');
   assert.deepEqual(await cells(page), screen, dump(screen));
