@@ -383,6 +383,12 @@ var ZebPage = (function () {
   // Block letters are hidden from the reader and stand as their words.
   var reader = (function () {
     var said;                    // the polite live region
+    var lastSaid = [];           // its words, a row each, kept after it empties
+    var emptying = null;
+    // The live region empties a while after it spoke: a screen reader has taken
+    // its words by then, and one that reads the page through (browse mode) meets
+    // the screen's rows once, not again in the region after them.
+    var KEEP_MS = 5000;
     var shown = [];              // each row as drawn: its characters and colours
     var heard = [];              // each row as last said
     var captions = [];           // {top, bottom, words, element}
@@ -440,6 +446,13 @@ var ZebPage = (function () {
         }
       }
       return true;
+    }
+
+    function speak(lines) {
+      said.replaceChildren.apply(said, lines);
+      lastSaid = lines.map(function (p) { return p.textContent; });
+      clearTimeout(emptying);
+      emptying = setTimeout(function () { said.replaceChildren(); }, KEEP_MS);
     }
 
     // The field takes the answer with the next frame: a focused field's new value
@@ -530,7 +543,7 @@ var ZebPage = (function () {
               line.textContent = words;
               lines.push(line);
             }
-            if (lines.length) said.replaceChildren.apply(said, lines);
+            if (lines.length) speak(lines);
           }
         }
         heard = shown.slice();
@@ -542,12 +555,10 @@ var ZebPage = (function () {
       say: function (words) {
         var line = document.createElement('p');
         line.textContent = words;
-        said.replaceChildren(line);
+        speak([line]);
       },
       // For tests: the words said last, a row each.
-      said: function () {
-        return Array.prototype.map.call(said.children, function (p) { return p.textContent; });
-      }
+      said: function () { return lastSaid.slice(); }
     };
   })();
 

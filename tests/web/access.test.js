@@ -67,6 +67,10 @@ test('the reader hears each screen once: the title and menu as words, B the chap
   await waitForText(page, 'No, a dog is a thing you can see.');
   await waitIdle(page);
   assert.deepEqual(await said(page), ['1. dog No, a dog is a thing you can see. Dog is a noun.', '2. tree']);
+  assert.equal(await page.$eval('#said', (region) => region.children.length), 2);
+  // A while later the region is empty: reading the page through, the student meets
+  // the screen's rows once, not again in the region after them.
+  await page.waitForFunction(() => document.getElementById('said').children.length === 0, { timeout: 15000 });
   assert.deepEqual(page.errors, []);
   await page.close();
 });
