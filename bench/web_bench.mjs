@@ -72,6 +72,14 @@ function plainPage() {
   const rows = Array.from({ length: 25 }, (_, i) => (i % 3 ? '  The quick brown fox jumps over the lazy dog. ' : '*'.repeat(60)).padEnd(80).slice(0, 80));
   fs.writeFileSync(path.join(folder, 'index.html'), '<!doctype html><html lang="en"><head><meta charset="utf-8">' +
     '<title>Plain</title></head><body><pre>' + rows.join('\n') + '</pre></body></html>\n');
+  // For the plain page under a worker: the least that keeps it for offline use,
+  // asked of the network first as the tutorial's page is.
+  fs.writeFileSync(path.join(folder, 'sw.js'), `
+    self.addEventListener('install', (e) => e.waitUntil(caches.open('plain').then((c) => c.add('./')).then(() => self.skipWaiting())));
+    self.addEventListener('activate', (e) => e.waitUntil(self.clients.claim()));
+    self.addEventListener('fetch', (e) => {
+      if (e.request.mode === 'navigate') e.respondWith(fetch(e.request).catch(() => caches.match('./')));
+    });`);
   return folder;
 }
 
@@ -91,7 +99,19 @@ function serveOnThread(folder) {
 const site = await serveOnThread(SITE);
 const plainFolder = plainPage();
 const plain = await serveOnThread(plainFolder);
+const plainKept = await serveOnThread(plainFolder);  // another origin, where the page has a worker
 const browser = await launch();
+{
+  // The bench puts the plain page's worker in (the page itself has no script).
+  const p = await browser.newPage();
+  await p.goto(plainKept.url, { waitUntil: 'load' });
+  await p.evaluate(() => navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready));
+  await p.close();
+  const q = await browser.newPage();
+  await q.goto(plainKept.url, { waitUntil: 'load' });
+  if (!(await q.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('the plain page\'s worker is not in charge');
+  await q.close();
+}
 
 // Side by side: a load of the plain page, then one of the tutorial, in turn, both
 // in a tab with nothing of the benchmark's in it: their first contentful paints
@@ -110,7 +130,7 @@ const firstPaint = async (url, where = browser) => {
 // A first visit: a browser profile of its own for each page, with nothing kept
 // (no worker, no cache). A returning student's: the worker in charge, the files
 // kept.
-const firsts = [], modules = [], paints = [], ownPaints = [], newPaints = [], newOwnPaints = [];
+const firsts = [], modules = [], paints = [], ownPaints = [], newPaints = [], newOwnPaints = [], keptPaints = [];
 for (let i = 0; i < LOADS; ++i) {
   const address = site.url + (i % 2 ? '#NOUN' : '');
   for (const [url, into] of [[plain.url, newPaints], [address, newOwnPaints]]) {
@@ -120,6 +140,7 @@ for (let i = 0; i < LOADS; ++i) {
   }
   paints.push(await firstPaint(plain.url));
   ownPaints.push(await firstPaint(address));
+  keptPaints.push(await firstPaint(plainKept.url));
   const page = await tab(browser, address);
   await waitForText(page, '***************', 4);
   await page.waitForFunction(() => bench.module !== null);
@@ -183,15 +204,18 @@ const idle = {};
 await browser.close();
 site.close();
 plain.close();
+plainKept.close();
 fs.rmSync(plainFolder, { recursive: true, force: true });
 
 console.log(`Navigation to the title drawn by the program: median ${ms(median(modules))}, worst ${ms(worst(modules))} (${LOADS} loads; target 300 ms); ` +
   `the title the page comes with in the document: median ${ms(median(firsts))}`);
-for (const [who, own, yardstick] of [['a first visit', newOwnPaints, newPaints], ['a returning visit, the worker in charge', ownPaints, paints]]) {
+for (const [who, own, yardstick, plainOne] of [['a first visit', newOwnPaints, newPaints, 'a plain page of 25 rows'],
+  ['a returning visit, the worker in charge', ownPaints, paints, 'a plain page of 25 rows'],
+  ['a returning visit, the worker in charge', ownPaints, keptPaints, 'the plain page under a worker of its own']]) {
   // Paint times come in steps of a few milliseconds, so that a median moves by a
   // whole step from run to run: the means are steadier.
   console.log(`First screen, ${who} (the tutorial's first contentful paint, its title): median ${ms(median(own))}, mean ${ms(mean(own))}; ` +
-    `a plain page of 25 rows, first paint: median ${ms(median(yardstick))}, mean ${ms(mean(yardstick))}; ` +
+    `${plainOne}, first paint: median ${ms(median(yardstick))}, mean ${ms(mean(yardstick))}; ` +
     `ratio ${(median(own) / median(yardstick)).toFixed(2)} of the medians, ${(mean(own) / mean(yardstick)).toFixed(2)} of the means (target at most 1.2)`);
 }
 const show = (name, xs) => console.log(`${name}: to the screen changed median ${ms(median(xs.map((x) => x.drawn)))}, ` +
