@@ -88,6 +88,81 @@ def replace_once(text, old, new, where):
     return text.replace(old, new)
 
 
+def uleb(n):
+    out = bytearray()
+    while True:
+        low, n = n & 0x7f, n >> 7
+        out.append(low | (0x80 if n else 0))
+        if not n:
+            return bytes(out)
+
+
+def signed_leb(n):
+    out = bytearray()
+    while True:
+        low, n = n & 0x7f, n >> 7
+        done = (n == 0 and not low & 0x40) or (n == -1 and low & 0x40)
+        out.append(low | (0 if done else 0x80))
+        if done:
+            return bytes(out)
+
+
+def read_leb(data, at, signed=False):
+    value = shift = 0
+    while True:
+        byte = data[at]
+        at += 1
+        value |= (byte & 0x7f) << shift
+        shift += 7
+        if byte < 0x80:
+            if signed and byte & 0x40:
+                value -= 1 << shift
+            return value, at
+
+
+def one_data_segment(wasm):
+    """The module with its data in one segment. Binaryen's size passes split the
+    data at every run of zeros (a table's empty fields), which saves raw bytes but
+    leaves thousands of segments whose headers compress badly: gathered into one,
+    with the zeros back in, the module is some 9 KB smaller with gzip. A module
+    whose data is not all plain active segments at constant offsets (one that
+    copies or drops a segment by its number) is left as it is."""
+    if wasm[:8] != b'\0asm\x01\0\0\0':
+        fail('zeb.wasm is not a WebAssembly module')
+    sections = []
+    at = 8
+    while at < len(wasm):
+        kind = wasm[at]
+        size, body_at = read_leb(wasm, at + 1)
+        sections.append((kind, wasm[body_at:body_at + size]))
+        at = body_at + size
+    if any(kind == 12 for kind, _ in sections):  # a data count: segments used by number
+        return wasm
+    out = bytearray(wasm[:8])
+    for kind, body in sections:
+        if kind == 11:
+            count, at = read_leb(body, 0)
+            segments = []
+            for _ in range(count):
+                # flags 0 (active, memory 0), i32.const with a positive offset, end
+                if body[at] != 0 or body[at + 1] != 0x41:
+                    return wasm
+                offset, at = read_leb(body, at + 2, signed=True)
+                if offset < 0 or body[at] != 0x0b:
+                    return wasm
+                size, at = read_leb(body, at + 1)
+                segments.append((offset, body[at:at + size]))
+                at += size
+            if count > 1:
+                start = min(offset for offset, _ in segments)
+                memory = bytearray(max(offset + len(data) for offset, data in segments) - start)
+                for offset, data in segments:  # in order: where two overlap, the later one holds
+                    memory[offset - start:offset - start + len(data)] = data
+                body = uleb(1) + b'\0\x41' + signed_leb(start) + b'\x0b' + uleb(len(memory)) + bytes(memory)
+        out += bytes([kind]) + uleb(len(body)) + body
+    return bytes(out)
+
+
 # The icon: the tutorial's screen in small, a blue field with rows of text in the
 # PC's colours and the cursor under the last one. Drawn on a 16x16 grid.
 ICON_ROWS = [
@@ -163,7 +238,7 @@ def main():
     args = parser.parse_args()
 
     shrink = shrinker(args.node, args.terser, os.path.join(args.web, 'shrink.js'))
-    wasm = read(os.path.join(args.module, 'zeb.wasm'), binary=True)
+    wasm = one_data_segment(read(os.path.join(args.module, 'zeb.wasm'), binary=True))
     script = shrink(read(os.path.join(args.module, 'zeb.js')))
     style = compact_style(read(os.path.join(args.web, 'zeb.css')))
     loader = compact(read(os.path.join(args.web, 'load.js')))
