@@ -110,6 +110,7 @@ std::string Console::input_line(std::size_t capacity) {
     std::string line;
     const std::size_t limit = capacity > 0 ? capacity - 1 : 0;
     for (;;) {
+        platform_.display.typing(line);
         int key = read_key();
         if (key == 0) {
             read_key();  // the scan code of a key without a character
@@ -134,6 +135,7 @@ std::string Console::input_line(std::size_t capacity) {
         line.push_back(static_cast<char>(key));
         put_char_in_cell_colours(static_cast<char>(key));
     }
+    platform_.display.typing({});
     new_line();
     return line;
 }

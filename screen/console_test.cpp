@@ -126,6 +126,16 @@ TEST(InputLine, BackspaceCapacityAndKeysWithoutCharacters) {
     EXPECT_EQ(con.input_line(5), "xy");  // Backspace on an empty line does nothing
 }
 
+// Where the screen is read aloud, a field holds the answer as it stands: the display
+// is told it before each key, whatever the keys were, and told it is over at Enter.
+TEST(InputLine, TellsTheDisplayTheAnswerAsItStands) {
+    FakeSystem sys;
+    sys.con.go_to(1, 10);
+    sys.keyboard.type("ab\b\x1b").special(keys::scan::Left).type("c\n");
+    EXPECT_EQ(sys.con.input_line(20), "ac");
+    EXPECT_EQ(sys.display.typed, (std::vector<std::string>{"", "a", "ab", "a", "a", "a", "ac", ""}));
+}
+
 // Backspace takes the last character back: its cell goes blank in the colours it
 // had, and the cursor stands there for the next key.
 TEST(InputLine, BackspaceBlanksItsCellInTheCellsColours) {

@@ -27,6 +27,10 @@ public:
     // The screen is being painted anew (fill_screen): where it is read aloud, what
     // follows is read as a new screen, whole, and not as the rows that changed.
     virtual void begin_screen() {}
+    // The answer being typed (input_line) holds `line`, as the screen shows it: where
+    // the screen is read aloud, a text field holds it for the student to review.
+    // Empty when no answer is being typed or nothing of it yet.
+    virtual void typing(std::string_view /*line*/) {}
 };
 
 // The most keys typed ahead that outlive a program start, on either platform; a

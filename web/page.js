@@ -112,12 +112,17 @@ var ZebPage = (function () {
     return t && t.closest && t !== typist && t.closest('#controls, dialog') !== null;
   }
 
+  var REVIEWING = { ArrowLeft: true, ArrowRight: true, Home: true, End: true };
   function onKeyDown(e) {
     if (e.isComposing || onControl(e)) return;
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
-    // F11 and F12 still go to the browser as well (full screen, its tools).
-    if (e.key !== 'F11' && e.key !== 'F12') e.preventDefault();
+    // F11 and F12 still go to the browser as well (full screen, its tools), and
+    // the keys that move through a text move through the answer in the field (a
+    // screen reader says each letter there): the program takes a line at its end.
+    if (e.key !== 'F11' && e.key !== 'F12' && !(REVIEWING[e.key] && e.target === typist && !e.ctrlKey && !e.altKey && !e.metaKey)) {
+      e.preventDefault();
+    }
     afterCR = false;
     if (Array.isArray(code)) code.forEach(deliver);
     else deliver(code);
@@ -394,8 +399,8 @@ var ZebPage = (function () {
     var captions = [];           // {top, bottom, words, element}
     var typedKeys = [];          // taken by the program since the reader last spoke
     var cursorThen = { column: 1, row: 1 };
-    var answerFrom = null;       // the cell where the answer being typed begins
-    var answer = '';
+    var answer = '';             // what the field holds (or is to hold with the next frame)
+    var typing = '';             // the answer being typed, as the program has it
     var repainted = false;       // the program painted a new screen since it last waited
 
     var PICTURE = /^[ *]*\*[ *]*$/;  // a row of block letters
@@ -418,6 +423,16 @@ var ZebPage = (function () {
     function dropCaption(c) {
       c.element.remove();
       for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].removeAttribute('aria-hidden');
+    }
+
+    // The rows that differ from those last said, the screen taken as moved up `by`
+    // rows since (a row come up from below is new unless blank).
+    function changedRows(by) {
+      var changed = [];
+      for (var r = 1; r <= 25; ++r) {
+        if (r + by <= 25 ? shown[r - 1] !== heard[r - 1 + by] : textOf(r).trim() !== '') changed.push(r);
+      }
+      return changed;
     }
 
     // Cells counted in reading order, so that an answer may run on into the next row.
@@ -480,6 +495,7 @@ var ZebPage = (function () {
         typist.value = '';
       },
       drew: function (row, signature) { shown[row - 1] = signature; },
+      typing: function (line) { typing = line; },
       took: function (code) { typedKeys.push(code); },  // a key the program has taken
       caption: function (top, bottom, words) {
         captions = captions.filter(function (c) {
@@ -516,16 +532,17 @@ var ZebPage = (function () {
           screen.insertBefore(c.element, rows[c.top - 1]);
           for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].setAttribute('aria-hidden', 'true');
         });
-        var changed = [];
-        for (var r = 1; r <= 25; ++r) if (shown[r - 1] !== heard[r - 1]) changed.push(r);
-        if (isEcho(changed, now)) {
-          if (answerFrom === null || answerFrom > place(now)) answerFrom = Math.min(place(cursorThen), place(now));
-          setAnswer(textFrom(answerFrom, place(now)));
-        } else {
-          if (changed.length || now.row !== cursorThen.row || now.column !== cursorThen.column) {
-            answerFrom = null;
-            setAnswer('');
-          }
+        var changed = changedRows(0);
+        // A screen that scrolled up (the rows moved, one more written at the
+        // bottom) is said as its new rows, not as a new screen.
+        for (var by = 1; by <= 3 && !repainted && changed.length > 12; ++by) {
+          var moved = changedRows(by);
+          if (moved.length < changed.length) changed = moved;
+        }
+        // The field holds the answer as the program has it, whatever keys made it
+        // (a paste with a line end, Alt with a letter).
+        setAnswer(typing);
+        if (!isEcho(changed, now)) {
           if (changed.length) {
             // A new screen (or more than half the rows new) is said whole.
             var lines = [];
@@ -642,6 +659,7 @@ var ZebPage = (function () {
     caption: function (top, bottom, words) { reader.caption(top, bottom, words); },
     describe: function (row, text, words) { reader.describe(row, text, words); },
     beginScreen: function () { reader.beginScreen(); },
+    typing: function (line) { reader.typing(line); },
 
     drawRow: function (row, cells) {
       var parts = [];

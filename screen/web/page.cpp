@@ -32,6 +32,7 @@ EM_JS(void, zeb_page_describe, (int row, const char* shown, int shown_length, co
     ZebPage.describe(row, UTF8ToString(shown, shown_length), UTF8ToString(words, length));
 });
 EM_JS(void, zeb_page_begin_screen, (), { ZebPage.beginScreen(); });
+EM_JS(void, zeb_page_typing, (const char* line, int length), { ZebPage.typing(UTF8ToString(line, length)); });
 EM_JS(int, zeb_page_take_key, (), { return ZebPage.takeKey(); });
 EM_JS(int, zeb_page_keys_waiting, (), { return ZebPage.keysWaiting() ? 1 : 0; });
 EM_JS(void, zeb_page_keep_keys, (int most), { ZebPage.keepKeys(most); });
@@ -127,6 +128,8 @@ public:
     }
 
     void begin_screen() override { zeb_page_begin_screen(); }
+
+    void typing(std::string_view line) override { zeb_page_typing(line.data(), static_cast<int>(line.size())); }
 
     int next_key() override {
         int key = zeb_page_take_key();

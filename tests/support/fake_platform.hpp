@@ -92,12 +92,14 @@ public:
         descriptions.push_back({row, std::string(shown), std::string(words)});
     }
     void begin_screen() override { ++screens_begun; }
+    void typing(std::string_view line) override { typed.emplace_back(line); }
     VideoMemory last;
     // Sees every screen the student is shown, when set.
     std::function<void(const VideoMemory&)> watch;
     std::vector<Caption> captions;
     std::vector<Description> descriptions;
     int screens_begun = 0;
+    std::vector<std::string> typed;  // the answer being typed, each time it was told
 };
 
 class FakeLoader : public ProgramLoader {

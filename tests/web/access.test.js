@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   tutorialSession, cells, text, cursor, said, fieldText, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
-  openWordList,
+  openWordList, paste, rowText,
 } from './harness.js';
 
 let session;
@@ -149,6 +149,67 @@ test('a sentence that runs on into the next row is still the student\'s own typi
   assert.equal((await cursor(page)).row, start.row + 1, dump(await cells(page)));
   assert.equal(await fieldText(page), typed);
   assert.deepEqual(await said(page), screen);
+  await page.close();
+});
+
+test('the field holds the answer as the program has it, whatever keys made it, and the arrows move through it', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('c');
+  await waitForText(page, 'There are twenty nouns');
+  await waitIdle(page);
+  // A paste that ends one answer and begins the next.
+  await paste(page, 'Jesus\near');
+  await waitIdle(page);
+  await page.keyboard.type('t');
+  await waitIdle(page);
+  assert.equal(await fieldText(page), 'eart');
+  // Alt with a letter is Esc and the letter; the Esc is no part of the answer.
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('Galile');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyE');
+  await page.keyboard.up('Alt');
+  await page.keyboard.type('e');
+  await waitIdle(page);
+  assert.match(await rowText(page, 17), /Galileee\s*$/);
+  assert.equal(await fieldText(page), 'Galileee');
+  // The arrows, Home and End move the field's caret (a reader says each letter)
+  // and change nothing on the screen; the next letter goes on at the answer's end.
+  const screen = await cells(page);
+  const caret = async (key) => {
+    await page.keyboard.press(key);
+    return page.evaluate(() => document.getElementById('typist').selectionStart);
+  };
+  assert.deepEqual([await caret('ArrowLeft'), await caret('ArrowLeft'), await caret('Home'), await caret('ArrowRight'), await caret('End')],
+    [7, 6, 0, 1, 8]);
+  await waitIdle(page);
+  assert.deepEqual(await cells(page), screen);
+  await page.keyboard.press('Home');
+  await page.keyboard.type('s');
+  await waitIdle(page);
+  assert.match(await rowText(page, 17), /Galileees\s*$/);
+  assert.equal(await fieldText(page), 'Galileees');
+  await page.close();
+});
+
+test('a screen that scrolls up is said as its new rows, not again whole', async () => {
+  const page = await session.open('#ADJECTIVE');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('b');
+  await waitForText(page, 'Exercise 9');
+  // Every answer wrong: the explanations fill the screen, and the last makes it scroll.
+  for (const key of '--+-++--+-') {
+    await waitIdle(page);
+    await page.keyboard.type(key);
+  }
+  await waitForText(page, 'Type N for NEXT page');
+  await waitIdle(page);
+  assert.match(await rowText(page, 1), /^\s*Exercise 9 {2}As each phrase/, 'the screen has moved up a row');
+  assert.deepEqual(await said(page), [
+    '10. green trees No, it modifies the noun "trees" by telling what', 'the trees look like. Green is an adjective.',
+    'You need to study again from page 16.', 'Your number correct is 0. Your number wrong is 10.',
+    'Type N for NEXT page; I for Index.']);
   await page.close();
 });
 
