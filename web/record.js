@@ -257,6 +257,8 @@ var ZebRecord = (function () {
   function render() {
     ui.state.textContent = launchedByLms
       ? 'Your learning system keeps this record' + (student ? ' for ' + student : '') + '.'
+      : on && storageFailed ? 'A record is being kept for ' + (student || 'this student') +
+          ' in this tab only: print it or save it as a file before the tab is closed.'
       : on ? 'A record is being kept in this browser for ' + (student || 'this student') + '.'
            : 'No record is being kept. Type the student\'s name and choose Keep a record.';
     ui.start.hidden = on || launchedByLms;
@@ -341,8 +343,11 @@ var ZebRecord = (function () {
 
   function saveFile() {
     var link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([csv()], { type: 'text/csv' }));
-    link.download = 'grammar-record' + (student ? '-' + student.replace(/[^A-Za-z0-9]+/g, '-') : '') + '.csv';
+    // The byte-order mark tells a spreadsheet that the file is UTF-8, so that a
+    // name such as "José" opens as written; the file's name keeps its letters.
+    link.href = URL.createObjectURL(new Blob(['\ufeff' + csv()], { type: 'text/csv;charset=utf-8' }));
+    var named = student.replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-+|-+$/g, '');
+    link.download = 'grammar-record' + (named ? '-' + named : '') + '.csv';
     document.body.appendChild(link);
     link.click();
     document.body.removeChild(link);

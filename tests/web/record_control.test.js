@@ -36,15 +36,21 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   assert.deepEqual(rows[1].slice(0, 4), ['Anna Lee', 'NOUN', 'Page 3 - Exercise #2', '1 of 20 (5%)']);
   assert.ok(rows[1][4].includes('You got 1 correct.'), rows[1][4]);
 
-  // Saved as a file: a header, then one line for each exercise.
-  const saved = await page.evaluate(async () => {
-    let blob = null;
-    const make = URL.createObjectURL;
+  // Saved as a file: a header, then one line for each exercise, in UTF-8 that a
+  // spreadsheet knows as such (a byte-order mark first).
+  const file = await page.evaluate(async () => {
+    let blob = null, name = null;
+    const make = URL.createObjectURL, click = HTMLAnchorElement.prototype.click;
     URL.createObjectURL = (b) => { blob = b; return make.call(URL, b); };
+    HTMLAnchorElement.prototype.click = function () { name = this.download; };
     document.getElementById('record-save').click();
     URL.createObjectURL = make;
-    return blob ? blob.text() : '';
+    HTMLAnchorElement.prototype.click = click;
+    return { name, bytes: blob ? [...new Uint8Array(await blob.arrayBuffer()).slice(0, 3)] : [], text: blob ? await blob.text() : '' };
   });
+  assert.equal(file.name, 'grammar-record-Anna-Lee.csv');
+  assert.deepEqual(file.bytes, [0xef, 0xbb, 0xbf]);
+  const saved = file.text;
   const lines = saved.trimEnd().split('\r\n');
   assert.equal(lines.length, 3, saved);
   assert.equal(lines[0], 'date,student,program,exercise,right,total,grade,answers,counted,sentences');
@@ -99,6 +105,8 @@ test('storage that is refused gives a sentence, and the tutorial goes on', async
   await page.keyboard.press('Enter');
   const message = await page.$eval('#record-message', (e) => (e.hidden ? '' : e.textContent));
   assert.match(message, /would not keep the record/);
+  assert.equal(await page.$eval('#record-state', (e) => e.textContent),
+    'A record is being kept for Ben in this tab only: print it or save it as a file before the tab is closed.');
   await page.click('#record-close');
   await drillThenWordList(page);
   // The session still holds them, for printing or saving.
