@@ -31,6 +31,12 @@ var Module = (function () {
 
   function statusLine() { return document.getElementById('loading'); }
 
+  // Keys typed while the tutorial loads wait for it (as a PC keeps the keys typed
+  // while a program loads): the page takes them when it is set up.
+  var early = [];
+  function keepEarly(e) { early.push(e); }
+  document.addEventListener('keydown', keepEarly);
+
   function show(sentence) {
     var line = statusLine();
     if (!line) {
@@ -164,6 +170,12 @@ var Module = (function () {
   }
 
   return {
+    earlyKeys: function () {
+      document.removeEventListener('keydown', keepEarly);
+      var keys = early;
+      early = [];
+      return keys;
+    },
     instantiateWasm: function (imports, receive) {
       if (!hasWasm) {
         fail('wasm');

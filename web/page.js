@@ -370,6 +370,7 @@ var ZebPage = (function () {
     // A style of the reader's own (letter spacing, line height) changes the measure.
     if (window.ResizeObserver) new ResizeObserver(refit).observe(measurer);
     document.addEventListener('keydown', onKeyDown);
+    if (typeof Module === 'object' && Module.earlyKeys) Module.earlyKeys().forEach(onKeyDown);
     document.addEventListener('paste', onPaste);
     typist.addEventListener('compositionstart', onCompositionStart);
     typist.addEventListener('compositionend', onCompositionEnd);

@@ -210,6 +210,23 @@ for (const failure of FAILURES) {
   });
 }
 
+test('a key typed while the tutorial loads waits for it', async (t) => {
+  const site = await servedCopy(t, () => {});
+  const page = await browser.newPage();
+  // The module and its script are held back until the key has been typed.
+  const held = [];
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (/\/zeb\.[0-9a-f]{10}\.(js|wasm)$/.test(r.url()) ? held.push(r) : r.continue()));
+  await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => !document.getElementById('loading').hidden);
+  await page.keyboard.type('b');
+  assert.equal(await page.evaluate(() => typeof ZebPage), 'undefined');
+  await page.setRequestInterception(false);
+  held.forEach((r) => r.continue());
+  await waitForText(page, 'RETURN TO MAIN MENU');
+  await page.close();
+});
+
 test('the loader missing from the server: the page says so in place of the screen', async (t) => {
   let loader;
   const site = await servedCopy(t, (folder) => {
