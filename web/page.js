@@ -20,7 +20,7 @@ var ZebPage = (function () {
   var CONTROL = { h: 8, m: 13, '[': 27 };
 
   var screen, rows = [], cursor, banner, failureLine, printout, typist;
-  var controls, clearToggle, measurer;
+  var controls, clearToggle, sizeChoice, measurer;
   var programs = [];       // {path, name, title}, in the order of the site's table
   var current = -1;
   var OURS = { tutorial: true };  // the state of each history entry that the page makes
@@ -231,13 +231,21 @@ var ZebPage = (function () {
   // The page's own controls keep a strip below the screen, so that they never
   // cover a cell of it. A phone held sideways would get small text that way:
   // there the screen fills the width and the page scrolls to the cursor.
+  // The page's Text size makes the screen larger than the window (the browser's
+  // own zoom cannot: the screen always fits the window); the page then scrolls to
+  // the cursor.
   var SMALLEST = 12;  // px of text
   var tall = false;
+  var scale = 1;
   function fit() {
     var strip = controls ? controls.offsetHeight : 0;
     var width = Math.min(window.innerWidth, Math.max(window.innerHeight - strip, 0) * 4 / 3);
     tall = width / 80 / advance < SMALLEST && window.innerWidth > width;
     if (tall) width = window.innerWidth;
+    if (scale > 1) {
+      width *= scale;
+      tall = true;
+    }
     document.documentElement.classList.toggle('tall', tall);
     var height = width * 3 / 4;
     var font = width / 80 / advance;
@@ -274,6 +282,28 @@ var ZebPage = (function () {
     document.documentElement.classList.toggle('clear', clear);
     clearToggle.checked = clear;
     clearToggle.disabled = forced;
+  }
+  // The text size, kept in this browser as the colours are.
+  var SIZE = 'zeb.size';
+  function showSize() {
+    var kept = null;
+    try {
+      kept = window.localStorage.getItem(SIZE);
+    } catch (e) {
+      // storage refused: the screen fits the window
+    }
+    var option = sizeChoice.querySelector('option[value="' + kept + '"]');
+    sizeChoice.value = option ? kept : '1';
+    scale = +sizeChoice.value;
+  }
+  function onSizeChosen() {
+    try {
+      window.localStorage.setItem(SIZE, sizeChoice.value);
+    } catch (e) {
+      // not kept: the choice holds until the page is left
+    }
+    scale = +sizeChoice.value;
+    fit();
   }
   function onColoursChosen() {
     try {
@@ -350,18 +380,29 @@ var ZebPage = (function () {
     screen.appendChild(measurer);
     showColours();
     clearToggle.addEventListener('change', onColoursChosen);
+    sizeChoice = document.getElementById('text-size');
+    showSize();
+    sizeChoice.addEventListener('change', onSizeChosen);
     // Chosen with a pointer, the keys go back to the program, as before the click;
     // chosen from the keyboard, the focus stays on the control.
     var byPointer = false;
     controls.addEventListener('pointerdown', function () { byPointer = true; });
     controls.addEventListener('keydown', function () { byPointer = false; });
-    clearToggle.addEventListener('change', function () {
-      if (byPointer) typist.focus({ preventScroll: true });
+    [clearToggle, sizeChoice].forEach(function (control) {
+      control.addEventListener('change', function () {
+        if (byPointer) typist.focus({ preventScroll: true });
+      });
     });
     [moreContrast, forcedColours].forEach(function (query) {
       if (query && query.addEventListener) query.addEventListener('change', showColours);
     });
-    window.addEventListener('storage', function (e) { if (e.key === CHOICE) showColours(); });
+    window.addEventListener('storage', function (e) {
+      if (e.key === CHOICE) showColours();
+      if (e.key === SIZE) {
+        showSize();
+        fit();
+      }
+    });
     screen.appendChild(typist);  // at the cursor, so a magnifier follows it
     reader.setUp();
     blink.setUp();

@@ -263,8 +263,11 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'clear-colours');
   await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'text-size');
+  await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'record-open');
   await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
@@ -314,6 +317,35 @@ test('the cursor blinks by a timer, stops after a while, and stands still for re
   await page.keyboard.type('b');
   await waitForText(page, 'RETURN TO MAIN MENU');
   assert.deepEqual(await states(8), new Set(['visible']));
+  await page.close();
+});
+
+test('the page\'s Text size makes the letters larger than the window allows, kept, with the page scrolled to the cursor', async () => {
+  const page = await session.open('#NOUN', { width: 1280, height: 800 });
+  await page.evaluate(() => localStorage.removeItem('zeb.size'));
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  const seen = () => page.evaluate(() => {
+    const field = document.getElementById('typist').getBoundingClientRect();
+    return {
+      letters: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+      cursorShown: field.top >= -1 && field.bottom <= innerHeight + 1 && field.left >= -1 && field.right <= innerWidth + 1,
+    };
+  });
+  const fitted = await seen();
+  await page.select('#text-size', '2');
+  await page.click('#screen');  // the keys go back to the tutorial
+  await page.keyboard.type('a');
+  await waitForText(page, 'Type N for NEXT screen.');
+  await waitIdle(page);
+  const larger = await seen();
+  assert.ok(Math.abs(larger.letters - 2 * fitted.letters) < 0.5, JSON.stringify([fitted, larger]));
+  assert.equal(larger.cursorShown, true);
+  await page.reload();
+  await waitForText(page, MENU_PROMPT, 22);
+  assert.equal(await page.$eval('#text-size', (s) => s.value), '2');
+  assert.ok(Math.abs((await seen()).letters - larger.letters) < 0.5);
+  await page.evaluate(() => localStorage.removeItem('zeb.size'));
   await page.close();
 });
 
