@@ -237,12 +237,15 @@ var ZebPage = (function () {
   var SMALLEST = 12;  // px of text
   var tall = false;
   var scale = 1;
+  var upright = window.matchMedia ? window.matchMedia('(orientation: portrait) and (max-width: 700px) and (pointer: coarse)') : null;
   function fit() {
     var strip = controls ? controls.offsetHeight : 0;
     var width = Math.min(window.innerWidth, Math.max(window.innerHeight - strip, 0) * 4 / 3);
     tall = width / 80 / advance < SMALLEST && window.innerWidth > width;
     if (tall) width = window.innerWidth;
-    if (scale > 1) {
+    // A phone held upright is told to turn instead (its text size control would
+    // scroll out of sight).
+    if (scale > 1 && !(upright && upright.matches)) {
       width *= scale;
       tall = true;
     }
@@ -292,8 +295,8 @@ var ZebPage = (function () {
     } catch (e) {
       // storage refused: the screen fits the window
     }
-    var option = sizeChoice.querySelector('option[value="' + kept + '"]');
-    sizeChoice.value = option ? kept : '1';
+    var known = Array.prototype.some.call(sizeChoice.options, function (o) { return o.value === kept; });
+    sizeChoice.value = known ? kept : '1';
     scale = +sizeChoice.value;
   }
   function onSizeChosen() {
@@ -466,6 +469,34 @@ var ZebPage = (function () {
       c.element.remove();
       for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].removeAttribute('aria-hidden');
     }
+    // A described row stands as its words, as block letters do, while it reads as
+    // it did: a reader going through the page finds them there too, not only in
+    // the live region.
+    function dropDescription(row) {
+      var d = described[row];
+      if (!d) return;
+      if (d.element) {
+        d.element.remove();
+        if (!captionAt(row)) rows[row - 1].removeAttribute('aria-hidden');
+      }
+      delete described[row];
+    }
+    function showDescriptions() {
+      for (var key in described) {
+        var row = +key, d = described[row];
+        if (textOf(row).trim() !== d.text) {
+          dropDescription(row);
+          continue;
+        }
+        if (!d.element) {
+          d.element = document.createElement('div');
+          d.element.className = 'unseen';
+          d.element.textContent = d.words;
+        }
+        if (!d.element.parentNode) screen.insertBefore(d.element, rows[row - 1]);
+        rows[row - 1].setAttribute('aria-hidden', 'true');
+      }
+    }
 
     // The rows that differ from those last said, the screen taken as moved up `by`
     // rows since (a row come up from below is new unless blank).
@@ -553,10 +584,13 @@ var ZebPage = (function () {
       showAnswer: writeAnswer,
       // A row whose colours say what the student judges is said in words while it
       // reads as it did.
-      describe: function (row, text, words) { described[row] = { text: text, words: words }; },
+      describe: function (row, text, words) {
+        dropDescription(row);
+        described[row] = { text: text, words: words, element: null };
+      },
       beginScreen: function () {
         repainted = true;
-        described = {};  // a new screen describes its own rows
+        for (var row in described) dropDescription(+row);  // a new screen describes its own rows
       },
 
       // Called whenever the program starts to wait: says what changed, once. While
@@ -574,6 +608,7 @@ var ZebPage = (function () {
           screen.insertBefore(c.element, rows[c.top - 1]);
           for (var r = c.top; r <= c.bottom; ++r) rows[r - 1].setAttribute('aria-hidden', 'true');
         });
+        showDescriptions();
         var changed = changedRows(0);
         // A screen that scrolled up (the rows moved, one more written at the
         // bottom) is said as its new rows, not as a new screen.
@@ -594,7 +629,6 @@ var ZebPage = (function () {
               if (!whole && changed.indexOf(row) < 0) continue;
               var c = captionAt(row);
               var d = described[row];
-              if (d && textOf(row).trim() !== d.text) d = described[row] = undefined;
               var words = c ? (told.indexOf(c) < 0 ? c.words : '') : d ? d.words : wordsOf(textOf(row));
               if (c) told.push(c);
               if (!words) continue;
@@ -690,6 +724,7 @@ var ZebPage = (function () {
     // The running program shows in the address bar, so that Back and bookmarks work.
     started: function (index, newEntry) {
       current = index;
+      reader.typing('');  // an answer cut off ends with its program
       var address = '#' + programs[index].name;
       if (location.hash !== address) {
         if (newEntry) history.pushState(OURS, '', address);
@@ -829,6 +864,7 @@ var ZebPage = (function () {
 
     // The last screen stays, dimmed, under one line; any key starts the main menu.
     waitRestart: function (failure) {
+      reader.typing('');  // an answer cut off ends with its program
       reader.settle();
       keys.length = 0;
       pasteRest = '';

@@ -258,7 +258,7 @@ var ZebRecord = (function () {
     ui.state.textContent = launchedByLms
       ? 'Your learning system keeps this record' + (student ? ' for ' + student : '') + '.'
       : on && storageFailed ? 'A record is being kept for ' + (student || 'this student') +
-          ' in this tab only: print it or save it as a file before the tab is closed.'
+          ' in this page only, until it is closed or reloaded: print it or save it as a file to keep it.'
       : on ? 'A record is being kept in this browser for ' + (student || 'this student') + '.'
            : 'No record is being kept. Type the student\'s name and choose Keep a record.';
     ui.start.hidden = on || launchedByLms;

@@ -93,8 +93,15 @@ test('the reader hears which words of a page\'s examples and of a drill\'s phras
   assert.ok(heard.includes('How? walked slowly (in green: "slowly")'), heard.join('\n'));
   assert.ok(await isDrill(), dump(await cells(page)));
   assert.ok((await said(page)).includes('1. quietly prayed. The green word is "quietly".'), (await said(page)).join('\n'));
+  // Read through the page (not only in the live region, which empties), the phrase
+  // stands as its words, in place of its row.
+  const standing = () => page.evaluate(() => [...document.querySelectorAll('#screen > .unseen')].map((e) => ({
+    words: e.textContent, rowHidden: e.nextElementSibling.getAttribute('aria-hidden') === 'true' })));
+  assert.deepEqual((await standing()).filter((s) => s.words.startsWith('1. ')),
+    [{ words: '1. quietly prayed. The green word is "quietly".', rowHidden: true }]);
   await press('+');
   assert.deepEqual(await said(page), ['1. quietly prayed Correct!', '2. very cold night. The green word is "very".']);
+  assert.deepEqual((await standing()).map((s) => s.words).filter((w) => /^\d+\. /.test(w)), ['2. very cold night. The green word is "very".']);
   await page.close();
 });
 
@@ -190,6 +197,12 @@ test('the field holds the answer as the program has it, whatever keys made it, a
   await waitIdle(page);
   assert.match(await rowText(page, 17), /Galileees\s*$/);
   assert.equal(await fieldText(page), 'Galileees');
+  // An answer cut off by another program's start does not stay in the field.
+  await page.evaluate(() => { location.hash = '#ZEB'; });
+  await waitForProgram(page, 'ZEB');
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  assert.equal(await fieldText(page), '');
   await page.close();
 });
 
@@ -341,6 +354,10 @@ test('the page\'s Text size makes the letters larger than the window allows, kep
   const larger = await seen();
   assert.ok(Math.abs(larger.letters - 2 * fitted.letters) < 0.5, JSON.stringify([fitted, larger]));
   assert.equal(larger.cursorShown, true);
+  // The page scrolls as far as the screen goes, and no further.
+  const across = await page.evaluate(() => ({ page: Math.max(document.documentElement.scrollWidth, document.body.scrollWidth),
+    screen: document.getElementById('screen').getBoundingClientRect().width }));
+  assert.ok(across.page <= Math.ceil(across.screen) + 1, JSON.stringify(across));
   await page.reload();
   await waitForText(page, MENU_PROMPT, 22);
   assert.equal(await page.$eval('#text-size', (s) => s.value), '2');

@@ -106,7 +106,7 @@ test('storage that is refused gives a sentence, and the tutorial goes on', async
   const message = await page.$eval('#record-message', (e) => (e.hidden ? '' : e.textContent));
   assert.match(message, /would not keep the record/);
   assert.equal(await page.$eval('#record-state', (e) => e.textContent),
-    'A record is being kept for Ben in this tab only: print it or save it as a file before the tab is closed.');
+    'A record is being kept for Ben in this page only, until it is closed or reloaded: print it or save it as a file to keep it.');
   await page.click('#record-close');
   await drillThenWordList(page);
   // The session still holds them, for printing or saving.
