@@ -14,15 +14,6 @@ namespace {
 using Named = std::vector<const PageStep*>;
 
 // Blanks in a row become one, as a reader says them.
-std::string spoken(const std::string& text) {
-    std::string words;
-    for (char c : text) {
-        if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
-        words += c;
-    }
-    return trimmed(words);
-}
-
 void describe_named_colours(Console& con, const Named& named) {
     const VideoMemory& video = con.video();
     for (int row = 1; row <= kRows; ++row) {

@@ -1,9 +1,12 @@
 #include "lessons/shell.hpp"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "lessons/exercise_result.hpp"
 #include "lessons/exercise_screens.hpp"
+#include "lessons/text.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -21,10 +24,37 @@ std::string entry_row(const TableLook& look, const ContentsEntry& e, char letter
     return std::string(23, ' ') + letter + std::string(4, ' ') + std::string(e.text);
 }
 
+}  // namespace
+
+void describe_prompt_beside(Console& con, const ContinuePrompt& prompt) {
+    const VideoMemory& video = con.video();
+    std::map<int, std::string> words;  // each row of a piece, without it
+    std::string whole;
+    bool beside = false;
+    for (const PlacedText& piece : prompt.pieces) {
+        if (piece.text.empty()) continue;
+        whole += (whole.empty() ? "" : " ") + spoken(piece.text);
+        const std::string row = video.row_text(piece.row);
+        const std::size_t from = static_cast<std::size_t>(piece.column - 1);
+        const std::size_t to = std::min(row.size(), from + piece.text.size());
+        words[piece.row] = spoken(row.substr(0, from) + " " + row.substr(to));
+        beside = beside || !words[piece.row].empty();
+    }
+    if (!beside) return;
+    int last = kRows;
+    while (last > 1 && spoken(video.row_text(last)).empty()) --last;
+    if (!words.contains(last)) words[last] = spoken(video.row_text(last));
+    words[last] += (words[last].empty() ? "" : " ") + whole;
+    for (const auto& [row, said] : words) con.describe_row(row, trimmed(video.row_text(row)), said);
+}
+
+namespace {
+
 int show_prompt(Console& con, const ContinuePrompt& prompt) {
     con.set_text_color(GREEN);
     for (const PlacedText& piece : prompt.pieces)
         if (!piece.text.empty()) write_placed(con, piece);
+    describe_prompt_beside(con, prompt);
     return await_key(con, prompt.keys);
 }
 

@@ -106,6 +106,11 @@ struct LessonContents {
     std::string_view failure_label;          // names the main menu when its start fails
 };
 
+// A prompt written in pieces beside other text (a summary's two lists) would be
+// read row by row in pieces among that text: where the screen is read aloud, its
+// rows are said without the prompt, and the prompt whole after the screen's last row.
+void describe_prompt_beside(Console& con, const ContinuePrompt& prompt);
+
 // Paints the table of contents and returns the letter chosen, as typed.
 int show_contents(Console& con, const LessonContents& lesson);
 

@@ -10,10 +10,12 @@
 
 #include "lessons/adjective/entries.hpp"
 #include "lessons/conjunction/entries.hpp"
+#include "lessons/exercise_screens.hpp"
 #include "lessons/interjection/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/preposition/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/text.hpp"
 #include "lessons/verb/entries.hpp"
 #include "screen/helpers.hpp"
 #include "tests/support/fake_platform.hpp"
@@ -421,6 +423,37 @@ TEST(Lesson, FootnotesEntryOfTheConjunctionAndInterjectionLessons) {
         sys.keyboard.type(letter);
         EXPECT_THROW(run_lesson(sys.con, *lesson), test::ScriptExhausted);
         EXPECT_TRUE(test::find_text(sys.screen(), "The following is a list of footnotes."));
+    }
+}
+
+// A summary's prompt stands beside its two lists: read aloud, the rows go without it
+// and it comes whole after the last row; lists that end above it leave it its own rows.
+TEST(Lesson, ASummarysPromptBesideItsListsIsSaidWholeAfterThem) {
+    const std::string prompt = "When you are ready, type N for NEXT page or I for INDEX.";
+    struct Case {
+        int lists_end;                                // the last row of the two lists, from row 6
+        std::vector<std::pair<int, std::string>> said;  // each row described, and its words
+    };
+    const std::vector<Case> cases = {
+        {25, {{17, "12. w12 12. y12"}, {19, "14. w14 14. y14"}, {21, "16. w16 16. y16"},
+              {25, "20. w20 20. y20 " + prompt}}},
+        {19, {{17, "12. w12 12. y12"}, {19, "14. w14 14. y14"}, {21, prompt}}},
+        {15, {}},  // the prompt stands below the lists: it is read last as it is
+    };
+    for (const Case& c : cases) {
+        FakeSystem sys;
+        for (int row = 6; row <= c.lists_end; ++row) {
+            const std::string n = std::to_string(row - 5);
+            sys.con.go_to(5, row);
+            sys.con.write_text(n + ". w" + n);
+            sys.con.go_to(35, row);
+            sys.con.write_text(n + ". y" + n);
+        }
+        for (const PlacedText& piece : kSummaryPrompt.pieces) write_placed(sys.con, piece);
+        describe_prompt_beside(sys.con, kSummaryPrompt);
+        std::vector<test::Description> expected;
+        for (const auto& [row, words] : c.said) expected.push_back({row, trimmed(sys.screen().row_text(row)), words});
+        EXPECT_EQ(sys.display.descriptions, expected) << "lists to row " << c.lists_end;
     }
 }
 

@@ -11,4 +11,14 @@ inline std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+// `text` as it is read aloud: one blank between words, none at the ends.
+inline std::string spoken(std::string_view text) {
+    std::string words;
+    for (char c : text) {
+        if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+        words += c;
+    }
+    return trimmed(words);
+}
+
 }  // namespace zeb

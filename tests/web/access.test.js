@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   tutorialSession, cells, text, cursor, said, fieldText, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
-  openWordList, paste, rowText,
+  openWordList, paste, rowText, drillThenWordList,
 } from './harness.js';
 
 let session;
@@ -203,6 +203,16 @@ test('the field holds the answer as the program has it, whatever keys made it, a
   await waitForText(page, MENU_PROMPT, 23);
   await waitIdle(page);
   assert.equal(await fieldText(page), '');
+  await page.close();
+});
+
+test('a summary\'s prompt beside its two lists is said whole, after them', async () => {
+  const page = await session.open('#NOUN');
+  await drillThenWordList(page);
+  const words = await said(page);
+  assert.equal(words.at(-1), '20. land 20. word20 When you are ready, type N for NEXT page or I for INDEX.');
+  assert.deepEqual(words.filter((w) => /ready|NEXT|INDEX/.test(w)).length, 1, words.join('\n'));
+  assert.ok(words.includes('12. diseases 12. word12'), words.join('\n'));
   await page.close();
 });
 
