@@ -271,15 +271,24 @@ var ZebPage = (function () {
   var moreContrast = window.matchMedia ? window.matchMedia('(prefers-contrast: more)') : null;
   // A high-contrast mode of the system always gets them (see the style sheet).
   var forcedColours = window.matchMedia ? window.matchMedia('(forced-colors: active)') : null;
-  function choice() {
+  // A choice the browser keeps for the page; with storage refused (a private
+  // window, a file) none is kept, and a choice holds until the page is left.
+  function kept(key) {
     try {
-      return window.localStorage.getItem(CHOICE);
+      return window.localStorage.getItem(key);
     } catch (e) {
-      return null;  // storage refused (a private window, a file): the system decides
+      return null;
+    }
+  }
+  function keep(key, value) {
+    try {
+      window.localStorage.setItem(key, value);
+    } catch (e) {
+      // not kept
     }
   }
   function showColours() {
-    var chosen = choice();
+    var chosen = kept(CHOICE);  // none: the system decides
     var forced = !!(forcedColours && forcedColours.matches);
     var clear = forced || chosen === 'clear' || (chosen !== 'pc' && !!(moreContrast && moreContrast.matches));
     document.documentElement.classList.toggle('clear', clear);
@@ -289,31 +298,18 @@ var ZebPage = (function () {
   // The text size, kept in this browser as the colours are.
   var SIZE = 'zeb.size';
   function showSize() {
-    var kept = null;
-    try {
-      kept = window.localStorage.getItem(SIZE);
-    } catch (e) {
-      // storage refused: the screen fits the window
-    }
-    var known = Array.prototype.some.call(sizeChoice.options, function (o) { return o.value === kept; });
-    sizeChoice.value = known ? kept : '1';
+    var chosen = kept(SIZE);  // none: the screen fits the window
+    var known = Array.prototype.some.call(sizeChoice.options, function (o) { return o.value === chosen; });
+    sizeChoice.value = known ? chosen : '1';
     scale = +sizeChoice.value;
   }
   function onSizeChosen() {
-    try {
-      window.localStorage.setItem(SIZE, sizeChoice.value);
-    } catch (e) {
-      // not kept: the choice holds until the page is left
-    }
+    keep(SIZE, sizeChoice.value);
     scale = +sizeChoice.value;
     fit();
   }
   function onColoursChosen() {
-    try {
-      window.localStorage.setItem(CHOICE, clearToggle.checked ? 'clear' : 'pc');
-    } catch (e) {
-      // not kept: the choice holds until the page is left
-    }
+    keep(CHOICE, clearToggle.checked ? 'clear' : 'pc');
     document.documentElement.classList.toggle('clear', clearToggle.checked);
   }
 
