@@ -1,5 +1,6 @@
 #include "lessons/exercise_result.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "lessons/text.hpp"
@@ -34,7 +35,7 @@ std::string grade_text(const GradeLines& grade, int score) {
 }
 
 ExerciseResult listed_result(std::span<const std::string> answers, std::span<const MatchEntry> matching,
-                             const GradeLines& grade) {
+                             std::string grade) {
     std::vector<MatchEntry> uses(matching.begin(), matching.end());
     for (MatchEntry& entry : uses) entry.used = 0;
     std::vector<RecordedAnswer> recorded;
@@ -42,21 +43,47 @@ ExerciseResult listed_result(std::span<const std::string> answers, std::span<con
     for (const std::string& answer : answers) {
         const int before = score;
         score_answer(answer, uses, score);
-        recorded.push_back({.text = answer, .counted = score > before});
+        RecordedAnswer kept{.text = answer, .counted = score > before};
+        if (kept.counted)
+            for (const MatchEntry& entry : uses)
+                if (answer_matches(answer, entry.word, CaseRule::Ignored)) {
+                    kept.item = kept.expected = std::string(entry.word);
+                    break;
+                }
+        recorded.push_back(std::move(kept));
     }
-    return scored(std::move(recorded), grade_text(grade, score));
+    ExerciseResult result = scored(std::move(recorded), std::move(grade));
+    for (const MatchEntry& entry : uses)
+        for (int left = entry.allowed - std::min(entry.used, entry.allowed); left > 0; --left)
+            result.not_found.emplace_back(entry.word);
+    return result;
+}
+
+ExerciseResult listed_result(std::span<const std::string> answers, std::span<const MatchEntry> matching,
+                             const GradeLines& grade) {
+    ExerciseResult result = listed_result(answers, matching, std::string());
+    result.grade = grade_text(grade, result.right);
+    return result;
 }
 
 ExerciseResult keyed_result(std::span<const std::string> answers, std::span<const std::string_view> key,
-                            CaseRule rule, const GradeLines& grade) {
+                            std::span<const std::string> items, CaseRule rule, std::string grade) {
     std::vector<RecordedAnswer> recorded;
-    int score = 0;
     for (std::size_t k = 0; k < answers.size(); ++k) {
         const bool counted = k < key.size() && answer_matches(answers[k], key[k], rule);
-        score += counted ? 1 : 0;
-        recorded.push_back({.text = answers[k], .counted = counted});
+        recorded.push_back({.text = answers[k],
+                            .counted = counted,
+                            .item = k < items.size() ? items[k] : std::string(),
+                            .expected = k < key.size() ? std::string(key[k]) : std::string()});
     }
-    return scored(std::move(recorded), grade_text(grade, score));
+    return scored(std::move(recorded), std::move(grade));
+}
+
+ExerciseResult keyed_result(std::span<const std::string> answers, std::span<const std::string_view> key,
+                            std::span<const std::string> items, CaseRule rule, const GradeLines& grade) {
+    ExerciseResult result = keyed_result(answers, key, items, rule, std::string());
+    result.grade = grade_text(grade, result.right);
+    return result;
 }
 
 ExerciseResult rewritten_result(std::span<const std::string> sentences) {

@@ -22,12 +22,17 @@ std::string grade_text(const GradeLines& grade, int score);
 // A message written with its indent, as it is kept.
 std::string grade_text(std::string_view shown);
 
-// The student lists words in any order; each answer counts as score_answer counts it.
+// The student lists words in any order; each answer counts as score_answer counts it
+// and names the word it found; the words that none found are kept as not found.
+ExerciseResult listed_result(std::span<const std::string> answers, std::span<const MatchEntry> matching,
+                             std::string grade);
 ExerciseResult listed_result(std::span<const std::string> answers, std::span<const MatchEntry> matching,
                              const GradeLines& grade);
-// Answer k is compared with key k.
+// Answer k is compared with key k, and answers item k.
 ExerciseResult keyed_result(std::span<const std::string> answers, std::span<const std::string_view> key,
-                            CaseRule rule, const GradeLines& grade);
+                            std::span<const std::string> items, CaseRule rule, std::string grade);
+ExerciseResult keyed_result(std::span<const std::string> answers, std::span<const std::string_view> key,
+                            std::span<const std::string> items, CaseRule rule, const GradeLines& grade);
 // The sentences of a rewriting exercise, which is not scored.
 ExerciseResult rewritten_result(std::span<const std::string> sentences);
 

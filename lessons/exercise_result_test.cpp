@@ -36,6 +36,19 @@ std::vector<RecordedAnswer> answered(const std::vector<std::string>& texts, std:
     return answers;
 }
 
+// The answers as typed and marked, without the items they answered.
+std::vector<RecordedAnswer> marks(std::vector<RecordedAnswer> answers) {
+    for (RecordedAnswer& a : answers) a.item = a.expected = "";
+    return answers;
+}
+
+// Each answer's item and what was right there, "item=expected".
+std::vector<std::string> items_of(const std::vector<RecordedAnswer>& answers) {
+    std::vector<std::string> items;
+    for (const RecordedAnswer& a : answers) items.push_back(a.item + "=" + a.expected);
+    return items;
+}
+
 // The keys that lead through a sentence pick's directions to its first answer.
 void pass_directions(test::ScriptedKeyboard& kb, const SentencePick& pick) {
     if (pick.lead_in) kb.type("N");
@@ -62,7 +75,11 @@ TEST(ExerciseResult, TheDrillHandsEachKeyWithItsMarkAndTheGradeShown) {
     EXPECT_EQ(r.total, 10);
     EXPECT_EQ(r.grade, "That's not too bad.");
     EXPECT_TRUE(test::find_text(sys.screen(), "     That's not too bad."));
-    EXPECT_EQ(r.answers, answered({"+", "+", "-", "+", "-", "-", "+", "-", "+", "-"}, "YYYYYYYNNN"));
+    EXPECT_EQ(marks(r.answers), answered({"+", "+", "-", "+", "-", "-", "+", "-", "+", "-"}, "YYYYYYYNNN"));
+    EXPECT_EQ(items_of(r.answers), (std::vector<std::string>{"dog=+", "tree=+", "silly=-", "Jesus=+", "funny=-",
+                                                              "invite=-", "car=+", "horse=+", "quickly=-", "gold=+"}));
+    EXPECT_TRUE(r.not_found.empty());
+    EXPECT_EQ(r.round, 0);
     EXPECT_TRUE(r.sentences.empty());
 }
 
@@ -84,7 +101,11 @@ TEST(ExerciseResult, AWordListCountsAnAnswerOnlyWhileItsWordIsNotUsedUp) {
     EXPECT_EQ(r.right, 18);
     EXPECT_EQ(r.total, 20);
     EXPECT_EQ(r.grade, "Very good work!  You got 18 correct and only missed 2.");
-    EXPECT_EQ(r.answers, answered(typed, "YYYYNYYYYYYYYYYYYYYN"));
+    EXPECT_EQ(marks(r.answers), answered(typed, "YYYYNYYYYYYYYYYYYYYN"));
+    // A word found is named as the paragraph spells it; the words that no answer found are kept.
+    EXPECT_EQ(r.answers[1].item, "Jesus");
+    EXPECT_EQ(r.answers[4].item, "");
+    EXPECT_EQ(r.not_found, (std::vector<std::string>{"disciples", "land"}));
 }
 
 TEST(ExerciseResult, SentencePicksAndTheirExtrasHandTheirAnswers) {
@@ -110,7 +131,10 @@ TEST(ExerciseResult, SentencePicksAndTheirExtrasHandTheirAnswers) {
         EXPECT_EQ(r.right, 14);
         EXPECT_EQ(r.total, 20);
         EXPECT_EQ(r.grade, "You did well.  You got 14 correct.");
-        EXPECT_EQ(r.answers, answered(typed, "NNNNNNYYYYYYYYYYYYYY"));
+        EXPECT_EQ(marks(r.answers), answered(typed, "NNNNNNYYYYYYYYYYYYYY"));
+        EXPECT_EQ(r.answers[0].item, "1");
+        EXPECT_EQ(r.answers[0].expected, c.pick.items[0].answer);
+        EXPECT_EQ(r.answers[19].item, "20");
     }
 }
 
@@ -151,7 +175,8 @@ TEST(ExerciseResult, ReviewExercisesByListAndByKey) {
         // The typed God of answer 18 is the sixth.
         std::string counted(25, 'Y');
         counted[17] = 'N';
-        EXPECT_EQ(results[0].answers, answered(typed, counted));
+        EXPECT_EQ(marks(results[0].answers), answered(typed, counted));
+        EXPECT_EQ(results[0].not_found, std::vector<std::string>{"time"});
     }
     // Review B, run alone and straight after page 14: named after its own entry both
     // times, with the two rows of its lowest rung joined.
@@ -173,7 +198,9 @@ TEST(ExerciseResult, ReviewExercisesByListAndByKey) {
         EXPECT_EQ(r.total, 20);
         EXPECT_EQ(r.grade, "You got 3 correct.  However, you missed 17. "
                            "You should go back to page nine and study pronouns again.");
-        EXPECT_EQ(r.answers, answered(typed, "YYYNNNNNNNNNNNNNNNNN"));
+        EXPECT_EQ(marks(r.answers), answered(typed, "YYYNNNNNNNNNNNNNNNNN"));
+        EXPECT_EQ(r.answers[3].item, "4. " + std::string(pronoun::kReviewB.numbered[3].word));
+        EXPECT_EQ(r.answers[3].expected, "pronoun");
         // Back at the table, nothing more is handed.
         EXPECT_TRUE(test::find_text(sys.screen(), "Table of Contents"));
     }

@@ -1,10 +1,12 @@
 #include "lessons/marking_drill.hpp"
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
+#include "lessons/practice.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -72,9 +74,9 @@ std::string_view grade_message(const MarkingDrill& drill, int right_count) {
     return drill.study_again;
 }
 
-}  // namespace
-
-void run_marking_drill(Console& con, const MarkingDrill& drill) {
+// The heading and the two instruction rows, on a screen painted anew.
+void show_heading(Console& con, const MarkingDrill& drill) {
+    con.set_text_background(BLUE);
     fill_screen(con);
     con.go_to(1, 2);
     con.set_text_color(MAGENTA);
@@ -84,21 +86,23 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
     con.put_text("\n");
     put_key_name(con, in.before_minus, "- ", in.after_minus);
     con.put_text("\n\n");
+}
 
-    int right_count = 0;
-    int wrong_count = 0;
-    int number = 0;
+// Asks the items numbered `numbers` (from 1), each marked as soon as it is judged.
+std::vector<RecordedAnswer> ask_items(Console& con, const MarkingDrill& drill, std::span<const int> numbers) {
     std::vector<RecordedAnswer> answers;
-    for (const DrillItem& item : drill.items) {
-        show_item(con, ++number, item, drill.feedback_column);
+    for (int number : numbers) {
+        const DrillItem& item = drill.items[static_cast<std::size_t>(number - 1)];
+        show_item(con, number, item, drill.feedback_column);
         const int key = await_key(con, "+-");
-        answers.push_back({.text = std::string(1, static_cast<char>(key)), .counted = key == item.expected});
+        answers.push_back({.text = std::string(1, static_cast<char>(key)),
+                           .counted = key == item.expected,
+                           .item = std::string(item.word),
+                           .expected = std::string(1, item.expected)});
         if (key == item.expected) {
-            ++right_count;
             con.set_text_color(WHITE);
             put_feedback(con, item.praise, drill.feedback_column);
         } else {
-            ++wrong_count;
             con.set_text_color(BLACK);
             put_feedback(con, item.reason, drill.feedback_column);
             con.set_text_color(RED);
@@ -108,6 +112,49 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
         }
         con.put_text("\n");
     }
+    return answers;
+}
+
+// The numbers of the items that `answers` (to `numbers`) missed.
+std::vector<int> missed_of(std::span<const int> numbers, std::span<const RecordedAnswer> answers) {
+    std::vector<int> missed;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        if (!answers[i].counted) missed.push_back(numbers[i]);
+    return missed;
+}
+
+int count_right(std::span<const RecordedAnswer> answers) {
+    int right = 0;
+    for (const RecordedAnswer& a : answers) right += a.counted ? 1 : 0;
+    return right;
+}
+
+// A round on the items still missed: the drill's screen with those items alone,
+// marked as in the drill, and the round's line where the grade stood.
+int run_round(Console& con, const MarkingDrill& drill, std::vector<int>& missed, int round, bool n_offered) {
+    show_heading(con, drill);
+    std::vector<RecordedAnswer> answers = ask_items(con, drill, missed);
+    const int right = count_right(answers);
+    const std::string line = round_line(right, static_cast<int>(answers.size()));
+    con.put_text("\n\n");
+    con.set_text_color(LIGHTBLUE);
+    con.write_text("     " + line);
+    con.put_text("\n\n");
+    missed = missed_of(missed, answers);
+    con.record({.right = right, .total = static_cast<int>(answers.size()), .grade = line,
+                .answers = std::move(answers), .round = round});
+    return await_round_prompt_below(con, !missed.empty(), n_offered);
+}
+
+}  // namespace
+
+void run_marking_drill(Console& con, const MarkingDrill& drill) {
+    show_heading(con, drill);
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < drill.items.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+    std::vector<RecordedAnswer> answers = ask_items(con, drill, numbers);
+    const int right_count = count_right(answers);
+    const int wrong_count = static_cast<int>(answers.size()) - right_count;
 
     con.put_text("\n\n");
     con.set_text_color(LIGHTBLUE);
@@ -117,8 +164,13 @@ void run_marking_drill(Console& con, const MarkingDrill& drill) {
     con.put_text("     Your number correct is %d.  ", right_count);
     con.put_text("Your number wrong is %d.", wrong_count);
     con.put_text("\n\n");
-    con.record({.right = right_count, .total = number,
+    std::vector<int> missed = missed_of(numbers, answers);
+    con.record({.right = right_count, .total = static_cast<int>(answers.size()),
                 .grade = grade_text(grade_message(drill, right_count)), .answers = std::move(answers)});
+    con.offer_practice({.missed = wrong_count, .asked = static_cast<int>(numbers.size()), .kind = "words",
+                        .round = [&drill, missed](Console& c, int round, bool n_offered) mutable {
+                            return run_round(c, drill, missed, round, n_offered);
+                        }});
 }
 
 }  // namespace zeb

@@ -1,9 +1,11 @@
 #include "lessons/paragraph_exercise.hpp"
 
+#include <span>
 #include <string>
 
 #include "lessons/exercise_result.hpp"
 #include "lessons/matching.hpp"
+#include "lessons/practice.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -14,6 +16,76 @@ std::vector<std::string_view> ParagraphExercise::answers() const {
     for (const NumberedAnswer& n : numbered) keys.push_back(n.answer);
     return keys;
 }
+
+namespace {
+
+// Writes number `n` at the place of slot `slot` (from 1) of the columns.
+void write_slot_number(Console& con, std::span<const NumberedColumn> columns, int slot, int n) {
+    for (const NumberedColumn& c : columns) {
+        if (slot < c.first || slot > c.last) continue;
+        con.go_to(c.column, c.row + (slot - c.first));
+        con.write_text(numbered(n, c.number_width, ""));
+        return;
+    }
+}
+
+// The record's name for numbered word k: "4. him".
+std::string numbered_item(const ParagraphExercise& exercise, int k) {
+    return std::to_string(k) + ". " + std::string(exercise.numbered[static_cast<std::size_t>(k - 1)].word);
+}
+
+// A round on what is still missed: the paragraph again, with a slot for each word
+// not yet found (a list) or for each numbered word still wrong, then the round's summary.
+int run_round(Console& con, const ParagraphExercise& exercise, std::vector<int>& missed,
+              std::vector<std::string_view>& not_found, int round, bool n_offered) {
+    show_paragraph_screen(con, exercise.page);
+    const bool listed = !exercise.listed.empty();
+    const int count = static_cast<int>(listed ? not_found.size() : missed.size());
+    con.set_text_color(YELLOW);
+    con.set_text_background(BLUE);
+    std::vector<std::string> answers;
+    for (int slot = 1; slot <= count; ++slot)
+        answers.push_back(read_answer(con, kSlotLength, [&] {
+            write_slot_number(con, exercise.prompts, slot, listed ? slot : missed[static_cast<std::size_t>(slot - 1)]);
+        }));
+
+    ExerciseResult result;
+    std::vector<RoundItem> shown;
+    if (listed) {
+        result = listed_result(answers, matching_list(not_found), std::string());
+        std::vector<std::string_view> still;
+        for (const std::string& word : result.not_found)
+            for (std::string_view w : not_found)
+                if (w == word) { still.push_back(w); break; }
+        for (int i = 0; i < count; ++i)
+            shown.push_back({.number = i + 1, .right = not_found[static_cast<std::size_t>(i)],
+                             .typed = answers[static_cast<std::size_t>(i)],
+                             .counted = result.answers[static_cast<std::size_t>(i)].counted});
+        not_found = std::move(still);
+    } else {
+        std::vector<std::string_view> key;
+        std::vector<std::string> items;
+        for (int k : missed) {
+            key.push_back(exercise.numbered[static_cast<std::size_t>(k - 1)].answer);
+            items.push_back(numbered_item(exercise, k));
+        }
+        result = keyed_result(answers, key, items, CaseRule::Ignored, std::string());
+        std::vector<int> still;
+        for (int i = 0; i < count; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            shown.push_back({.number = missed[at], .right = key[at], .typed = answers[at],
+                             .counted = result.answers[at].counted});
+            if (!result.answers[at].counted) still.push_back(missed[at]);
+        }
+        missed = std::move(still);
+    }
+    result.grade = round_line(result.right, result.total);
+    result.round = round;
+    con.record(std::move(result));
+    return show_round_summary(con, round, shown, n_offered);
+}
+
+}  // namespace
 
 void run_paragraph_exercise(Console& con, const ParagraphExercise& exercise) {
     if (exercise.instructions) show_instruction_screen(con, *exercise.instructions);
@@ -34,12 +106,29 @@ void run_paragraph_exercise(Console& con, const ParagraphExercise& exercise) {
     write_grade(con, exercise.grade, score);
     await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, correct, slots);
-    con.record(exercise.listed.empty() ? keyed_result(slots, correct, CaseRule::Ignored, exercise.grade)
-                                       : listed_result(slots, words, exercise.grade));
+    std::vector<std::string> items;
+    for (int k = 1; k <= static_cast<int>(exercise.numbered.size()); ++k) items.push_back(numbered_item(exercise, k));
+    ExerciseResult result = exercise.listed.empty()
+                                ? keyed_result(slots, correct, items, CaseRule::Ignored, exercise.grade)
+                                : listed_result(slots, words, exercise.grade);
+    std::vector<int> missed;
+    for (std::size_t i = 0; i < result.answers.size() && exercise.listed.empty(); ++i)
+        if (!result.answers[i].counted) missed.push_back(static_cast<int>(i) + 1);
+    std::vector<std::string_view> not_found;
+    for (const std::string& word : result.not_found)
+        for (std::string_view w : exercise.listed)
+            if (equal_ignoring_case(w, word)) { not_found.push_back(w); break; }
+    const int asked = result.total;
+    const int missed_count = result.total - result.right;
+    con.record(std::move(result));
     if (exercise.i_prompt) {
         write_prompt(con, *exercise.i_prompt);
         await_key(con, "I");
     }
+    con.offer_practice({.missed = missed_count, .asked = asked, .kind = "words",
+                        .round = [&exercise, missed, not_found](Console& c, int round, bool n_offered) mutable {
+                            return run_round(c, exercise, missed, not_found, round, n_offered);
+                        }});
     con.flush_input();
 }
 

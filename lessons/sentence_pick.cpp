@@ -7,6 +7,7 @@
 
 #include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
+#include "lessons/practice.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
@@ -15,8 +16,6 @@ namespace {
 constexpr int kOfferColumn = 15;
 constexpr std::size_t kOfferWidth = 52;
 constexpr std::size_t kOfferMargin = 10;
-
-using Answers = std::array<std::string, std::tuple_size_v<SentencePickItems>>;
 
 void put_pieces(Console& con, std::span<const TextPiece> pieces) {
     for (const TextPiece& piece : pieces) {
@@ -69,13 +68,16 @@ void leave_directions(Console& con, const SentencePick& pick) {
     }
 }
 
-void show_sentences(Console& con, const SentencePick& pick) {
+// The sentences numbered `numbers` (from 1), one a row from kFirstItemRow, each with
+// its empty answer field.
+void show_sentences(Console& con, const SentencePick& pick, std::span<const int> numbers) {
     con.set_text_background(BLUE);
     con.set_text_color(YELLOW);
     fill_screen(con);
     con.go_to(1, kFirstItemRow);
     const int count = static_cast<int>(pick.items.size());
-    for (int k = 1; k <= count; ++k) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const int k = numbers[i];
         con.put_text("%s.  ", right_aligned(k, 2));
         if (k == count && !pick.last_item_pieces.empty()) {
             put_pieces(con, pick.last_item_pieces);
@@ -83,24 +85,33 @@ void show_sentences(Console& con, const SentencePick& pick) {
         } else {
             con.write_text(pick.items[k - 1].sentence);
         }
-        if (k < count) con.put_text("\n");
+        if (i + 1 < numbers.size()) con.put_text("\n");
     }
 
     con.set_text_background(BLACK);
     con.set_text_color(WHITE);
     const std::string field(pick.field_width, ' ');
-    for (int k = 1; k <= count; ++k) {
-        con.go_to(kFieldColumn, kFirstItemRow + k - 1);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        con.go_to(kFieldColumn, kFirstItemRow + static_cast<int>(i));
         con.write_text(field);
     }
 }
 
-// Reads one non-empty answer on the item's row, after its number in the field.
-std::string read_item_answer(Console& con, const SentencePick& pick, int k) {
+// Reads one non-empty answer for item k on screen row `row`, after its number in the field.
+std::string read_item_answer(Console& con, const SentencePick& pick, int k, int row) {
     return read_answer(con, pick.answer_limit, [&] {
-        con.go_to(kFieldColumn, kFirstItemRow + k - 1);
+        con.go_to(kFieldColumn, row);
         con.put_text("%s. ", right_aligned(k, kFieldNumberWidth - 2));
     });
+}
+
+// Asks the items numbered `numbers` on the sentence screen.
+std::vector<std::string> ask_items(Console& con, const SentencePick& pick, std::span<const int> numbers) {
+    show_sentences(con, pick, numbers);
+    std::vector<std::string> answers;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        answers.push_back(read_item_answer(con, pick, numbers[i], kFirstItemRow + static_cast<int>(i)));
+    return answers;
 }
 
 std::vector<std::string_view> correct_answers(const SentencePick& pick) {
@@ -142,27 +153,62 @@ std::string z_prompt_text(const SentencePick& pick) {
            "Type Z for a summary of your work on " + std::string(pick.title);
 }
 
+namespace {
+
+// The items' names in the record: their numbers.
+std::vector<std::string> item_names(std::span<const int> numbers) {
+    std::vector<std::string> names;
+    for (int k : numbers) names.push_back(std::to_string(k));
+    return names;
+}
+
+// A round on the items still missed: their sentences alone, then the round's summary.
+int run_round(Console& con, const SentencePick& pick, std::vector<int>& missed, int round, bool n_offered) {
+    const std::vector<std::string> answers = ask_items(con, pick, missed);
+    std::vector<std::string_view> key;
+    for (int k : missed) key.push_back(pick.items[k - 1].answer);
+    ExerciseResult result = keyed_result(answers, key, item_names(missed), pick.case_rule, std::string());
+    std::vector<RoundItem> shown;
+    std::vector<int> still;
+    for (std::size_t i = 0; i < missed.size(); ++i) {
+        shown.push_back({.number = missed[i], .right = key[i], .typed = answers[i],
+                         .counted = result.answers[i].counted});
+        if (!result.answers[i].counted) still.push_back(missed[i]);
+    }
+    result.grade = round_line(result.right, result.total);
+    result.round = round;
+    missed = std::move(still);
+    con.record(std::move(result));
+    return show_round_summary(con, round, shown, n_offered);
+}
+
+}  // namespace
+
 void run_sentence_pick(Console& con, const SentencePick& pick) {
     if (pick.lead_in) pick.lead_in(con);
     leave_directions(con, pick);
-    show_sentences(con, pick);
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < pick.items.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+    const std::vector<std::string> answers = ask_items(con, pick, numbers);
+    const std::vector<std::string_view> correct = correct_answers(pick);
+    ExerciseResult result = keyed_result(answers, correct, item_names(numbers), pick.case_rule, grade_lines(pick));
 
-    Answers answers;
-    int score = 0;
-    for (int k = 1; k <= static_cast<int>(answers.size()); ++k) {
-        answers[k - 1] = read_item_answer(con, pick, k);
-        if (answer_matches(answers[k - 1], pick.items[k - 1].answer, pick.case_rule)) ++score;
-    }
-
-    write_grade(con, grade_lines(pick), score);
+    write_grade(con, grade_lines(pick), result.right);
     const std::string z = z_prompt_text(pick);
     await_key_with_prompt(con,
                           {.colours = {.text = GREEN, .background = BLUE},
                            .pieces = {{.column = 1, .row = z_prompt_row(pick), .text = z}}},
                           "Z");
-    const std::vector<std::string_view> correct = correct_answers(pick);
     show_summary(con, summary_of(pick), correct, answers);
-    con.record(keyed_result(answers, correct, pick.case_rule, grade_lines(pick)));
+    std::vector<int> missed;
+    for (std::size_t i = 0; i < result.answers.size(); ++i)
+        if (!result.answers[i].counted) missed.push_back(numbers[i]);
+    const int asked = result.total;
+    con.record(std::move(result));
+    con.offer_practice({.missed = static_cast<int>(missed.size()), .asked = asked, .kind = "sentences",
+                        .round = [&pick, missed](Console& c, int round, bool n_offered) mutable {
+                            return run_round(c, pick, missed, round, n_offered);
+                        }});
     con.flush_input();
 }
 

@@ -6,6 +6,7 @@
 
 #include "lessons/exercise_result.hpp"
 #include "lessons/exercise_screens.hpp"
+#include "lessons/practice.hpp"
 #include "lessons/text.hpp"
 #include "screen/helpers.hpp"
 
@@ -84,16 +85,24 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
         entry.keyed_action(con, last_key);
         if (is_key(last_key, 'I')) return nullptr;
         break;
-    case EntryKind::Page:
+    case EntryKind::Page: {
         name_exercise(con, lesson, entry.text);
         entry.action(con);
         if (entry.then) {
             name_exercise(con, lesson, entry_text_of(lesson, entry.then, entry.text));
             entry.then(con);
         }
-        if (entry.prompt == nullptr) return nullptr;
-        if (is_key(show_prompt(con, *entry.prompt), 'I')) return nullptr;
+        // The exercise's own summary and prompt first, as always; practice of what
+        // it missed comes after them, when the student has it on.
+        const bool n_offered = entry.prompt != nullptr && entry.prompt->keys.find('N') != std::string_view::npos;
+        const int key = entry.prompt == nullptr ? 'I' : show_prompt(con, *entry.prompt);
+        if (entry.prompt == nullptr) {
+            practise_missed(con, key, false);
+            return nullptr;
+        }
+        if (is_key(practise_missed(con, key, n_offered), 'I')) return nullptr;
         break;
+    }
     }
     if (entry.on_n == OnN::NotOffered) return nullptr;
     const auto next = static_cast<std::size_t>(&entry - lesson.entries.data()) + 1;

@@ -203,6 +203,18 @@ void Console::record(ExerciseResult result) {
     platform_.record.record(result);
 }
 
+bool Console::practising() const { return platform_.practice; }
+
+void Console::offer_practice(PracticeOffer offer) {
+    if (practising() && offer.missed > 0) practice_offer_ = std::move(offer);
+}
+
+std::optional<PracticeOffer> Console::take_practice_offer() {
+    std::optional<PracticeOffer> offer = std::move(practice_offer_);
+    practice_offer_.reset();
+    return offer;
+}
+
 void Console::exit(int status) {
     present();
     platform_.loader.exit(status, video_);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +31,22 @@ public:
 
 private:
     std::string_view text_;
+};
+
+class Console;
+
+// A round of practice on what an exercise missed: asks the items still missed once
+// more, marks them and shows the round's summary with its prompt (R while items are
+// still missed, N when `n_offered`, and I); returns the key typed there. `round`
+// counts from 1.
+using PracticeRound = std::function<int(Console& con, int round, bool n_offered)>;
+
+// What a summary offers when practice is on and the exercise missed items.
+struct PracticeOffer {
+    int missed;             // items missed
+    int asked;              // items asked
+    std::string_view kind;  // what an item is, in the plural: "words", "sentences"
+    PracticeRound round;
 };
 
 // How fill_screen paints: all 25 rows, the cursor back at 1,1 (the lessons), or
@@ -100,6 +118,13 @@ public:
     // nothing), once the screen written so far shows.
     void record(ExerciseResult result);
 
+    // Whether the student practises the items an exercise missed.
+    bool practising() const;
+    // An exercise that missed items, with practice on, leaves the offer for the
+    // shell, which shows it after the summary's prompt.
+    void offer_practice(PracticeOffer offer);
+    std::optional<PracticeOffer> take_practice_offer();
+
     TextAttribute attribute() const { return attribute_; }
     FillForm fill_form() const { return form_; }
     const VideoMemory& video() const { return video_; }
@@ -126,6 +151,7 @@ private:
     std::string failure_reason_;
     std::string program_name_;
     std::string exercise_name_;
+    std::optional<PracticeOffer> practice_offer_;
 };
 
 }  // namespace zeb

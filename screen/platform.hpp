@@ -77,10 +77,15 @@ public:
 };
 
 // One answer as the student typed it (a drill's "+" or "-", a typed word or line),
-// and whether it counted towards the score.
+// whether it counted towards the score, and the item it answered: a drill's word
+// and its right sign, a sentence's number and its answer, a review's numbered word
+// and its part of speech; a listed word found names the word it found, and an
+// answer that found none names no item.
 struct RecordedAnswer {
     std::string text;
     bool counted = false;
+    std::string item{};
+    std::string expected{};
 
     bool operator==(const RecordedAnswer&) const = default;
 };
@@ -95,6 +100,10 @@ struct ExerciseResult {
     std::string grade{};     // the grade line shown, its rows joined by one blank
     std::vector<RecordedAnswer> answers{};
     std::vector<std::string> sentences{};  // a rewriting exercise's ten sentences
+    // The words of a list that no answer found, in the paragraph's order.
+    std::vector<std::string> not_found{};
+    // 0 for the exercise itself; k for its k-th round of practice on the items missed.
+    int round = 0;
 
     bool operator==(const ExerciseResult&) const = default;
 };
@@ -129,6 +138,8 @@ struct Platform {
     PrinterPort& printer;
     Clock& clock;
     RecordPort& record = no_record();
+    // A summary that shows items missed offers a round of practice on them.
+    bool practice = false;
 };
 
 }  // namespace zeb

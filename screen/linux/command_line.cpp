@@ -14,8 +14,8 @@ namespace {
 
 void write_usage(std::ostream& to) {
     std::string drives = drives_root();
-    to << "Usage: zeb [--clear-colours] [--help | --version]\n"
-          "       zeb [--clear-colours] --record FILE [--student NAME]\n"
+    to << "Usage: zeb [--clear-colours] [--practice] [--help | --version]\n"
+          "       zeb [--clear-colours] [--practice] --record FILE [--student NAME]\n"
           "       zeb --report FILE\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
@@ -27,6 +27,9 @@ void write_usage(std::ostream& to) {
           "                   backgrounds, every pair at a contrast of 4.5:1 or more, for\n"
           "                   every program the tutorial starts. It needs a terminal of\n"
           "                   256 colours; on fewer the usual PC colours are shown.\n"
+          "  --practice       after an exercise's summary, offer a round of practice on\n"
+          "                   the items missed (R), again until none is left; each\n"
+          "                   round is kept in the record as a result of its own.\n"
           "\n"
           "Keys that always work:\n"
           "  Ctrl-C   leave the tutorial at once; the terminal is left as it was\n"
@@ -56,9 +59,14 @@ void write_usage(std::ostream& to) {
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err, RunOptions& options) {
-    // The clear colours go with any of the others, once, before them.
-    if (argc > 1 && std::string_view(argv[1]) == kClearColoursOption) {
-        options.clear_colours = true;
+    // The clear colours and practice go with any of the others, each once, before them.
+    while (argc > 1) {
+        const std::string_view a = argv[1];
+        bool* option = a == kClearColoursOption ? &options.clear_colours
+                       : a == kPracticeOption   ? &options.practice
+                                                : nullptr;
+        if (option == nullptr || *option) break;
+        *option = true;
         --argc;
         ++argv;
     }

@@ -53,10 +53,29 @@ TEST(CommandLine, ClearColoursRunsTheProgramInThemAndGoesWithTheOthers) {
     }
 }
 
+TEST(CommandLine, PracticeGoesWithTheClearColoursInEitherOrder) {
+    struct Case {
+        std::vector<const char*> argv;
+        bool clear_colours;
+        bool practice;
+    };
+    for (const Case& c : {Case{{"NOUN.EXE", "--practice"}, false, true},
+                          Case{{"zeb", "--practice", "--clear-colours"}, true, true},
+                          Case{{"zeb", "--clear-colours", "--practice"}, true, true}}) {
+        Answer a = answer(c.argv);
+        EXPECT_FALSE(a.status.has_value()) << c.argv.back();
+        EXPECT_EQ(a.options.clear_colours, c.clear_colours) << c.argv.back();
+        EXPECT_EQ(a.options.practice, c.practice) << c.argv.back();
+    }
+    EXPECT_FALSE(answer({"zeb"}).options.practice);
+    EXPECT_EQ(answer({"zeb", "--practice", "--practice"}).status, 2);
+    EXPECT_EQ(answer({"zeb", "--help", "--practice"}).status, 2);
+}
+
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     Answer help = answer({"zeb", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: zeb [--clear-colours] [--help | --version]\n"));
+    EXPECT_TRUE(help.out.starts_with("Usage: zeb [--clear-colours] [--practice] [--help | --version]\n"));
     for (const char* part : {"--clear-colours", "4.5:1", "256 colours", "Ctrl-C", "Ctrl-L", "lp", "installed in",
                              "--record FILE [--student NAME]", "--report FILE",
                              "Without --record\nnothing is written anywhere."})

@@ -132,6 +132,7 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
     terminal.input.take_typed_ahead(typed_ahead);
     std::vector<std::string> passed_on;
     if (options.clear_colours) passed_on.emplace_back(kClearColoursOption);
+    if (options.practice) passed_on.emplace_back(kPracticeOption);
     ExecLoader loader(
         passed_on,
         [] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
@@ -153,7 +154,7 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
     // The teacher's record, when the sitting keeps one; a result it cannot keep is
     // said on the terminal when the program ends.
     FileRecord record = take_handed_over_record([&loader](const std::string& line) { loader.note_failure(line); });
-    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record};
+    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record, options.practice};
     int status = 0;
     try {
         Console con(platform, form, inherited);

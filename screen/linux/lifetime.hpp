@@ -6,10 +6,13 @@ namespace zeb {
 // How the programs run, as the command line asks.
 struct RunOptions {
     bool clear_colours = false;  // --clear-colours
+    bool practice = false;       // --practice
 };
 
 // The option that asks for the clear colours; every program started is given it too.
 inline constexpr const char* kClearColoursOption = "--clear-colours";
+// The option that offers practice of the items an exercise missed; handed on too.
+inline constexpr const char* kPracticeOption = "--practice";
 
 // Runs `program` on the real terminal: picks up the screen that the program
 // before left, sets up the Linux platform and never returns. The program ends
