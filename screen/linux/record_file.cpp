@@ -17,123 +17,7 @@ namespace zeb {
 
 namespace {
 
-constexpr std::size_t kFields = 10;
 constexpr std::size_t kLongestName = 64;
-constexpr std::string_view kJoin = " | ";
-
-// A text cell: guarded against formulas, quoted, its quotes doubled.
-std::string text_cell(std::string_view text) {
-    std::string cell = "\"";
-    if (!text.empty() && std::string_view("=+-@'").find(text.front()) != std::string_view::npos) cell += '\'';
-    for (char c : text) {
-        if (c == '"') cell += '"';
-        cell += c;
-    }
-    cell += '"';
-    return cell;
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += kJoin;
-        for (char c : parts[i]) {
-            if (c == '|' || c == '\\') out += '\\';
-            out += c;
-        }
-    }
-    return out;
-}
-
-// The parts of a joined cell; nothing when an escape is broken.
-std::optional<std::vector<std::string>> split_joined(std::string_view cell) {
-    std::vector<std::string> parts(1);
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c == '\\') {
-            if (i + 1 >= cell.size() || (cell[i + 1] != '|' && cell[i + 1] != '\\')) return std::nullopt;
-            parts.back() += cell[++i];
-        } else if (c == '|') {
-            // The separator is " | ": the blank before it was taken as text.
-            if (parts.back().empty() || parts.back().back() != ' ' || i + 1 >= cell.size() || cell[i + 1] != ' ')
-                return std::nullopt;
-            parts.back().pop_back();
-            parts.emplace_back();
-            ++i;
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
-
-// The cells of one line; nothing when its quoting is broken.
-std::optional<std::vector<std::string>> split_cells(std::string_view line) {
-    std::vector<std::string> cells;
-    std::size_t i = 0;
-    for (;;) {
-        std::string cell;
-        if (i < line.size() && line[i] == '"') {
-            ++i;
-            for (;;) {
-                if (i >= line.size()) return std::nullopt;
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        cell += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                cell += line[i++];
-            }
-            if (i < line.size() && line[i] != ',') return std::nullopt;
-        } else {
-            while (i < line.size() && line[i] != ',') {
-                if (line[i] == '"') return std::nullopt;
-                cell += line[i++];
-            }
-        }
-        cells.push_back(std::move(cell));
-        if (i >= line.size()) return cells;
-        ++i;  // the comma
-    }
-}
-
-std::string unguarded(std::string cell) {
-    if (!cell.empty() && cell.front() == '\'') cell.erase(0, 1);
-    return cell;
-}
-
-std::optional<int> small_number(std::string_view cell) {
-    if (cell.empty() || cell.size() > 3) return std::nullopt;
-    int n = 0;
-    for (char c : cell) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-bool is_date(std::string_view cell) {
-    constexpr std::string_view shape = "0000-00-00 00:00:00";
-    if (cell.size() != shape.size()) return false;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const bool digit = cell[i] >= '0' && cell[i] <= '9';
-        if (shape[i] == '0' ? !digit : cell[i] != shape[i]) return false;
-    }
-    return true;
-}
-
-std::string now_stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char buf[32] = "";
-    if (localtime_r(&now, &local) == nullptr || std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local) == 0)
-        return "1970-01-01 00:00:00";
-    return buf;
-}
 
 // One whole line or nothing: a write that comes out short (a disk that fills up
 // under it) is cut off again, so that the file still ends with a whole line.
@@ -183,68 +67,6 @@ std::size_t width_of(std::string_view text) {
 
 }  // namespace
 
-std::string record_line(const ExerciseResult& result, std::string_view student, std::string_view date) {
-    std::vector<std::string> answers;
-    std::string counted;
-    for (const RecordedAnswer& a : result.answers) {
-        answers.push_back(a.text);
-        counted += a.counted ? 'Y' : 'N';
-    }
-    const bool scored = result.total > 0;
-    std::string line = text_cell(date);
-    for (std::string_view cell : {student, std::string_view(result.program), std::string_view(result.exercise)})
-        line += "," + text_cell(cell);
-    line += "," + (scored ? std::to_string(result.right) : std::string());
-    line += "," + (scored ? std::to_string(result.total) : std::string());
-    line += "," + text_cell(result.grade);
-    line += "," + text_cell(joined(answers));
-    line += "," + text_cell(counted);
-    line += "," + text_cell(joined(result.sentences));
-    line += "\r\n";
-    return line;
-}
-
-std::optional<RecordRow> parse_record_line(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    auto cells = split_cells(line);
-    if (!cells || cells->size() != kFields) return std::nullopt;
-    std::vector<std::string>& c = *cells;
-    RecordRow row;
-    row.date = c[0];
-    row.student = unguarded(c[1]);
-    row.program = unguarded(c[2]);
-    row.exercise = unguarded(c[3]);
-    row.grade = unguarded(c[6]);
-    if (!is_date(row.date) || row.program.empty() || row.exercise.empty()) return std::nullopt;
-    const std::string counted = unguarded(c[8]);
-    if (!c[4].empty() || !c[5].empty()) {
-        row.right = small_number(c[4]);
-        row.total = small_number(c[5]);
-        if (!row.right || !row.total || *row.right > *row.total || *row.total == 0) return std::nullopt;
-        if (counted.size() != static_cast<std::size_t>(*row.total)) return std::nullopt;
-    }
-    int yes = 0;
-    for (char m : counted) {
-        if (m != 'Y' && m != 'N') return std::nullopt;
-        yes += m == 'Y' ? 1 : 0;
-    }
-    if (row.right && yes != *row.right) return std::nullopt;
-    if (!counted.empty()) {
-        auto answers = split_joined(unguarded(c[7]));
-        if (!answers || answers->size() != counted.size()) return std::nullopt;
-        for (std::size_t i = 0; i < counted.size(); ++i)
-            row.answers.push_back({.text = (*answers)[i], .counted = counted[i] == 'Y'});
-    } else if (!c[7].empty()) {
-        return std::nullopt;
-    }
-    if (!c[9].empty()) {
-        auto sentences = split_joined(unguarded(c[9]));
-        if (!sentences) return std::nullopt;
-        row.sentences = std::move(*sentences);
-    }
-    return row;
-}
-
 std::string student_name_problem(std::string_view name) {
     if (name.empty()) return "the student's name is empty";
     if (name.size() > kLongestName)
@@ -287,7 +109,7 @@ FileRecord::FileRecord(int fd, std::string student, std::function<void(const std
 
 void FileRecord::record(const ExerciseResult& result) {
     if (fd_ < 0) return;
-    const std::string reason = append_whole(fd_, record_line(result, student_, now_stamp()));
+    const std::string reason = append_whole(fd_, record_line(result, student_, record_date()));
     if (reason.empty()) return;
     const std::string line = "zeb: the result of " + result.program + " " + result.exercise +
                              " could not be kept in the record: " + reason;
@@ -348,7 +170,7 @@ int print_record_report(const std::string& path, std::ostream& out, std::ostream
         start = whole ? end + 1 : all.size();
         std::string_view bare = line;
         if (!bare.empty() && bare.back() == '\r') bare.remove_suffix(1);
-        if (whole && bare == kRecordHeader) continue;
+        if (whole && is_record_header(bare)) continue;
         if (whole && bare.empty()) continue;
         auto row = whole ? parse_record_line(line) : std::nullopt;
         if (!row) {

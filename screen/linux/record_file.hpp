@@ -2,25 +2,7 @@
 // The teacher's record on Linux: `zeb --record FILE` appends one CSV line per
 // result to FILE, and `zeb --report FILE` prints it as a table.
 //
-// The file, as a spreadsheet opens it (RFC 4180: every text cell in double quotes,
-// a quote inside doubled, lines ended by CR LF), begins with this header:
-//
-//   date,student,program,exercise,right,total,grade,answers,counted,sentences
-//
-//   date       local time the result was kept, "2026-12-25 10:31:07"
-//   student    the name given with --student, or empty
-//   program    "NOUN", "PRONOUN" ...
-//   exercise   as the lesson's table names it, "Page 2 - Exercise #1"
-//   right      answers that counted; empty for a rewriting exercise
-//   total      answers asked for; empty for a rewriting exercise
-//   grade      the grade message shown, its rows joined by one blank
-//   answers    each answer as typed (a drill's + or -), in order, joined by " | "
-//   counted    one letter per answer, Y when it counted and N when not
-//   sentences  a rewriting exercise's ten sentences, joined by " | "
-//
-// Inside answers and sentences a "|" typed by the student is written "\|" and a
-// "\" is written "\\". A text cell that would begin with = + - @ or ' gets a ' in
-// front, so that no spreadsheet takes it for a formula; the report takes it off.
+// The line's format, and its reading, are the record's own: screen/record_format.hpp.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +12,7 @@
 #include <vector>
 
 #include "screen/platform.hpp"
+#include "screen/record_format.hpp"
 
 namespace zeb {
 
@@ -40,28 +23,6 @@ inline constexpr const char* kStudentHandover = "ZEB_STUDENT";
 // And the line about the last result that could not be kept, so that it is still
 // said when the tutorial ends in a later program of the sitting.
 inline constexpr const char* kRecordLostHandover = "ZEB_RECORD_LOST";
-
-inline constexpr std::string_view kRecordHeader =
-    "date,student,program,exercise,right,total,grade,answers,counted,sentences";
-
-// The line (with its CR LF) that keeps `result`.
-std::string record_line(const ExerciseResult& result, std::string_view student, std::string_view date);
-
-// One line of the file read back.
-struct RecordRow {
-    std::string date;
-    std::string student;
-    std::string program;
-    std::string exercise;
-    std::optional<int> right;  // with total: none for a rewriting exercise
-    std::optional<int> total;
-    std::string grade;
-    std::vector<RecordedAnswer> answers;
-    std::vector<std::string> sentences;
-};
-
-// Nothing when the line (without its line end) is not one that record_line writes.
-std::optional<RecordRow> parse_record_line(std::string_view line);
 
 // Why a name cannot be used; empty when it can.
 std::string student_name_problem(std::string_view name);

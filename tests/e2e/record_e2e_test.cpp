@@ -166,7 +166,7 @@ TEST(RecordTerminal, AResultTheFileHasNoRoomForIsLostWholeAndSaidWhenTheTutorial
     DriveTree drives;
     const fs::path file = drives.root() / "record.csv";
     // Room for the header and one result, and part of a second.
-    TmuxTerminal term("/usr/bin/prlimit --fsize=300 " + quoted(drives.program('A', "NOUN.EXE").string()) +
+    TmuxTerminal term("/usr/bin/prlimit --fsize=500 " + quoted(drives.program('A', "NOUN.EXE").string()) +
                       " --record " + quoted(file.string()));
     Student s(term);
     s.see(kTablePrompt);
