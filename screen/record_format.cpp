@@ -148,6 +148,8 @@ std::optional<std::vector<std::string>> parts_of(const std::string& cell, std::s
 
 }  // namespace
 
+std::string csv_cell(std::string_view text) { return text_cell(text); }
+
 bool is_record_header(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line == kRecordHeader || line == kFirstRecordHeader;
@@ -237,6 +239,16 @@ std::optional<RecordRow> parse_record_line(std::string_view line) {
         row.sentences = std::move(*sentences);
     }
     return row;
+}
+
+ReadLine read_record_line(std::string_view line, bool first) {
+    if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return {.kind = LineKind::Blank};
+    if (is_record_header(line)) return {.kind = LineKind::Header};
+    std::optional<RecordRow> row = parse_record_line(line);
+    if (!row) return {.kind = LineKind::Damaged};
+    return {.kind = LineKind::Result, .row = std::move(row)};
 }
 
 }  // namespace zeb

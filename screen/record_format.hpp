@@ -57,6 +57,10 @@ bool is_record_header(std::string_view line);
 // The line (with its CR LF) that keeps `result`.
 std::string record_line(const ExerciseResult& result, std::string_view student, std::string_view date);
 
+// A text cell as the record writes it: quoted, its quotes doubled, led by a ' when
+// a spreadsheet would take it for a formula.
+std::string csv_cell(std::string_view text);
+
 // The local time now as the record writes it: "2026-12-25 10:31:07".
 std::string record_date();
 
@@ -78,5 +82,16 @@ struct RecordRow {
 // Nothing when the line (without its line end) is not one that record_line, or the
 // earlier format, writes.
 std::optional<RecordRow> parse_record_line(std::string_view line);
+
+// What one line of a record file holds, read as a report reads it: the header of
+// either format, a blank line, a result, or a line that is damaged.
+enum class LineKind { Header, Blank, Result, Damaged };
+struct ReadLine {
+    LineKind kind;
+    std::optional<RecordRow> row{};
+};
+// `line` without its LF; `first` says it is the file's first, which may begin with
+// the byte-order mark that a file saved from the page starts with.
+ReadLine read_record_line(std::string_view line, bool first);
 
 }  // namespace zeb

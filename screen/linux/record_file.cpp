@@ -17,8 +17,6 @@ namespace zeb {
 
 namespace {
 
-constexpr std::size_t kLongestName = 64;
-
 // One whole line or nothing: a write that comes out short (a disk that fills up
 // under it) is cut off again, so that the file still ends with a whole line.
 // Returns the reason when the line is not kept.
@@ -66,15 +64,6 @@ std::size_t width_of(std::string_view text) {
 }
 
 }  // namespace
-
-std::string student_name_problem(std::string_view name) {
-    if (name.empty()) return "the student's name is empty";
-    if (name.size() > kLongestName)
-        return "the student's name is longer than " + std::to_string(kLongestName) + " characters";
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) return "the student's name holds a control character";
-    return {};
-}
 
 std::optional<std::string> start_record(const std::string& path, std::string_view student) {
     const std::string cannot = "zeb: cannot keep the record in " + path + ": ";

@@ -13,6 +13,7 @@
 
 #include "screen/platform.hpp"
 #include "screen/record_format.hpp"
+#include "screen/text_safety.hpp"
 
 namespace zeb {
 
@@ -24,8 +25,6 @@ inline constexpr const char* kStudentHandover = "ZEB_STUDENT";
 // said when the tutorial ends in a later program of the sitting.
 inline constexpr const char* kRecordLostHandover = "ZEB_RECORD_LOST";
 
-// Why a name cannot be used; empty when it can.
-std::string student_name_problem(std::string_view name);
 
 // Opens FILE for appending (made when missing, its header written when empty) and
 // hands it on in the environment to this program and the ones it starts. Returns

@@ -1,0 +1,230 @@
+#include "screen/class_report.hpp"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "screen/ascii.hpp"
+#include "screen/text_safety.hpp"
+
+namespace zeb {
+
+namespace {
+
+struct ItemTally {
+    std::set<std::string> students;
+    std::map<std::string, int> wrong;  // typed answer -> times
+    std::size_t order = 0;
+};
+
+std::string student_of(const SourcedRow& r) { return r.row.student.empty() ? r.source : r.row.student; }
+
+int mean(const std::vector<int>& percents) {
+    if (percents.empty()) return 0;
+    int sum = 0;
+    for (int p : percents) sum += p;
+    const int n = static_cast<int>(percents.size());
+    return (sum + n / 2) / n;
+}
+
+void tally_misses(const SourcedRow& r, std::map<std::tuple<std::string, std::string, std::string>, ItemTally>& items) {
+    const std::string student = student_of(r);
+    auto tally = [&](const std::string& item) -> ItemTally& {
+        ItemTally& t = items[{r.row.program, r.row.exercise, item}];
+        if (t.students.empty() && t.wrong.empty()) t.order = items.size();
+        t.students.insert(student);
+        return t;
+    };
+    for (const RecordedAnswer& a : r.row.answers)
+        if (!a.counted && !a.item.empty()) ++tally(a.item).wrong[a.text];
+    for (const std::string& word : r.row.not_found) tally(word);
+}
+
+}  // namespace
+
+ClassReport class_report(std::span<const SourcedRow> rows) {
+    ClassReport report;
+    std::map<std::tuple<std::string, std::string, std::string>, std::size_t> done_at;
+    std::map<std::pair<std::string, std::string>, std::size_t> exercise_at;
+    std::map<std::tuple<std::string, std::string, std::string>, ItemTally> items;
+    for (const SourcedRow& r : rows) {
+        ++report.results;
+        const std::string student = student_of(r);
+        if (std::find(report.students.begin(), report.students.end(), student) == report.students.end())
+            report.students.push_back(student);
+        const auto key = std::make_tuple(student, r.row.program, r.row.exercise);
+        auto [at, added] = done_at.try_emplace(key, report.done.size());
+        if (added) report.done.push_back({.student = student, .program = r.row.program, .exercise = r.row.exercise});
+        if (exercise_at.try_emplace({r.row.program, r.row.exercise}, report.exercises.size()).second)
+            report.exercises.push_back({.program = r.row.program, .exercise = r.row.exercise});
+        StudentExercise& d = report.done[at->second];
+        if (r.row.round > 0) {
+            ++d.rounds;
+            continue;
+        }
+        ++d.tries;
+        tally_misses(r, items);
+        if (!r.row.total) continue;
+        const Score score{.right = *r.row.right, .total = *r.row.total};
+        if (!d.first) d.first = score;
+        if (!d.best || score.percent() > d.best->percent()) d.best = score;
+    }
+    // Students by name, each with the exercises in the order done.
+    std::stable_sort(report.students.begin(), report.students.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return ascii_lower(x) < ascii_lower(y); });
+    });
+    std::stable_sort(report.done.begin(), report.done.end(), [&](const StudentExercise& a, const StudentExercise& b) {
+        auto place = [&](const std::string& s) {
+            return std::find(report.students.begin(), report.students.end(), s) - report.students.begin();
+        };
+        return place(a.student) < place(b.student);
+    });
+    for (ExerciseTotals& e : report.exercises) {
+        std::vector<int> firsts, bests;
+        for (const StudentExercise& d : report.done) {
+            if (d.program != e.program || d.exercise != e.exercise || d.tries == 0) continue;
+            ++e.students;
+            if (d.first) firsts.push_back(d.first->percent());
+            if (d.best) bests.push_back(d.best->percent());
+        }
+        e.scored = !firsts.empty();
+        e.first_mean = mean(firsts);
+        e.best_mean = mean(bests);
+    }
+    std::vector<std::pair<const std::tuple<std::string, std::string, std::string>*, const ItemTally*>> ranked;
+    for (const auto& [key, tally] : items) ranked.emplace_back(&key, &tally);
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        if (a.second->students.size() != b.second->students.size())
+            return a.second->students.size() > b.second->students.size();
+        return a.second->order < b.second->order;
+    });
+    for (const auto& [key, tally] : ranked) {
+        MissedItem m{.program = std::get<0>(*key), .exercise = std::get<1>(*key), .item = std::get<2>(*key),
+                     .students = static_cast<int>(tally->students.size())};
+        int most = 0;
+        for (const auto& [text, times] : tally->wrong)
+            if (times > most) most = times, m.common_wrong = text;
+        report.missed.push_back(std::move(m));
+    }
+    return report;
+}
+
+namespace {
+
+// `text` shown safely in exactly `width` columns: cut with "..." when longer.
+std::string fitted(std::string_view text, std::size_t width) {
+    std::string shown = shown_on_terminal(text);
+    if (columns_of(shown) > width) {
+        std::string cut;
+        for (std::size_t i = 0; i < shown.size();) {
+            const std::size_t from = i;
+            next_code_point(shown, i);
+            const std::string next = cut + shown.substr(from, i - from);
+            if (columns_of(next) + 3 > width) break;
+            cut = next;
+        }
+        shown = cut + "...";
+    }
+    return shown + std::string(width - std::min(width, columns_of(shown)), ' ');
+}
+
+std::string right_in(std::string text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string score_text(const std::optional<Score>& s) {
+    if (!s) return "-";
+    return std::to_string(s->right) + "/" + std::to_string(s->total) + " " + right_in(std::to_string(s->percent()) + "%", 4);
+}
+
+void add_line(std::string& out, std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+}
+
+}  // namespace
+
+std::string class_report_text(const ClassReport& report) {
+    std::string out;
+    if (report.results == 0) return "No results are kept in these records.\n";
+    const auto n = report.students.size();
+    add_line(out, "Class report: " + std::to_string(n) + (n == 1 ? " student, " : " students, ") +
+                      std::to_string(report.results) + (report.results == 1 ? " result" : " results"));
+
+    out += "\nEach student\n";
+    add_line(out, "    " + fitted("Program", 8) + " " + fitted("Exercise", 30) + right_in("First", 11) +
+                      right_in("Best", 11) + right_in("Tries", 7));
+    std::string last;
+    for (const StudentExercise& d : report.done) {
+        if (d.student != last) add_line(out, "  " + fitted(d.student, 76));
+        last = d.student;
+        std::string tries = std::to_string(d.tries);
+        if (d.rounds > 0) tries += " +" + std::to_string(d.rounds);
+        add_line(out, "    " + fitted(d.program, 8) + " " + fitted(d.exercise, 30) + right_in(score_text(d.first), 11) +
+                          right_in(score_text(d.best), 11) + right_in(tries, 7));
+    }
+
+    out += "\nEach exercise\n";
+    add_line(out, "    " + fitted("Program", 8) + " " + fitted("Exercise", 30) + right_in("Students", 10) +
+                      right_in("First mean", 12) + right_in("Best mean", 11));
+    for (const ExerciseTotals& e : report.exercises)
+        add_line(out, "    " + fitted(e.program, 8) + " " + fitted(e.exercise, 30) + right_in(std::to_string(e.students), 10) +
+                          right_in(e.scored ? std::to_string(e.first_mean) + "%" : "-", 12) +
+                          right_in(e.scored ? std::to_string(e.best_mean) + "%" : "-", 11));
+
+    out += "\nMissed most\n";
+    if (report.missed.empty()) {
+        add_line(out, "    No item was missed.");
+        return out;
+    }
+    add_line(out, "    " + fitted("Program", 8) + " " + fitted("Exercise", 28) + " " + fitted("Item", 14) +
+                      right_in("Students", 9) + "  " + "Wrong answer");
+    for (std::size_t i = 0; i < report.missed.size() && i < kMissedShown; ++i) {
+        const MissedItem& m = report.missed[i];
+        add_line(out, "    " + fitted(m.program, 8) + " " + fitted(m.exercise, 28) + " " + fitted(m.item, 14) +
+                          right_in(std::to_string(m.students), 9) + "  " +
+                          fitted(m.common_wrong.empty() ? "-" : m.common_wrong, 10));
+    }
+    if (report.missed.size() > kMissedShown)
+        add_line(out, "    and " + std::to_string(report.missed.size() - kMissedShown) +
+                          " more items, each missed by as many students or fewer");
+    out += "\n";
+    add_line(out, "First and Best: scores of the exercise itself; Tries: times it was done,");
+    add_line(out, "+2: two rounds of practice on what it missed. Missed most: by how many students.");
+    return out;
+}
+
+std::string class_report_csv(const ClassReport& report) {
+    auto line = [](std::initializer_list<std::string> cells) {
+        std::string out;
+        for (const std::string& c : cells) out += (out.empty() ? "" : ",") + c;
+        return out + "\r\n";
+    };
+    auto number = [](const std::optional<Score>& s, int Score::*field) {
+        return s ? std::to_string((*s).*field) : std::string();
+    };
+    std::string out(kByteOrderMark);
+    out += line({csv_cell("Each student")});
+    out += "student,program,exercise,first right,first total,first percent,best right,best total,best percent,"
+           "tries,practice rounds\r\n";
+    for (const StudentExercise& d : report.done)
+        out += line({csv_cell(d.student), csv_cell(d.program), csv_cell(d.exercise), number(d.first, &Score::right),
+                     number(d.first, &Score::total), d.first ? std::to_string(d.first->percent()) : "",
+                     number(d.best, &Score::right), number(d.best, &Score::total),
+                     d.best ? std::to_string(d.best->percent()) : "", std::to_string(d.tries),
+                     std::to_string(d.rounds)});
+    out += "\r\n" + line({csv_cell("Each exercise")});
+    out += "program,exercise,students,first mean percent,best mean percent\r\n";
+    for (const ExerciseTotals& e : report.exercises)
+        out += line({csv_cell(e.program), csv_cell(e.exercise), std::to_string(e.students),
+                     e.scored ? std::to_string(e.first_mean) : "", e.scored ? std::to_string(e.best_mean) : ""});
+    out += "\r\n" + line({csv_cell("Missed most")});
+    out += "program,exercise,item,students,most common wrong answer\r\n";
+    for (const MissedItem& m : report.missed)
+        out += line({csv_cell(m.program), csv_cell(m.exercise), csv_cell(m.item), std::to_string(m.students),
+                     csv_cell(m.common_wrong)});
+    return out;
+}
+
+}  // namespace zeb
