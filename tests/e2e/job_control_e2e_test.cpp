@@ -238,5 +238,36 @@ TEST(JobControl, AStopDuringAProgramStartStopsTheTutorial) {
     EXPECT_EQ(bash.run("stty -g"), before);
 }
 
+// Ctrl-Z stops the job the tutorial runs in, not the tutorial alone: a shell script
+// that started it stops with it, and goes on past it only after the tutorial ends.
+TEST(JobControl, CtrlZStopsTheWholeJobOfTheScriptThatStartedIt) {
+    BashSession bash(1, "ZEB.EXE");
+    const int pid = bash.start_chain("bash -c '\"$@\"; echo after\"\" the tutorial' bash env");
+    const auto menu = [](const VideoMemory& v) { return v.row_text(23).find("Type the letter of your choice.") != std::string::npos; };
+    ASSERT_TRUE(bash.term.wait_for(menu, 15s));
+    bash.term.key("C-z");
+    ASSERT_TRUE(bash.shell_screen());
+    EXPECT_EQ(bash.term.pane_text().find("after the tutorial"), std::string::npos);
+    EXPECT_NE(bash.run("jobs"), "");
+    bash.term.type("fg\r");
+    ASSERT_TRUE(bash.term.wait_for(menu, 5s));
+    kill(pid, SIGTERM);
+    EXPECT_TRUE(bash.term.wait_for_text("after the tutorial", 5s));
+}
+
+// A tutorial ended by a signal dies of it once the terminal is restored: the shell
+// that waits for it sees the signal, as for any program.
+TEST(JobControl, ATutorialEndedBySigtermIsSeenAsEndedByIt) {
+    BashSession bash(1, "ZEB.EXE");
+    const std::string before = bash.run("stty -g");
+    const int pid = bash.start_chain();
+    const auto menu = [](const VideoMemory& v) { return v.row_text(23).find("Type the letter of your choice.") != std::string::npos; };
+    ASSERT_TRUE(bash.term.wait_for(menu, 15s));
+    kill(pid, SIGTERM);
+    EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; }));
+    EXPECT_EQ(bash.run("echo $?"), "143\n");  // 128 + SIGTERM
+    EXPECT_EQ(bash.run("stty -g"), before);
+}
+
 }  // namespace
 }  // namespace zeb::test
