@@ -1,8 +1,6 @@
 #include "screen/class_report.hpp"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 #include "screen/ascii.hpp"
 #include "screen/text_safety.hpp"
@@ -11,10 +9,11 @@ namespace zeb {
 
 namespace {
 
+// One item missed, over the class: who missed it and what they typed.
 struct ItemTally {
-    std::set<std::string> students;
-    std::map<std::string, int> wrong;  // typed answer -> times
-    std::size_t order = 0;
+    std::string program, exercise, item;
+    std::vector<std::string> students;
+    std::vector<std::pair<std::string, int>> wrong;  // typed answer, times
 };
 
 std::string student_of(const SourcedRow& r) { return r.row.student.empty() ? r.source : r.row.student; }
@@ -27,59 +26,75 @@ int mean(const std::vector<int>& percents) {
     return (sum + n / 2) / n;
 }
 
-void tally_misses(const SourcedRow& r, std::map<std::tuple<std::string, std::string, std::string>, ItemTally>& items) {
+template <typename List, typename Same>
+auto* find_in(List& list, Same same) {
+    const auto at = std::find_if(list.begin(), list.end(), same);
+    return at == list.end() ? nullptr : &*at;
+}
+
+void tally_misses(const SourcedRow& r, std::vector<ItemTally>& items) {
     const std::string student = student_of(r);
     auto tally = [&](const std::string& item) -> ItemTally& {
-        ItemTally& t = items[{r.row.program, r.row.exercise, item}];
-        if (t.students.empty() && t.wrong.empty()) t.order = items.size();
-        t.students.insert(student);
-        return t;
+        ItemTally* t = find_in(items, [&](const ItemTally& i) {
+            return i.item == item && i.exercise == r.row.exercise && i.program == r.row.program;
+        });
+        if (t == nullptr) t = &items.emplace_back(ItemTally{.program = r.row.program, .exercise = r.row.exercise, .item = item});
+        if (std::find(t->students.begin(), t->students.end(), student) == t->students.end()) t->students.push_back(student);
+        return *t;
     };
-    for (const RecordedAnswer& a : r.row.answers)
-        if (!a.counted && !a.item.empty()) ++tally(a.item).wrong[a.text];
+    for (const RecordedAnswer& a : r.row.answers) {
+        if (a.counted || a.item.empty()) continue;
+        ItemTally& t = tally(a.item);
+        auto* w = find_in(t.wrong, [&](const auto& p) { return p.first == a.text; });
+        if (w == nullptr) t.wrong.emplace_back(a.text, 1);
+        else ++w->second;
+    }
     for (const std::string& word : r.row.not_found) tally(word);
+}
+
+bool before_by_name(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return ascii_lower(x) < ascii_lower(y); });
 }
 
 }  // namespace
 
 ClassReport class_report(std::span<const SourcedRow> rows) {
     ClassReport report;
-    std::map<std::tuple<std::string, std::string, std::string>, std::size_t> done_at;
-    std::map<std::pair<std::string, std::string>, std::size_t> exercise_at;
-    std::map<std::tuple<std::string, std::string, std::string>, ItemTally> items;
+    std::vector<ItemTally> items;
     for (const SourcedRow& r : rows) {
         ++report.results;
         const std::string student = student_of(r);
         if (std::find(report.students.begin(), report.students.end(), student) == report.students.end())
             report.students.push_back(student);
-        const auto key = std::make_tuple(student, r.row.program, r.row.exercise);
-        auto [at, added] = done_at.try_emplace(key, report.done.size());
-        if (added) report.done.push_back({.student = student, .program = r.row.program, .exercise = r.row.exercise});
-        if (exercise_at.try_emplace({r.row.program, r.row.exercise}, report.exercises.size()).second)
+        StudentExercise* d = find_in(report.done, [&](const StudentExercise& e) {
+            return e.student == student && e.exercise == r.row.exercise && e.program == r.row.program;
+        });
+        if (d == nullptr)
+            d = &report.done.emplace_back(
+                StudentExercise{.student = student, .program = r.row.program, .exercise = r.row.exercise});
+        if (!find_in(report.exercises, [&](const ExerciseTotals& e) {
+                return e.exercise == r.row.exercise && e.program == r.row.program;
+            }))
             report.exercises.push_back({.program = r.row.program, .exercise = r.row.exercise});
-        StudentExercise& d = report.done[at->second];
         if (r.row.round > 0) {
-            ++d.rounds;
+            ++d->rounds;
             continue;
         }
-        ++d.tries;
+        ++d->tries;
         tally_misses(r, items);
         if (!r.row.total) continue;
         const Score score{.right = *r.row.right, .total = *r.row.total};
-        if (!d.first) d.first = score;
-        if (!d.best || score.percent() > d.best->percent()) d.best = score;
+        if (!d->first) d->first = score;
+        if (!d->best || score.percent() > d->best->percent()) d->best = score;
     }
     // Students by name, each with the exercises in the order done.
-    std::stable_sort(report.students.begin(), report.students.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) { return ascii_lower(x) < ascii_lower(y); });
-    });
-    std::stable_sort(report.done.begin(), report.done.end(), [&](const StudentExercise& a, const StudentExercise& b) {
-        auto place = [&](const std::string& s) {
-            return std::find(report.students.begin(), report.students.end(), s) - report.students.begin();
-        };
-        return place(a.student) < place(b.student);
-    });
+    std::stable_sort(report.students.begin(), report.students.end(), before_by_name);
+    std::vector<StudentExercise> by_student;
+    for (const std::string& s : report.students)
+        for (const StudentExercise& d : report.done)
+            if (d.student == s) by_student.push_back(d);
+    report.done = std::move(by_student);
     for (ExerciseTotals& e : report.exercises) {
         std::vector<int> firsts, bests;
         for (const StudentExercise& d : report.done) {
@@ -92,18 +107,14 @@ ClassReport class_report(std::span<const SourcedRow> rows) {
         e.first_mean = mean(firsts);
         e.best_mean = mean(bests);
     }
-    std::vector<std::pair<const std::tuple<std::string, std::string, std::string>*, const ItemTally*>> ranked;
-    for (const auto& [key, tally] : items) ranked.emplace_back(&key, &tally);
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        if (a.second->students.size() != b.second->students.size())
-            return a.second->students.size() > b.second->students.size();
-        return a.second->order < b.second->order;
-    });
-    for (const auto& [key, tally] : ranked) {
-        MissedItem m{.program = std::get<0>(*key), .exercise = std::get<1>(*key), .item = std::get<2>(*key),
-                     .students = static_cast<int>(tally->students.size())};
+    // Most missed first; alike, as first missed.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ItemTally& a, const ItemTally& b) { return a.students.size() > b.students.size(); });
+    for (const ItemTally& t : items) {
+        MissedItem m{.program = t.program, .exercise = t.exercise, .item = t.item,
+                     .students = static_cast<int>(t.students.size())};
         int most = 0;
-        for (const auto& [text, times] : tally->wrong)
+        for (const auto& [text, times] : t.wrong)
             if (times > most) most = times, m.common_wrong = text;
         report.missed.push_back(std::move(m));
     }

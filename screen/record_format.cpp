@@ -182,8 +182,10 @@ std::string record_line(const ExerciseResult& result, std::string_view student, 
     return line;
 }
 
-std::string record_date() {
-    const std::time_t now = std::time(nullptr);
+std::string record_date() { return record_date_at(static_cast<long long>(std::time(nullptr))); }
+
+std::string record_date_at(long long when) {
+    const auto now = static_cast<std::time_t>(when);
     std::tm local{};
     char buf[32] = "";
     if (localtime_r(&now, &local) == nullptr || std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local) == 0)

@@ -63,6 +63,8 @@ std::string csv_cell(std::string_view text);
 
 // The local time now as the record writes it: "2026-12-25 10:31:07".
 std::string record_date();
+// The local time of `when` (seconds since 1970, UTC) as the record writes it.
+std::string record_date_at(long long when);
 
 // One line of the file read back.
 struct RecordRow {

@@ -18,6 +18,9 @@ function(web_sources out)
 endfunction()
 
 web_sources(KIT_SOURCES ${CMAKE_SOURCE_DIR}/screen/*.cpp ${CMAKE_SOURCE_DIR}/screen/web/*.cpp)
+# What the page calls in the module stands in the program itself, which nothing
+# else would pull out of a library.
+list(FILTER KIT_SOURCES EXCLUDE REGEX "/record_exports\\.cpp$")
 add_library(screen_kit STATIC ${KIT_SOURCES})
 target_include_directories(screen_kit PUBLIC ${CMAKE_SOURCE_DIR})
 
@@ -68,7 +71,7 @@ configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/
 # The module is linked beside the site; make_site.py gives its files their
 # versioned names in the site and puts the single-file edition together.
 set(MODULE ${CMAKE_BINARY_DIR}/module)
-add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS})
+add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
 target_link_libraries(site PRIVATE menu lessons screen_kit)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js")
