@@ -763,7 +763,7 @@ TEST(Chapter2Texts, RulesHoldForTheCasesThatTestThem) {
         {"page 23 screen 3", kPage23, "NN", 12,
          "          Put \"today,\" \"yesterday\" or \"tomorrow\" in front of the sentence:"},
         {"page 26 screen 4", kPage26, "NNN", 13,
-         "          3.  Has, have, had, do, does, did and the forms of be can be helping"},
+         "          3.  Has, have, had, do, does, did and forms of \"be\" can be helping"},
         {"page 26 screen 4", kPage26, "NNN", 14,
          "              verbs or main verbs.  When one of them is the only verb and no"},
         {"page 26 screen 4", kPage26, "NNN", 15, "              verb is left out after it, it is the main verb."},

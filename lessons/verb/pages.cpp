@@ -188,7 +188,7 @@ constexpr PageStep kThreeThingsToWatch[] = {
     text("              noun or pronoun that the sentence is about.\n"),
     text("                   "), word(GREEN, "Did"), text(" the boy "), word(GREEN, "feed"),
         text(" the sheep?        [verb phrase: "), word(RED, "Did feed"), text("]\n\n"),
-    text("          3.  Has, have, had, do, does, did and the forms of be can be helping\n"),
+    text("          3.  Has, have, had, do, does, did and forms of \"be\" can be helping\n"),
     text("              verbs or main verbs.  When one of them is the only verb and no\n"),
     text("              verb is left out after it, it is the main verb.\n"),
     text("                   Ruth "), word(GREEN, "has"), text(" a lamb.             ["),
