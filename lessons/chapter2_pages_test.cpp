@@ -276,23 +276,24 @@ const ScreenCase kScreens[] = {
      .page = kPage26,
      .reach = "NNN",
      .rows = {{3, 11}, {5, 11}, {6, 15}, {7, 20}, {9, 11}, {10, 15}, {11, 20}, {13, 11},
-              {14, 15}, {15, 20}, {16, 20}, {17, 20}, {18, 20}, {20, 11}, {21, 11}, {24, 6}},
+              {14, 15}, {15, 15}, {16, 20}, {17, 20}, {18, 20}, {19, 20}, {21, 11}, {22, 11},
+              {24, 6}},
      .runs = {{7, 30, "did", GREEN},
               {7, 38, "hurt", GREEN},
               {7, 69, "did hurt", RED},
               {11, 20, "Did", GREEN},
               {11, 32, "feed", GREEN},
               {11, 69, "Did feed", RED},
-              {15, 25, "has", GREEN},
-              {15, 50, "Has", RED},
-              {16, 25, "has fed", GREEN},
+              {16, 25, "has", GREEN},
               {16, 50, "Has", RED},
-              {17, 26, "was", GREEN},
-              {17, 50, "Was", RED},
-              {18, 26, "was fishing.", GREEN},
+              {17, 25, "has fed", GREEN},
+              {17, 50, "Has", RED},
+              {18, 26, "was", GREEN},
               {18, 50, "Was", RED},
-              {21, 27, "has eaten", GREEN},
-              {21, 57, "has become", GREEN},
+              {19, 26, "was fishing.", GREEN},
+              {19, 50, "Was", RED},
+              {22, 27, "has eaten", GREEN},
+              {22, 57, "has become", GREEN},
               next_page(6)}},
     {.what = "page 31 screen 1",
      .page = kPage31,
@@ -587,7 +588,7 @@ const ScreenCase kScreens[] = {
      .page = kPage50,
      .reach = "N",
      .rows = {{3, 10}, {4, 10}, {5, 10}, {7, 15}, {8, 15}, {10, 10}, {12, 15}, {13, 15},
-              {14, 15}, {15, 15}, {16, 15}, {17, 15}, {19, 10}, {24, 11}},
+              {14, 15}, {15, 15}, {16, 15}, {17, 15}, {19, 10}, {21, 10}, {22, 15}, {24, 11}},
      .runs = {{7, 32, "because", GREEN},
               {8, 15, "Because", GREEN},
               {12, 15, "Although", GREEN},
@@ -737,6 +738,56 @@ TEST(Chapter2Texts, ListsOfThePartsOfSpeechTakeTheSerialComma) {
          "     noun, pronoun, adjective, verb, adverb, preposition, conjunction, or"},
         {"Review H", interjection::review_exercise_h, "", 8,
          "     interjection, beside its number below the paragraph.  Then press Enter."},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMemory s = screen_after(c.screen, keys_of(c.reach));
+        EXPECT_EQ(trimmed_row(s, c.row), c.text) << test::dump(s);
+    }
+}
+
+// The rules as they are stated, row by row: each holds where a careful student would
+// test it ("Ruth has." has a helping verb; a command has a subject; "Hooray!" shouted
+// the children).
+TEST(Chapter2Texts, RulesHoldForTheCasesThatTestThem) {
+    struct RowCase {
+        const char* what;
+        PageRoutine screen;
+        const char* reach;
+        int row;
+        const char* text;
+    };
+    const RowCase cases[] = {
+        {"page 23 screen 3", kPage23, "NN", 11,
+         "          Here is a second test: most verbs change their form to show time."},
+        {"page 23 screen 3", kPage23, "NN", 12,
+         "          Put \"today,\" \"yesterday\" or \"tomorrow\" in front of the sentence:"},
+        {"page 26 screen 4", kPage26, "NNN", 13,
+         "          3.  Has, have, had, do, does, did and forms of \"be\" can be helping"},
+        {"page 26 screen 4", kPage26, "NNN", 14,
+         "              verbs or main verbs.  When one of them is the only verb and no"},
+        {"page 26 screen 4", kPage26, "NNN", 15, "              verb is left out after it, it is the main verb."},
+        {"page 50 screen 1", kPage50, "", 5,
+         "         A clause is a group of words with a subject, the noun or pronoun it"},
+        {"page 50 screen 1", kPage50, "", 6,
+         "         is about, and a verb.  Some clauses can stand alone, and some cannot:"},
+        {"page 50 screen 2", kPage50, "N", 21,
+         "         In a command the subject you is understood, though it is not written:"},
+        {"page 50 screen 2", kPage50, "N", 22,
+         "              (You) ask your teacher.        (You) wait here until I come back."},
+        {"page 53", conjunction::conjunction_review_page, "", 13,
+         "         Correlative conjunctions come in pairs: either ... or,"},
+        {"page 53", conjunction::conjunction_review_page, "", 14,
+         "         neither ... nor, both ... and, not only ... but also, whether ... or."},
+        {"page 53", conjunction::conjunction_review_page, "", 16,
+         "         A clause is a group of words with a subject, the noun or pronoun it"},
+        {"page 53", conjunction::conjunction_review_page, "", 17,
+         "         is about, and a verb.  In a command the subject you is understood."},
+        {"page 57 screen 1", kPage57, "", 6,
+         "         exclamation point (!).  Usually the next word begins a new sentence"},
+        {"page 57 screen 1", kPage57, "", 7, "         and starts with a capital letter:"},
+        {"page 60", interjection::interjection_review_page, "", 13,
+         "         exclamation point; the next word usually starts with a capital letter:"},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "lessons/chapter2_test_support.hpp"
 #include "lessons/lessons_test_support.hpp"
 #include "tests/support/fake_platform.hpp"
+#include "tests/support/sentence_words.hpp"
 #include "tests/support/screen_assert.hpp"
 
 namespace zeb {
@@ -119,6 +120,28 @@ TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
         // Every occurrence of a listed word is one of the twenty, in the list's order.
         EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
     });
+}
+
+// The directions of Noun Exercise 2 warn against listing "he, them, him, and who":
+// those are the paragraph's pronouns, each of them there, and no other.
+TEST(WordListContent, NounExercise2HoldsJustThePronounsItsDirectionsName) {
+    const std::vector<std::string> named = {"he", "them", "him", "who"};
+    const std::vector<std::string> pronouns = {
+        "i",     "me",     "mine",    "my",       "myself", "you",      "your",       "yours",
+        "yourself", "yourselves", "he", "him",   "his",      "himself",  "she",        "her",
+        "hers",  "herself", "it",     "its",      "itself", "we",       "us",         "our",
+        "ours",  "ourselves", "they", "them",     "their",  "theirs",   "themselves", "who",
+        "whom",  "whoever", "whomever", "whose",  "everybody", "everyone", "nobody",  "somebody",
+        "someone", "none",  "others"};
+    std::vector<std::string> found;
+    for (const std::string& w : words_of(noun::kExercise2List.page.paragraph)) {
+        const std::string word = test::lower(w);
+        if (std::find(pronouns.begin(), pronouns.end(), word) != pronouns.end()) found.push_back(word);
+    }
+    for (const std::string& p : found)
+        EXPECT_NE(std::find(named.begin(), named.end(), p), named.end()) << p;
+    for (const std::string& p : named)
+        EXPECT_NE(std::find(found.begin(), found.end(), p), found.end()) << p;
 }
 
 TEST(WordListContent, RowsFitTheirPlaces) {

@@ -176,7 +176,8 @@ TEST(PageScreens, WriteExactlyTheirRowsAndNothingPastColumn80) {
          rows({{3, 3}, {5, 5}, {7, 9}, {11, 11}, {13, 13}, {15, 17}, {19, 21}, {23, 24}})},
         {"page 16 screen 2", adjective::adjectives_defined_page, "N",
          rows({{3, 4}, {6, 14}, {16, 17}, {19, 22}, {24, 24}})},
-        {"page 16 screen 3", adjective::adjectives_defined_page, "NN", rows({{5, 5}, {7, 10}})},
+        {"page 16 screen 3", adjective::adjectives_defined_page, "NN",
+         rows({{5, 5}, {7, 10}, {12, 12}, {14, 15}, {17, 19}})},
         {"proper adjectives", adjective::proper_adjectives_screen, "",
          rows({{5, 5}, {7, 9}, {11, 11}, {13, 15}, {17, 17}, {22, 22}})},
     };
@@ -226,6 +227,9 @@ TEST(Page1, SecondScreenListsPhysicalAndNonphysicalNouns) {
         {1, 7, "          air      car      truck      water      pen      student", YELLOW, BLUE},
         {1, 14, "          love     security     peace     righteousness     kindness", YELLOW,
          BLUE},
+        {1, 4, "          can be seen, heard, touched, tasted or smelled.  Or the thing may be", WHITE, BLUE},
+        {1, 11, "          A nonphysical thing is known with the mind and the heart, not with", WHITE, BLUE},
+        {1, 12, "          the five senses.  These nouns name nonphysical things:", WHITE, BLUE},
         {6, 20, "     noun ", RED, BLUE},
         {11, 21, "desk; ", GREEN, BLUE},
         {29, 21, "love", GREEN, BLUE},
@@ -428,6 +432,29 @@ TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
     EXPECT_TRUE(test::trimmed_row(s, 7).starts_with(
         "          The words a, an, the are called articles. "));
     EXPECT_TRUE(test::trimmed_row(s, 10).ends_with("are adjectives, but do not list them."));
+    // An adjective that modifies a pronoun, and nouns that work as adjectives.
+    expect_shown(s, {
+        {1, 12, "          An adjective may modify a pronoun as well as a noun:", YELLOW, BLUE},
+        {1, 14, "                She is ", YELLOW, BLUE},
+        {24, 14, "tall. ", GREEN, BLUE},
+        {1, 15, "                [The adjective ", YELLOW, BLUE},
+        {32, 15, "tall ", RED, BLUE},
+        {37, 15, "modifies the pronoun ", YELLOW, BLUE},
+        {58, 15, "She.", RED, BLUE},
+        {62, 15, "]", YELLOW, BLUE},
+        {1, 17, "          A noun placed before another noun to tell what kind, as in", YELLOW, BLUE},
+        {1, 18, "          ", YELLOW, BLUE},
+        {11, 18, "library ", GREEN, BLUE},
+        {19, 18, "book or ", YELLOW, BLUE},
+        {27, 18, "math ", GREEN, BLUE},
+        {32, 18, "test, works as an adjective:", YELLOW, BLUE},
+        {1, 19, "                [", YELLOW, BLUE},
+        {18, 19, "Library ", RED, BLUE},
+        {26, 19, "and ", YELLOW, BLUE},
+        {30, 19, "math ", RED, BLUE},
+        {35, 19, "are nouns, but here they work as adjectives.]", YELLOW, BLUE},
+    });
+    EXPECT_TRUE(is_blank(s, 21, BLUE));
     EXPECT_TRUE(is_blank(s, 22, BLUE));
     EXPECT_EQ(background_of(sys.con.attribute()), BLUE);
 }

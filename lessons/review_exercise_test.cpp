@@ -184,7 +184,8 @@ TEST(ReviewParagraph, MarksTheNumberedTargetWordsInYellow) {
                          WHITE, RED));
     // Only the first row stands in from column 1: the later rows start at column 1.
     EXPECT_TRUE(has_text(a.screen(), 1, 3, "   earth.  God said, \"Let there be light,\"", WHITE, RED));
-    EXPECT_TRUE(has_text(a.screen(), 1, 8, "   love.", WHITE, RED));
+    EXPECT_TRUE(has_text(a.screen(), 1, 6, "   birds, and he formed Adam and brought him into existence.", WHITE, RED));
+    EXPECT_TRUE(has_text(a.screen(), 1, 8, "   goodness, kindness and love.", WHITE, RED));
     // A's nouns are not marked: the student must find them.
     for (int row = 2; row <= 8; ++row)
         for (int col = 1; col <= kColumns; ++col)
@@ -226,6 +227,22 @@ TEST(ReviewInstructions, BandAndPromptThenOnlyN) {
             EXPECT_TRUE(has_text(s, c.red.column, c.red.row, c.red.text, RED, BLUE));
         }
     }
+}
+
+// C keys "his" and "our" before nouns as pronouns, and its directions say so before
+// the student meets them.
+TEST(ReviewInstructions, CSaysHowItCallsPronounsBeforeNouns) {
+    ASSERT_EQ(kC.numbered[2].word, "his");
+    EXPECT_EQ(kC.numbered[2].answer, "pronoun");
+    ASSERT_EQ(kC.numbered[11].word, "our");
+    EXPECT_EQ(kC.numbered[11].answer, "pronoun");
+    FakeSystem sys;
+    run_until_stuck(sys, kC);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 1, 9, "     so make sure that each word is spelled correctly before you press Enter.",
+                         YELLOW, BLUE));
+    EXPECT_TRUE(has_text(s, 1, 10, "     Words such as his and our count as pronouns here, even before a noun.",
+                         YELLOW, BLUE));
 }
 
 TEST(ReviewSummary, ListsBesideTheAnswersAsTypedThenOnlyI) {

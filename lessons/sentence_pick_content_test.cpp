@@ -59,6 +59,8 @@ TEST(SentencePickContent, EverySentenceFitsAndHoldsItsAnswer) {
             // the item's number in the field.
             EXPECT_LE(item.answer.size(),
                       std::min<std::size_t>(pick.answer_limit, kColumns - (kFieldColumn + kFieldNumberWidth) + 1));
+            // ... and inside the black field, not beside it.
+            EXPECT_LE(item.answer.size(), static_cast<std::size_t>(pick.field_width - kFieldNumberWidth));
             if (pick.case_rule == CaseRule::Matters) {
                 EXPECT_TRUE(has_whole_word(item.sentence, lower(item.answer)));
                 EXPECT_FALSE(has_stray_capital(item.sentence));
@@ -102,7 +104,7 @@ TEST(SentencePickContent, ColouredLastItemReadsAsItsSentence) {
 
 // How many rows the directions take where that is set down.
 const std::map<std::string, int> kDirectionsRows = {
-    {"noun Exercise 3.", 6},          {"noun Extra Exercise 3.", 5},
+    {"noun Exercise 3.", 6},          {"noun Extra Exercise 3.", 9},  // 5, a blank, 3 on names
     {"pronoun Exercise 7.", 6},       {"pronoun Extra Exercise 4.", 5},
     {"pronoun Extra Exercise 5.", 5}, {"pronoun Extra Exercise 6.", 5},
     {"adjective Exercise 11.", 7},    {"adjective Extra Exercise 7.", 4},

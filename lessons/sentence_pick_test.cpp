@@ -241,6 +241,34 @@ TEST(SentencePickSentences, AdjectiveFieldIsEighteenColumnsWide) {
     EXPECT_TRUE(is_blank(sys.screen(), 21, BLUE, 78, 80));
 }
 
+// Three of Extra Exercise 3's answers are names of two words: the directions say how
+// such a name is typed, and the field is wide enough for the longest.
+TEST(SentencePickSentences, ExtraExercise3TellsHowNamesAreTypedAndHoldsTheLongest) {
+    FakeSystem directions;
+    run_until_waiting(directions, noun::kExtraExercise3);
+    const VideoMemory& d = directions.screen();
+    EXPECT_TRUE(has_text(d, 1, 12, "     order.  You can", WHITE, BLUE));
+    EXPECT_TRUE(is_blank(d, 13, BLUE));
+    EXPECT_TRUE(has_text(d, 1, 14, "     A name may be more than one word, as in Abraham Lincoln or Mrs. Smith.",
+                         WHITE, BLUE));
+    EXPECT_TRUE(has_text(d, 1, 15, "     Type the whole name, with a single blank between its words and the",
+                         WHITE, BLUE));
+    EXPECT_TRUE(has_text(d, 1, 16, "     period after a title such as Mrs.", WHITE, BLUE));
+    EXPECT_TRUE(is_blank(d, 17, BLUE));
+
+    FakeSystem sys;
+    sys.keyboard.type("N").line("pizza").line("house").line("Arnold").line("Mr. Dravik").line("George Oltmar");
+    run_until_waiting(sys, noun::kExtraExercise3);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 60, 6, " 5. George Oltmar ", WHITE, BLACK));
+    EXPECT_TRUE(is_blank(s, 6, BLUE, 78, 80));
+    EXPECT_TRUE(has_text(s, 60, 7, " 6. ", WHITE, BLACK));
+    for (int row = 8; row <= 21; ++row) {
+        EXPECT_TRUE(is_blank(s, row, BLACK, 60, 77)) << row;
+        EXPECT_TRUE(is_blank(s, row, BLUE, 78, 80)) << row;
+    }
+}
+
 TEST(SentencePickAnswers, EmptyLinesAreAskedForAgainOnTheSameRow) {
     FakeSystem sys;
     sys.keyboard.type("N").line("").line("").line("Jesus").line("").line("   ");

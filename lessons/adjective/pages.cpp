@@ -82,7 +82,16 @@ constexpr PageStep kTheArticle[] = {
         text("are called "), word(RED, "articles. "), text(" Articles are\n"),
     text("          adjectives too, but they are used so often that you will not be\n"),
     text("          asked to list them in the exercises.  Remember that the articles\n"),
-    text("          are adjectives, but do not list them."),
+    text("          are adjectives, but do not list them.\n\n"),
+    text("          An adjective may modify a pronoun as well as a noun:\n\n"),
+    text("                She is "), word(GREEN, "tall. \n"),
+    text("                [The adjective "), word(RED, "tall "), text("modifies the pronoun "),
+        word(RED, "She."), text("]\n\n"),
+    text("          A noun placed before another noun to tell what kind, as in\n"),
+    text("          "), word(GREEN, "library "), text("book or "), word(GREEN, "math "),
+        text("test, works as an adjective:\n"),
+    text("                ["), word(RED, "Library "), text("and "), word(RED, "math "),
+        text("are nouns, but here they work as adjectives.]"),
 };
 
 constexpr PageScreen kAdjectivesDefined[] = {

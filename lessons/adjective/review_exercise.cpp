@@ -11,9 +11,10 @@ const ReviewExercise kReviewC = forms::review({
     .heading = " Review exercise C.  ",
     .instruction_rows = {{"     For each numbered yellow word, type one of these: {noun, }{pronoun, }"},
                          {"{     adjective }(whichever fits) beside its number below the paragraph."},
-                         {"     Then press Enter.  You will not be able to change an answer after you"},
-                         {"     press Enter, so make sure that each word is spelled correctly before"},
-                         {"     you press Enter."}},
+                         {"     Then press Enter.  You cannot change an answer after you press Enter,"},
+                         {"     so make sure that each word is spelled correctly before you press Enter."},
+                         // His (3) and our (12) stand before nouns and are keyed pronoun.
+                         {"     Words such as his and our count as pronouns here, even before a noun."}},
     .paragraph = {"          Finally, be {1.strong }in the {2.Lord }and trust in {3.his}",
                   "     {4.mighty }{5.power.  }Wear the {6.full }{7.armor }of {8.God, }so that",
                   "     {9.you }can make a firm {10.stand }against the {11.schemes }of the",

@@ -16,7 +16,7 @@ const RewritingExercise kRewriting{
         "You cannot go back to a sentence that you have already done.",
     },
     .instruction_column = 5,
-    .example_label = "     Example sentence,\n",
+    .example_label = "     Example sentences,\n",
     .example = "     The rain stopped.  The children went outside to play.\n\n",
     .example_colour = YELLOW,
     .rewritten = "     The rain stopped, {and }the children went outside to play.\n",

@@ -17,7 +17,7 @@ constexpr PageStep kReviewOfInterjections[] = {
     text("         An interjection is not joined to the rest of the sentence by grammar.\n\n"),
     text("         An interjection that shows strong feeling is usually followed by an\n"),
     text("         "), word(WHITE, "exclamation point"),
-        text(", and the next word starts with a capital letter:\n"),
+        text("; the next word usually starts with a capital letter:\n"),
     text("         Wow!  Look at that.\n\n"),
     text("         One that shows mild feeling is usually followed by a "),
         word(WHITE, "comma"), text(":\n"),

@@ -42,6 +42,10 @@ constexpr TextPiece kExtraExercise3Directions[] = {
     {WHITE, "     order.  You can"},
     {RED, " not"},
     {WHITE, " skip and later go back.\n"},
+    // Three answers are names of two words; say so before the student meets them.
+    {WHITE, "\n     A name may be more than one word, as in Abraham Lincoln or Mrs. Smith.\n"},
+    {WHITE, "     Type the whole name, with a single blank between its words and the\n"},
+    {WHITE, "     period after a title such as Mrs.\n"},
 };
 
 constexpr NextPrompt kNextScreen{
@@ -83,7 +87,8 @@ const SentencePick kExtraExercise3{
     .items = kExtraExercise3Items,
     .case_rule = CaseRule::Matters,
     .answer_limit = 19,
-    .field_width = 16,
+    // Wide enough for the longest name, "George Oltmar", after the item's number.
+    .field_width = 18,
     .go_back = kGoBack,
     .grade_indent = 7,
     .grade_placement = GradePlacement::Upper,

@@ -38,7 +38,7 @@ const MarkingDrill kDrill{
                    "to \"storm,\" its object.  ",
          .red_word = "During ", .closing = "is a preposition."},
         {.word = "they", .rest = "laughed", .expected = '-', .praise = "Yes, you are right!",
-         .reason = "No, it stands for a noun.  ",
+         .reason = "No, it replaces a noun.  The word ",
          .red_word = "They ", .closing = "is a pronoun."},
         {.word = "from", .rest = "Jerusalem", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it begins a phrase and has an object,\n"

@@ -12,17 +12,17 @@ const MarkingDrill kDrill{
                     .after_minus = "for a word that is not a pronoun."},
     .items = {{
         {.word = "he", .expected = '+', .praise = "Correct!",
-         .reason = "No, it stands for the name of a man or boy.  ",
+         .reason = "No, it stands for a man or boy.  The word ",
          .red_word = "He ", .closing = "is a pronoun."},
         {.word = "she", .expected = '+', .praise = "Correct!",
-         .reason = "No, it stands for a woman's or girl's name.  ",
+         .reason = "No, it stands for a woman or girl.  The word ",
          .red_word = "She ", .closing = "is a pronoun."},
         {.word = "Jim", .expected = '-', .praise = "Correct!",
          .reason = "No, it is the name of a person.  ",
          .red_word = "\"Jim\" ", .closing = "is a proper noun."},
         {.word = "it", .expected = '+', .praise = "Yes, you are correct!",
-         .reason = "No, this word takes the place of the name of a thing or an\n"
-                 "animal.  ",
+         .reason = "No, it takes the place of the name of a thing or an animal.\n"
+                 "The word ",
          .red_word = "It ", .closing = "is a pronoun."},
         {.word = "run", .expected = '-', .praise = "Correct!",
          .reason = "No, it shows an action, something you do.  ",
@@ -31,18 +31,18 @@ const MarkingDrill kDrill{
          .reason = "No, it shows an action, something you do.  ",
          .red_word = "Laugh ", .closing = "is a verb."},
         {.word = "they", .expected = '+', .praise = "Right!",
-         .reason = "No, this word takes the place of the names of two or more\n"
-                 "people or things.  ",
+         .reason = "No, it takes the place of the names of two or more people\n"
+                 "or things.  The word ",
          .red_word = "They ", .closing = "is a pronoun."},
         {.word = "I", .expected = '+', .praise = "Right again!",
-         .reason = "No, you use it in place of your own name.  ",
+         .reason = "No, it stands for your own name.  The word ",
          .red_word = "I ", .closing = "is a pronoun."},
         {.word = "food", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it names a thing that you can eat.  ",
          .red_word = "Food ", .closing = "is a noun."},
         {.word = "you", .expected = '+', .praise = "Yes!  You are right.",
-         .reason = "No, this word takes the place of the name of the person you\n"
-                 "are talking to.  ",
+         .reason = "No, it takes the place of the name of the person you are\n"
+                 "talking to.  The word ",
          .red_word = "You ", .closing = "is a pronoun."},
     }},
     .feedback_column = 17,

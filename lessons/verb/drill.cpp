@@ -29,7 +29,7 @@ const MarkingDrill kDrill{
          .reason = "No, a teacher is a person.  ",
          .red_word = "Teacher ", .closing = "is a noun."},
         {.word = "they", .expected = '-', .praise = "Correct again!",
-         .reason = "No, it takes the place of a noun.  ",
+         .reason = "No, it stands for a noun.  The word ",
          .red_word = "They ", .closing = "is a pronoun."},
         {.word = "realize", .expected = '+', .praise = "Right!",
          .reason = "No, it shows an action that takes place in the mind:\n"

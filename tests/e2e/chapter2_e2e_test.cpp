@@ -140,21 +140,21 @@ TEST(Chapter2Terminal, TheConjunctionRewritingListsTheTenSentences) {
 
 // The part of speech of each numbered word of Review Exercise H.
 const Answers kReviewH{"noun", "verb", "preposition", "adverb", "conjunction", "adjective", "verb",
-                       "adverb", "pronoun", "adverb", "preposition", "interjection", "pronoun",
-                       "interjection", "noun", "adjective", "conjunction", "verb", "pronoun",
-                       "adverb"};
+                       "adverb", "pronoun", "adverb", "preposition", "noun", "adjective",
+                       "conjunction", "verb", "pronoun", "adverb", "interjection", "pronoun",
+                       "interjection"};
 
 TEST(Chapter2Terminal, TheInterjectionReviewAllRightIsExcellentWork) {
     Lesson lesson('B', "INTERJEC.EXE");
-    Answers typed = with(kReviewH, {{12, "Interjection"}, {3, "PREPOSITION"}});
+    Answers typed = with(kReviewH, {{18, "Interjection"}, {3, "PREPOSITION"}});
     Outcome out = lesson.s.review("g", typed);
     EXPECT_TRUE(has_text(out.graded, 1, 21, "       That is excellent work.  You got all 20 correct.", BLACK, RED));
     EXPECT_TRUE(has_text(out.graded, 1, 23, "       Type Z for a summary of your work on the review exercise. ", GREEN, RED));
     EXPECT_TRUE(has_text(out.last, 1, 10, "     1.  noun", WHITE, BLUE));
     EXPECT_TRUE(has_text(out.last, 23, 12, " 3.  PREPOSITION", BLACK, BLUE));
-    EXPECT_TRUE(has_text(out.last, 41, 11, "12.  interjection", WHITE, BLUE));
-    EXPECT_TRUE(has_text(out.last, 60, 11, "12.  Interjection", BLACK, BLUE));
-    EXPECT_TRUE(has_text(out.last, 60, 19, "20.  adverb", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 41, 17, "18.  interjection", WHITE, BLUE));
+    EXPECT_TRUE(has_text(out.last, 60, 17, "18.  Interjection", BLACK, BLUE));
+    EXPECT_TRUE(has_text(out.last, 60, 19, "20.  interjection", BLACK, BLUE));
     EXPECT_TRUE(has_text(out.last, 32, 22, "Type I for INDEX. ", GREEN, BLUE));
     lesson.s.press("i", kTablePrompt);
 }
