@@ -260,8 +260,12 @@ public:
             const char* from = buf_ + at_;
             const char* end = static_cast<const char*>(std::memchr(from, '\n', have_ - at_));
             const std::size_t n = (end != nullptr ? end : buf_ + have_) - from;
-            if (!too_long && line.size() + n <= kLongestLine) line.append(from, n);
-            else too_long = true, line.clear();
+            if (!too_long && line.size() + n <= kLongestLine) {
+                line.append(from, n);
+            } else {
+                too_long = true;
+                line.clear();
+            }
             at_ += n;
             if (end != nullptr) {
                 ++at_;
@@ -390,9 +394,9 @@ void FileRecord::say(const std::string& line) {
 // opened in its place, under the same descriptor, which the programs after this one
 // are handed. Returns why the result cannot be kept.
 std::string FileRecord::follow_path() {
-    struct stat at {}, open {};
-    if (::lstat(path_.c_str(), &at) == 0 && ::fstat(fd_, &open) == 0 && at.st_dev == open.st_dev &&
-        at.st_ino == open.st_ino)
+    struct stat at {}, kept {};
+    if (::lstat(path_.c_str(), &at) == 0 && ::fstat(fd_, &kept) == 0 && at.st_dev == kept.st_dev &&
+        at.st_ino == kept.st_ino)
         return {};
     say("zeb: the record file " + path_ +
         " was moved, deleted or replaced; the results after that are in the file of that name");
@@ -424,8 +428,9 @@ FileRecord take_handed_over_record(std::function<void(const std::string&)> on_fa
     long long fd = -1;
     unsigned long long dev = 0, ino = 0;
     int path_at = 0;
-    const bool read = std::sscanf(entry, "%lld %llu %llu %n", &fd, &dev, &ino, &path_at) == 3 && path_at > 0 &&
-                      entry[path_at - 1] == ' ' && entry[path_at] != '\0';
+    // The name is the rest after one blank, whatever it holds.
+    const bool read = std::sscanf(entry, "%lld %llu %llu%n", &fd, &dev, &ino, &path_at) == 3 && path_at > 0 &&
+                      entry[path_at] == ' ' && entry[++path_at] != '\0';
     struct stat st {};
     const int flags = read && fd > STDERR_FILENO && fd < 1024 ? ::fcntl(static_cast<int>(fd), F_GETFL) : -1;
     // Only the file that the sitting opened for appending: a stale entry naming a
