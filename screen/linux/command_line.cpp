@@ -1,5 +1,7 @@
 #include "screen/linux/command_line.hpp"
 
+#include <signal.h>
+
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -123,6 +125,9 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
 }
 
 int run_command(int argc, char** argv, FillForm form, void (*program)(Console&)) {
+    // A file-size limit (ulimit -f) would end the program at the write to the record
+    // that meets it: the write is refused instead, and that is said.
+    signal(SIGXFSZ, SIG_IGN);
     RunOptions options;
     if (auto status = answer_command_line(argc, argv, std::cout, std::cerr, options)) return *status;
     run_on_terminal(form, program, options);

@@ -1,7 +1,6 @@
 #include "screen/linux/record_file.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <limits>
+#include <utility>
 
 namespace zeb {
 
@@ -37,84 +37,221 @@ std::string append_whole(int fd, std::string_view line) {
 
 // The record file's last byte is a line end (or there is none): a line cut by hand
 // is not glued onto the first line of this sitting.
-bool ends_with_line_end(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+bool ends_with_line_end(const std::string& path, const struct stat& open_file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return true;
     char last = '\n';
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_dev == open_file.st_dev && st.st_ino == open_file.st_ino &&
+        st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
+        last = '\n';
     ::close(fd);
     return last == '\n';
 }
 
-std::string shown(std::string_view text) {
-    // A hand-edited file may hold anything: control characters are not sent to the terminal.
-    std::string out(text);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+// Why a file of this kind cannot hold a record, or be read as one.
+std::string not_a_file(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    return "it is not a plain file";
+}
+
+// Why `path` could not be opened, `error` being the errno.
+std::string open_failure(const std::string& path, int error) {
+    struct stat st {};
+    const bool known = ::lstat(path.c_str(), &st) == 0;
+    if (known && S_ISLNK(st.st_mode)) return "it is a symbolic link; name the file itself";
+    if (known && !S_ISREG(st.st_mode)) return not_a_file(st.st_mode);
+    return std::strerror(error);
+}
+
+struct Opened {
+    int fd = -1;
+    struct stat st {};
+    std::string reason;  // why not, when fd < 0
+};
+
+// Opens the record at `path` for appending, as start_record says; makes it with
+// its header when missing. A file this made is taken away again when it cannot
+// get its header, so that a start that fails leaves nothing behind.
+Opened open_for_appending(const std::string& path) {
+    // Not blocking: a FIFO with no reader is refused, not waited for; and no link
+    // is followed, so that the record goes nowhere but the file named.
+    constexpr int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    Opened o;
+    bool made = false;
+    for (int tries = 0; tries < 2 && o.fd < 0; ++tries) {
+        o.fd = ::open(path.c_str(), flags);
+        if (o.fd >= 0 || errno != ENOENT) break;
+        o.fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
+        made = o.fd >= 0;
+        if (o.fd < 0 && errno != EEXIST) break;  // EEXIST: made by another meanwhile, opened next time round
+    }
+    if (o.fd < 0) {
+        o.reason = open_failure(path, errno);
+        return o;
+    }
+    if (::fstat(o.fd, &o.st) != 0 || !S_ISREG(o.st.st_mode)) {
+        o.reason = not_a_file(o.st.st_mode);
+    } else {
+        ::fcntl(o.fd, F_SETFL, O_APPEND);
+        if (o.st.st_size == 0) o.reason = append_whole(o.fd, std::string(kRecordHeader) + "\r\n");
+        else if (!ends_with_line_end(path, o.st)) o.reason = append_whole(o.fd, "\r\n");
+    }
+    if (o.reason.empty()) return o;
+    struct stat now {}, at {};
+    if (made && ::fstat(o.fd, &now) == 0 && now.st_size == 0 && ::lstat(path.c_str(), &at) == 0 &&
+        at.st_dev == now.st_dev && at.st_ino == now.st_ino)
+        ::unlink(path.c_str());
+    ::close(o.fd);
+    o.fd = -1;
+    return o;
+}
+
+std::string handover_entry(int fd, const struct stat& st, const std::string& path) {
+    return std::to_string(fd) + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + path;
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
     return out;
 }
 
-// Columns on a terminal: a UTF-8 character counts once.
-std::size_t width_of(std::string_view text) {
-    std::size_t w = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++w;
-    return w;
-}
+// A record line is never longer than this: a 64-character name, the grade, and
+// the answers and sentences of the longest exercise (each a row wide at most, each
+// byte written twice at worst) come to well under it. A longer line is damaged,
+// and is passed over without being held.
+constexpr std::size_t kLongestLine = 16 * 1024;
+
+// Reads a file one line at a time, holding one line at most.
+class LineReader {
+public:
+    explicit LineReader(int fd, off_t stop) : fd_(fd), left_(stop) {}
+
+    // The next line without its line end; `whole` false when the file ended first,
+    // `too_long` when it was passed over. False at the end, or when reading fails
+    // (error() then says why).
+    bool next(std::string& line, bool& whole, bool& too_long) {
+        line.clear();
+        whole = too_long = false;
+        bool any = false;
+        for (;;) {
+            if (at_ == have_ && !fill()) return any && error_ == 0;
+            any = true;
+            const char* from = buf_ + at_;
+            const char* end = static_cast<const char*>(std::memchr(from, '\n', have_ - at_));
+            const std::size_t n = (end != nullptr ? end : buf_ + have_) - from;
+            if (!too_long && line.size() + n <= kLongestLine) {
+                line.append(from, n);
+            } else {
+                too_long = true;
+                line.clear();
+            }
+            at_ += n;
+            if (end != nullptr) {
+                ++at_;
+                whole = true;
+                return true;
+            }
+        }
+    }
+    int error() const { return error_; }
+    off_t consumed() const { return consumed_; }
+
+private:
+    bool fill() {
+        at_ = have_ = 0;
+        if (left_ <= 0) return false;
+        for (;;) {
+            const ssize_t n = ::read(fd_, buf_, static_cast<std::size_t>(std::min<off_t>(left_, sizeof buf_)));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error_ = errno;
+            if (n <= 0) return false;
+            have_ = static_cast<std::size_t>(n);
+            left_ -= n;
+            consumed_ += n;
+            return true;
+        }
+    }
+
+    int fd_;
+    off_t left_;
+    off_t consumed_ = 0;
+    int error_ = 0;
+    char buf_[64 * 1024];
+    std::size_t at_ = 0, have_ = 0;
+};
 
 }  // namespace
 
 std::optional<std::string> start_record(const std::string& path, std::string_view student) {
-    const std::string cannot = "zeb: cannot keep the record in " + path + ": ";
     if (path.empty()) return "zeb: --record needs the name of a file";
-    // Not blocking: a FIFO with no reader is refused below, not waited for.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK, 0644);
-    if (fd < 0) return cannot + std::strerror(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return cannot + "it is not a plain file";
-    }
-    ::fcntl(fd, F_SETFL, O_APPEND);
-    std::string reason;
-    if (st.st_size == 0) reason = append_whole(fd, std::string(kRecordHeader) + "\r\n");
-    else if (!ends_with_line_end(path)) reason = append_whole(fd, "\r\n");
-    if (!reason.empty()) {
-        ::close(fd);
-        return cannot + reason;
-    }
+    const Opened o = open_for_appending(path);
+    if (o.fd < 0) return "zeb: cannot keep the record in " + path + ": " + o.reason;
     // Handed on across exec to every program of the sitting; lp gets no descriptor of ours.
-    const std::string entry = std::to_string(fd) + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
-    setenv(kRecordHandover, entry.c_str(), 1);
+    setenv(kRecordHandover, handover_entry(o.fd, o.st, path).c_str(), 1);
     unsetenv(kRecordLostHandover);
     if (student.empty()) unsetenv(kStudentHandover);
     else setenv(kStudentHandover, std::string(student).c_str(), 1);
     return std::nullopt;
 }
 
-FileRecord::FileRecord(int fd, std::string student, std::function<void(const std::string&)> on_failure)
-    : fd_(fd), student_(std::move(student)), on_failure_(std::move(on_failure)) {}
+FileRecord::FileRecord(int fd, std::string path, std::string student,
+                       std::function<void(const std::string&)> on_failure, std::vector<std::string> said)
+    : fd_(fd), path_(std::move(path)), student_(std::move(student)), on_failure_(std::move(on_failure)),
+      said_(std::move(said)) {}
+
+void FileRecord::say(const std::string& line) {
+    if (std::find(said_.begin(), said_.end(), line) != said_.end()) return;
+    said_.push_back(line);
+    const std::string all = joined_lines(said_);
+    setenv(kRecordLostHandover, all.c_str(), 1);
+    if (on_failure_) on_failure_(all);
+}
+
+// The open file is still the one at the record's name, or the file now there is
+// opened in its place, under the same descriptor, which the programs after this one
+// are handed. Returns why the result cannot be kept.
+std::string FileRecord::follow_path() {
+    struct stat at {}, kept {};
+    if (::lstat(path_.c_str(), &at) == 0 && ::fstat(fd_, &kept) == 0 && at.st_dev == kept.st_dev &&
+        at.st_ino == kept.st_ino)
+        return {};
+    say("zeb: the record file " + path_ +
+        " was moved, deleted or replaced; the results after that are in the file of that name");
+    const Opened o = open_for_appending(path_);
+    if (o.fd < 0) return o.reason;
+    if (::dup2(o.fd, fd_) < 0) {
+        const std::string reason = std::strerror(errno);
+        ::close(o.fd);
+        return reason;
+    }
+    ::close(o.fd);
+    setenv(kRecordHandover, handover_entry(fd_, o.st, path_).c_str(), 1);
+    return {};
+}
 
 void FileRecord::record(const ExerciseResult& result) {
     if (fd_ < 0) return;
-    const std::string reason = append_whole(fd_, record_line(result, student_, record_date()));
+    std::string reason = follow_path();
+    if (reason.empty()) reason = append_whole(fd_, record_line(result, student_, record_date()));
     if (reason.empty()) return;
-    const std::string line = "zeb: the result of " + result.program + " " + result.exercise +
-                             " could not be kept in the record: " + reason;
-    setenv(kRecordLostHandover, line.c_str(), 1);
-    if (on_failure_) on_failure_(line);
+    say("zeb: the result of " + result.program + " " + result.exercise + " could not be kept in the record: " + reason);
 }
 
 FileRecord take_handed_over_record(std::function<void(const std::string&)> on_failure) {
     const char* entry = std::getenv(kRecordHandover);
     const char* name = std::getenv(kStudentHandover);
     std::string student = name != nullptr && student_name_problem(name).empty() ? name : "";
-    if (entry == nullptr) return FileRecord(-1, "");
+    if (entry == nullptr) return FileRecord(-1, "", "");
     long long fd = -1;
     unsigned long long dev = 0, ino = 0;
-    char extra = 0;
-    const bool read = std::sscanf(entry, "%lld %llu %llu%c", &fd, &dev, &ino, &extra) == 3;
+    int path_at = 0;
+    // The name is the rest after one blank, whatever it holds.
+    const bool read = std::sscanf(entry, "%lld %llu %llu%n", &fd, &dev, &ino, &path_at) == 3 && path_at > 0 &&
+                      entry[path_at] == ' ' && entry[++path_at] != '\0';
     struct stat st {};
     const int flags = read && fd > STDERR_FILENO && fd < 1024 ? ::fcntl(static_cast<int>(fd), F_GETFL) : -1;
     // Only the file that the sitting opened for appending: a stale entry naming a
@@ -125,69 +262,102 @@ FileRecord take_handed_over_record(std::function<void(const std::string&)> on_fa
         unsetenv(kRecordHandover);
         unsetenv(kStudentHandover);
         unsetenv(kRecordLostHandover);
-        return FileRecord(-1, "");
+        return FileRecord(-1, "", "");
     }
-    // A file-size limit (ulimit -f) would end the program at the write that meets
-    // it: the write is refused instead, and the result said to be lost.
-    signal(SIGXFSZ, SIG_IGN);
-    if (const char* lost = std::getenv(kRecordLostHandover); lost != nullptr && on_failure) {
-        const std::string line = shown(std::string_view(lost).substr(0, 300));
-        if (line.starts_with("zeb: ")) on_failure(line);
+    // What the programs before said, each line as text only, a few at most.
+    std::vector<std::string> said;
+    if (const char* lost = std::getenv(kRecordLostHandover)) {
+        std::string_view rest = lost;
+        while (!rest.empty() && said.size() < 4) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            const std::string line = shown_on_terminal(rest.substr(0, std::min<std::size_t>(end, 300)));
+            if (line.starts_with("zeb: ")) said.push_back(line);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
     }
-    return FileRecord(static_cast<int>(fd), std::move(student), std::move(on_failure));
+    if (!said.empty() && on_failure) on_failure(joined_lines(said));
+    return FileRecord(static_cast<int>(fd), entry + path_at, std::move(student), std::move(on_failure), std::move(said));
 }
 
-int print_record_report(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "zeb: cannot read the record " << path << ": " << std::strerror(errno) << "\n";
-        return 2;
-    }
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        err << "zeb: cannot read the record " << path << "\n";
-        return 2;
-    }
+namespace {
 
-    std::vector<RecordRow> rows;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < all.size();) {
-        ++number;
-        const std::size_t end = all.find('\n', start);
-        const bool whole = end != std::string::npos;
-        std::string_view line(all.data() + start, (whole ? end : all.size()) - start);
-        start = whole ? end + 1 : all.size();
+// The table's cells of a row, as a terminal may be given them.
+std::vector<std::string> report_cells(const RecordRow& r) {
+    return {shown_on_terminal(r.student.empty() ? "-" : r.student), shown_on_terminal(r.program),
+            shown_on_terminal(r.round > 0 ? r.exercise + ", practice " + std::to_string(r.round) : r.exercise), r.total ? std::to_string(*r.right) + "/" + std::to_string(*r.total) : "-",
+            shown_on_terminal(r.grade), r.date};
+}
+
+// Reads the record's lines from the start up to `stop`, giving each result to
+// `take` and the number of each damaged line to `damaged`. Returns how far it read,
+// or the errno when reading failed.
+std::pair<off_t, int> read_record(int fd, off_t stop, const std::function<void(const RecordRow&)>& take,
+                                  const std::function<void(std::size_t)>& damaged) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return {0, errno};
+    LineReader reader(fd, stop);
+    std::string line;
+    bool whole = false, too_long = false;
+    for (std::size_t number = 1; reader.next(line, whole, too_long); ++number) {
         std::string_view bare = line;
+        if (number == 1 && bare.starts_with(kByteOrderMark)) bare.remove_prefix(kByteOrderMark.size());  // a file saved from the page
         if (!bare.empty() && bare.back() == '\r') bare.remove_suffix(1);
-        if (whole && is_record_header(bare)) continue;
-        if (whole && bare.empty()) continue;
-        auto row = whole ? parse_record_line(line) : std::nullopt;
-        if (!row) {
-            err << "zeb: " << path << ": line " << number << " is damaged and is left out\n";
-            continue;
-        }
-        rows.push_back(std::move(*row));
+        if (!too_long && (is_record_header(bare) || bare.empty())) continue;
+        auto row = whole && !too_long ? parse_record_line(bare) : std::nullopt;
+        if (row) take(*row);
+        else damaged(number);
     }
-    if (rows.empty()) {
+    return {reader.consumed(), reader.error()};
+}
+
+}  // namespace
+
+// Read twice, a line at a time: once for the columns' widths, once to print, so
+// that a record of any size takes no more memory than its longest line.
+int print_record_report(const std::string& path, std::ostream& out, std::ostream& err) {
+    const std::string cannot = "zeb: cannot read the record " + path + ": ";
+    // Not blocking: a FIFO with no writer is refused below, not waited for.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        err << cannot << std::strerror(errno) << "\n";
+        return 2;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        err << cannot << not_a_file(st.st_mode) << "\n";
+        return 2;
+    }
+    ::fcntl(fd, F_SETFL, 0);
+
+    const std::vector<std::string> titles = {"Student", "Program", "Exercise", "Score", "Grade", "Date"};
+    std::vector<std::size_t> widths;
+    for (const std::string& t : titles) widths.push_back(t.size());
+    std::size_t rows = 0;
+    const auto [length, error] = read_record(
+        fd, std::numeric_limits<off_t>::max(),
+        [&](const RecordRow& row) {
+            const std::vector<std::string> cells = report_cells(row);
+            for (std::size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], columns_of(cells[i]));
+            ++rows;
+        },
+        [&](std::size_t number) { err << "zeb: " << path << ": line " << number << " is damaged and is left out\n"; });
+    if (error != 0) {
+        err << cannot << std::strerror(error) << "\n";
+        return 2;
+    }
+    if (rows == 0) {
         out << "No results are kept in " << path << ".\n";
         return 0;
     }
 
-    const std::vector<std::string> titles = {"Student", "Program", "Exercise", "Score", "Grade", "Date"};
-    std::vector<std::vector<std::string>> table;
-    for (const RecordRow& r : rows)
-        table.push_back({shown(r.student.empty() ? "-" : r.student), shown(r.program), shown(r.exercise),
-                         r.total ? std::to_string(*r.right) + "/" + std::to_string(*r.total) : "-",
-                         shown(r.grade), r.date});
-    std::vector<std::size_t> widths;
-    for (const std::string& t : titles) widths.push_back(t.size());
-    for (const auto& cells : table)
-        for (std::size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], width_of(cells[i]));
     auto print_row = [&](const std::vector<std::string>& cells) {
         std::string line;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             line += cells[i];
-            if (i + 1 < cells.size()) line += std::string(widths[i] - width_of(cells[i]) + 2, ' ');
+            if (i + 1 < cells.size()) line += std::string(widths[i] - std::min(widths[i], columns_of(cells[i])) + 2, ' ');
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out << line << "\n";
@@ -196,13 +366,22 @@ int print_record_report(const std::string& path, std::ostream& out, std::ostream
     std::vector<std::string> rules;
     for (std::size_t w : widths) rules.emplace_back(w, '-');
     print_row(rules);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        print_row(table[i]);
-        for (std::size_t k = 0; k < rows[i].sentences.size(); ++k) {
-            std::string line = (k + 1 < 10 ? "     " : "    ") + std::to_string(k + 1) + ".  " + shown(rows[i].sentences[k]);
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            out << line << "\n";
-        }
+    // Only as far as the first reading went: results added meanwhile wait for the next report.
+    const int again = read_record(
+        fd, length,
+        [&](const RecordRow& row) {
+            print_row(report_cells(row));
+            for (std::size_t k = 0; k < row.sentences.size(); ++k) {
+                std::string line = (k + 1 < 10 ? "     " : "    ") + std::to_string(k + 1) + ".  " +
+                                   shown_on_terminal(row.sentences[k]);
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                out << line << "\n";
+            }
+        },
+        [](std::size_t) {}).second;
+    if (again != 0) {
+        err << cannot << std::strerror(again) << "\n";
+        return 2;
     }
     return 0;
 }

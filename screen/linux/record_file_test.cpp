@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zeb {
@@ -71,6 +72,12 @@ TEST(StudentName, PrintableAndShort) {
     EXPECT_NE(student_name_problem(std::string(65, 'a')), "");
     EXPECT_NE(student_name_problem("Ann\x1b[2J"), "");
     EXPECT_NE(student_name_problem("Ann\nLee"), "");
+    // Counted in characters; only UTF-8, and nothing that turns or hides text.
+    std::string letters;
+    for (int k = 0; k < 64; ++k) letters += "\xc3\xab";
+    EXPECT_EQ(student_name_problem(letters), "");
+    for (const char* bad : {"Ann\xe2\x80\xaeLee", "Ann\xc2\x9b", "Ann\x9b", "Ann\xe9", "\xe2\x81\xa6" "Ann"})
+        EXPECT_NE(student_name_problem(bad), "") << bad;
 }
 
 TEST_F(RecordFile, ANewFileGetsItsHeaderAndEachResultOneWholeLine) {
@@ -126,8 +133,8 @@ TEST_F(RecordFile, WhatCannotBeAppendedToIsRefusedWithItsReason) {
         const char* reason;
     } cases[] = {
         {dir_ / "missing" / "x.csv", "No such file or directory"},
-        {dir_ / "folder", "Is a directory"},
-        {"/dev/null", "it is not a plain file"},
+        {dir_ / "folder", "it is a folder, not a file"},
+        {"/dev/null", "it is a device, not a file"},
     };
     for (const Case& c : cases) {
         auto failure = start_record(c.path.string(), "Ann");
@@ -144,8 +151,9 @@ TEST_F(RecordFile, AHandoverThatNamesNoRecordKeepsNothingAndGoesNoFurther) {
     const int fd = std::atoi(good.c_str());
     const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);  // the same file, not for appending
     const std::string rest = good.substr(good.find(' '));
-    for (std::string bad : {std::string("garbage"), good + " 1", std::string("1") + rest,
-                            std::to_string(other) + rest, std::to_string(fd) + " 1 1", std::string()}) {
+    const std::string numbers = good.substr(0, good.find(" " + file.string()));
+    for (std::string bad : {std::string("garbage"), numbers, numbers + " ", std::string("1") + rest,
+                            std::to_string(other) + rest, std::to_string(fd) + " 1 1 " + file.string(), std::string()}) {
         setenv(kRecordHandover, bad.c_str(), 1);
         setenv(kStudentHandover, "Ann", 1);
         EXPECT_FALSE(take_handed_over_record().keeping()) << bad;
@@ -171,6 +179,7 @@ TEST_F(RecordFile, AWriteThatComesOutShortLeavesTheFileEndingInAWholeLine) {
             const rlimit limit{static_cast<rlim_t>(bytes), RLIM_INFINITY};
             setrlimit(RLIMIT_FSIZE, &limit);
         };
+        signal(SIGXFSZ, SIG_IGN);  // as every program does at its start
         std::vector<std::string> said;
         FileRecord full = take_handed_over_record([&](const std::string& line) { said.push_back(line); });
         limit_to(before.size() + 10);  // the line gets in only in part
@@ -181,8 +190,9 @@ TEST_F(RecordFile, AWriteThatComesOutShortLeavesTheFileEndingInAWholeLine) {
         std::string said_later;
         take_handed_over_record([&](const std::string& line) { said_later = line; });
         const std::string lost = "zeb: the result of NOUN Page 2 - Exercise #1 could not be kept in the record: ";
+        // Each time, every line said so far: the loader keeps the last it hears.
         const bool right = said.size() == 2 && said[0] == lost + "only part of it could be written" &&
-                           said[1] == lost + "File too large" && said_later == said[1];
+                           said[1] == said[0] + "\n" + lost + "File too large" && said_later == said[1];
         _exit(right ? 0 : 3);
     }
     int status = 0;
@@ -210,10 +220,10 @@ TEST_F(RecordFile, TheReportIsATableWithSentencesUnderTheirRowAndDamageNamed) {
     EXPECT_EQ(err.str(), "zeb: " + file.string() + ": line 3 is damaged and is left out\n" +
                              "zeb: " + file.string() + ": line 7 is damaged and is left out\n");
     const std::string expected =
-        "Student  Program  Exercise                     Score  Grade                                                           Date\n"
-        "-------  -------  ---------------------------  -----  --------------------------------------------------------------  -------------------\n"
-        "Ann Lee  NOUN     Page 2 - Exercise #1         2/3    That's not too bad.                                             2026-12-25 10:31:07\n"
-        "-        NOUN     Page 6 - Exercise #4         -                                                                      2026-12-25 10:40:00\n"
+        "Student     Program  Exercise                     Score  Grade                                                           Date\n"
+        "----------  -------  ---------------------------  -----  --------------------------------------------------------------  -------------------\n"
+        "Ann Lee     NOUN     Page 2 - Exercise #1         2/3    That's not too bad.                                             2026-12-25 10:31:07\n"
+        "-           NOUN     Page 6 - Exercise #4         -                                                                      2026-12-25 10:40:00\n"
         "     1.  Sentence 1.\n"
         "     2.  @home, \"quoted\" | piped \\\n"
         "     3.  Sentence 3.\n"
@@ -224,7 +234,7 @@ TEST_F(RecordFile, TheReportIsATableWithSentencesUnderTheirRowAndDamageNamed) {
         "     8.  Sentence 8.\n"
         "     9.  Sentence 9.\n"
         "    10.  Sentence 10.\n"
-        "Ben?[2J  PRONOUN  Page 15 - Review Exercise B  1/4    You got 1 correct.  However, you missed 3. You should go back.  2026-12-26 09:00:00\n";
+        "Ben\\x1b[2J  PRONOUN  Page 15 - Review Exercise B  1/4    You got 1 correct.  However, you missed 3. You should go back.  2026-12-26 09:00:00\n";
     EXPECT_EQ(out.str(), expected);
 
     std::ofstream(dir_ / "empty.csv") << kRecordHeader << "\r\n";
@@ -236,6 +246,214 @@ TEST_F(RecordFile, TheReportIsATableWithSentencesUnderTheirRowAndDamageNamed) {
     EXPECT_EQ(print_record_report((dir_ / "nothing.csv").string(), missing, missing_err), 2);
     EXPECT_EQ(missing_err.str(), "zeb: cannot read the record " + (dir_ / "nothing.csv").string() +
                                      ": No such file or directory\n");
+}
+
+// The bytes a teacher's terminal gets from a file anyone could have edited: no
+// control, no override of the text's direction, no invisible character, no byte
+// that is not UTF-8 goes out as it is; each is shown as an escape, and the columns
+// stay in line by the width each character takes (a wide character two).
+TEST_F(RecordFile, TheReportWritesWhatALineHoldsAsTextInItsColumns) {
+    ExerciseResult cut = drill_result();
+    cut.grade = "Good\x9b" "2J";
+    ExerciseResult turned = rewriting_result();
+    turned.sentences[0] = "Hi\xe2\x81\xa6 there\xe2\x81\xa9";
+    const fs::path file = dir_ / "report.csv";
+    std::ofstream(file, std::ios::binary)
+        << kRecordHeader << "\r\n"
+        << record_line(cut, "Ann\xe2\x80\xae" "eeL", "2026-12-25 10:31:07")
+        << record_line(drill_result(), "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x99", "2026-12-25 10:32:00")
+        << record_line(drill_result(), "Zo\xc3\xab\xc2\x9b", "2026-12-25 10:33:00")
+        << record_line(drill_result(), "Jose\xcc\x81", "2026-12-25 10:34:00")
+        << record_line(turned, "Ann", "2026-12-25 10:35:00");
+    std::ostringstream out, err;
+    EXPECT_EQ(print_record_report(file.string(), out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    const auto gap = [](int n) { return std::string(n, ' '); };
+    const std::string rest = "NOUN     Page 2 - Exercise #1  2/3    That's not too bad.  ";
+    const std::string expected =
+        "Student" + gap(7) + "Program  Exercise" + gap(14) + "Score  Grade" + gap(16) + "Date\n" +
+        std::string(12, '-') + "  -------  " + std::string(20, '-') + "  -----  " + std::string(19, '-') + "  " +
+        std::string(19, '-') + "\n" +
+        "Ann\\u202eeeL  NOUN     Page 2 - Exercise #1  2/3    Good\\x9b2J" + gap(11) + "2026-12-25 10:31:07\n" +
+        "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x99" + gap(8) + rest + "2026-12-25 10:32:00\n" +
+        "Zo\xc3\xab\\u009b" + gap(5) + rest + "2026-12-25 10:33:00\n" +
+        "Jose\xcc\x81" + gap(10) + rest + "2026-12-25 10:34:00\n" +
+        "Ann" + gap(11) + "NOUN     Page 6 - Exercise #4  -" + gap(6) + gap(21) + "2026-12-25 10:35:00\n" +
+        "     1.  Hi\\u2066 there\\u2069\n";
+    EXPECT_EQ(out.str().substr(0, expected.size()), expected);
+}
+
+// Runs `body` in a child that may use `memory` bytes at most and is ended after
+// five seconds; its exit status, or 128 + the signal that ended it.
+int in_child(const std::function<int()>& body, rlim_t memory = RLIM_INFINITY) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        const rlimit limit{memory, memory};
+        if (memory != RLIM_INFINITY) setrlimit(RLIMIT_AS, &limit);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(RecordFile, TheReportRefusesAFolderAPipeAndADeviceAtOnce) {
+    const fs::path fifo = dir_ / "pipe.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir_.string(), "it is a folder, not a file"},
+        {fifo.string(), "it is a named pipe, not a file"},
+        {"/dev/zero", "it is a device, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(in_child([&] {
+                      std::ostringstream out, err;
+                      const int status = print_record_report(c.path, out, err);
+                      const bool said = out.str().empty() &&
+                                        err.str() == "zeb: cannot read the record " + c.path + ": " + c.reason + "\n";
+                      return status == 2 && said ? 0 : 1;
+                  }, 256u << 20),
+                  0);
+    }
+}
+
+// A file is read a line at a time: a line longer than any result is named and
+// passed over without being kept, a byte-order mark before the header is taken,
+// and a header alone (with its line end or not) is a record with no results.
+TEST_F(RecordFile, TheReportReadsOneLineAtATime) {
+    const fs::path file = dir_ / "long.csv";
+    std::ofstream(file, std::ios::binary) << "\xef\xbb\xbf" << kRecordHeader << "\r\n"
+                                          << std::string(100 << 20, 'x') << "\r\n"
+                                          << record_line(drill_result(), "Ann", "2026-12-25 10:31:07");
+    EXPECT_EQ(in_child([&] {
+                  std::ostringstream out, err;
+                  if (print_record_report(file.string(), out, err) != 0) return 1;
+                  if (err.str() != "zeb: " + file.string() + ": line 2 is damaged and is left out\n") return 2;
+                  return out.str().find("\nAnn ") != std::string::npos ? 0 : 3;
+              }, 64u << 20),
+              0);
+
+    for (const std::string& header : {std::string("\xef\xbb\xbf") + std::string(kRecordHeader) + "\r\n",
+                                      std::string(kRecordHeader), std::string(kRecordHeader) + "\r"}) {
+        SCOPED_TRACE(header);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << header;
+        std::ostringstream out, err;
+        EXPECT_EQ(print_record_report(file.string(), out, err), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(out.str(), "No results are kept in " + file.string() + ".\n");
+    }
+}
+
+TEST_F(RecordFile, ALinkOrAPipeIsRefusedBeforeAByteIsWritten) {
+    const fs::path real = dir_ / "real.csv";
+    std::ofstream(real) << "";
+    fs::create_symlink(real, dir_ / "link.csv");
+    fs::create_symlink(dir_ / "nowhere.csv", dir_ / "dangling.csv");
+    ASSERT_EQ(mkfifo((dir_ / "pipe.csv").c_str(), 0600), 0);
+    const int reader = ::open((dir_ / "pipe.csv").c_str(), O_RDONLY | O_NONBLOCK);  // a reader waits
+    for (const char* name : {"link.csv", "dangling.csv", "pipe.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir_ / name).string();
+        auto failure = start_record(path, "Ann");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(*failure, "zeb: cannot keep the record in " + path + ": " +
+                                (name[0] == 'p' ? "it is a named pipe, not a file"
+                                                : "it is a symbolic link; name the file itself"));
+        EXPECT_EQ(std::getenv(kRecordHandover), nullptr);
+    }
+    char byte;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_EQ(fs::file_size(real), 0u);
+    EXPECT_FALSE(fs::exists(dir_ / "nowhere.csv"));
+}
+
+// Under a file size limit of nothing the header cannot be written: the start
+// says so, and leaves no empty file behind (but an empty file it found stays).
+TEST_F(RecordFile, AStartThatCannotWriteTheHeaderLeavesNoFileItMade) {
+    const fs::path made = dir_ / "new.csv", found = dir_ / "found.csv";
+    std::ofstream(found) << "";
+    EXPECT_EQ(in_child([&] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit none{0, RLIM_INFINITY};
+                  setrlimit(RLIMIT_FSIZE, &none);
+                  for (const fs::path& p : {made, found}) {
+                      auto failure = start_record(p.string(), "Ann");
+                      if (!failure || *failure != "zeb: cannot keep the record in " + p.string() + ": File too large")
+                          return 1;
+                  }
+                  return std::getenv(kRecordHandover) == nullptr ? 0 : 2;
+              }),
+              0);
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(fs::exists(found));
+}
+
+// The file at the record's name is checked before each result: one moved away,
+// deleted or replaced is found out, the result goes to the file now at the name
+// (made again with its header when there is none), and it is said once, as a
+// result that could not be kept is, here and in the next program of the sitting.
+TEST_F(RecordFile, AFileMovedDeletedOrReplacedIsFollowedByItsName) {
+    const fs::path file = dir_ / "class.csv";
+    ASSERT_FALSE(start_record(file.string(), "Ann"));
+    std::vector<std::string> said;
+    FileRecord record = take_handed_over_record([&](const std::string& line) { said.push_back(line); });
+    record.record(drill_result());
+    const std::string moved = "zeb: the record file " + file.string() +
+                              " was moved, deleted or replaced; the results after that are in the file of that name";
+
+    fs::rename(file, dir_ / "moved.csv");
+    record.record(rewriting_result());
+    EXPECT_EQ(said, std::vector<std::string>{moved});
+    record.record(drill_result());  // the same file again: nothing more to say
+    EXPECT_EQ(said.size(), 1u);
+    EXPECT_EQ(read_all(dir_ / "moved.csv").find("Page 6"), std::string::npos);
+    auto rows_of = [&](const fs::path& p) {
+        std::ostringstream out, err;
+        EXPECT_EQ(print_record_report(p.string(), out, err), 0);
+        EXPECT_EQ(err.str(), "") << p;
+        std::size_t n = 0;
+        for (std::size_t at = 0; (at = out.str().find("Ann ", at)) != std::string::npos; ++at) ++n;
+        return n;
+    };
+    EXPECT_TRUE(read_all(file).starts_with(std::string(kRecordHeader) + "\r\n"));
+    EXPECT_EQ(rows_of(file), 2u);
+    EXPECT_EQ(rows_of(dir_ / "moved.csv"), 1u);
+
+    fs::remove(file);
+    record.record(drill_result());
+    EXPECT_EQ(rows_of(file), 1u);
+
+    // Another file put in its place (as an editor saves one) takes the results.
+    std::ofstream(dir_ / "other.csv", std::ios::binary)
+        << kRecordHeader << "\r\n" << record_line(drill_result(), "Ben", "2026-12-25 10:00:00");
+    fs::rename(dir_ / "other.csv", file);
+    record.record(drill_result());
+    EXPECT_EQ(rows_of(file), 1u);
+    EXPECT_NE(read_all(file).find("Ben"), std::string::npos);
+    EXPECT_EQ(said.size(), 1u);  // said once for the sitting
+
+    // The next program of the sitting keeps to the file now at the name, and says it too.
+    std::vector<std::string> said_later;
+    take_handed_over_record([&](const std::string& line) { said_later.push_back(line); }).record(drill_result());
+    EXPECT_EQ(rows_of(file), 2u);
+    EXPECT_EQ(said_later, std::vector<std::string>{moved});
+
+    // A link put in its place is not followed: the result is said to be lost.
+    const fs::path elsewhere = dir_ / "elsewhere.csv";
+    std::ofstream(elsewhere) << "";
+    fs::remove(file);
+    fs::create_symlink(elsewhere, file);
+    said.clear();
+    record.record(drill_result());
+    EXPECT_EQ(said, (std::vector<std::string>{moved + "\nzeb: the result of NOUN Page 2 - Exercise #1 could not be kept "
+                                                      "in the record: it is a symbolic link; name the file itself"}));
+    EXPECT_EQ(fs::file_size(elsewhere), 0u);
 }
 
 }  // namespace

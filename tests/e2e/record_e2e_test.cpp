@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/linux/record_file.hpp"
@@ -214,6 +215,131 @@ TEST(RecordTerminal, AFileThatCannotBeAppendedToIsSaidInOneLineBeforeTheScreenIs
     }
     EXPECT_EQ(read_all(locked), std::string(kRecordHeader) + "\r\n");
     EXPECT_FALSE(fs::exists(folder / "new.csv"));
+}
+
+// The file at the record's name is changed under a sitting: deleted, replaced by
+// another file, replaced by a link. Every result goes to the file at the name (a
+// new one gets its header), and the student is told when the tutorial ends.
+TEST(RecordTerminal, AFileDeletedOrReplacedDuringASittingIsFollowedAndSaid) {
+    DriveTree drives;
+    const fs::path file = drives.root() / "record.csv";
+    const fs::path elsewhere = drives.root() / "elsewhere.csv";
+    TmuxTerminal term(quoted(drives.program('A', "NOUN.EXE").string()) + " --record " + quoted(file.string()) +
+                      " --student Ann");
+    Student s(term);
+    s.see(kTablePrompt);
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    ASSERT_EQ(kept_rows(file).size(), 1u);
+
+    fs::remove(file);
+    s.drill("b", "-+-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    std::vector<RecordRow> rows = kept_rows(file);  // a new file, with its header
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].right, 9);
+
+    // Saved over by another program: a new file under the same name.
+    const fs::path other = drives.root() / "other.csv";
+    std::ofstream(other, std::ios::binary) << kRecordHeader << "\r\n";
+    fs::rename(other, file);
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    rows = kept_rows(file);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].right, 10);
+
+    // A link in its place is not followed.
+    std::ofstream(elsewhere) << "";
+    fs::remove(file);
+    fs::create_symlink(elsewhere, file);
+    s.drill("b", "++-+--++-+", kDrillPrompt);
+    s.press("i", kTablePrompt);
+    term.type("k");
+    ASSERT_EQ(term.wait_for_exit(), 0);
+    EXPECT_EQ(term.stty_after(), term.stty_before());
+    // Each line is longer than the terminal: its start is on one row.
+    EXPECT_TRUE(term.wait_for_text("zeb: the record file " + file.string() + " was moved"));
+    EXPECT_TRUE(term.wait_for_text("zeb: the result of NOUN Page 2 - Exercise #1 could not be kept"));
+    EXPECT_EQ(fs::file_size(elsewhere), 0u);
+}
+
+TEST(RecordTerminal, NoFileSizeAllowedIsSaidAtTheStartAndLeavesNoFile) {
+    DriveTree drives;
+    const fs::path file = drives.root() / "new.csv";
+    // What it says comes through a pipe, which has no file size to limit.
+    const std::string command = "ulimit -f 0; " + quoted(drives.program('A', "ZEB.EXE").string()) + " --record " +
+                                quoted(file.string()) + " --student Ann 2>&1 </dev/null; echo \"status $?\"";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) said.append(buf, n);
+    pclose(pipe);
+    EXPECT_EQ(said, "zeb: cannot keep the record in " + file.string() + ": File too large\nstatus 2\n");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// What `--report` cannot read is said at once, a pipe with no writer included; a
+// name that would turn the terminal's text around reaches it as an escape.
+TEST(RecordTerminal, TheReportSaysWhatItCannotReadAndSendsNoControlOnward) {
+    DriveTree drives;
+    const fs::path fifo = drives.root() / "pipe.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, reason] : {std::pair<std::string, std::string>{drives.root().string(), "it is a folder, not a file"},
+                                       {fifo.string(), "it is a named pipe, not a file"},
+                                       {"/dev/zero", "it is a device, not a file"}}) {
+        SCOPED_TRACE(path);
+        const Printed p = run_zeb(drives, "--report " + quoted(path));
+        EXPECT_EQ(p.status, 2);
+        EXPECT_EQ(p.out, "");
+        EXPECT_EQ(p.err, "zeb: cannot read the record " + path + ": " + reason + "\n");
+    }
+
+    const fs::path file = drives.root() / "class.csv";
+    ExerciseResult result{.program = "NOUN", .exercise = "Page 2 - Exercise #1", .right = 1, .total = 1,
+                          .grade = "Fine\x9b" "31m", .answers = {{"+", true}}};
+    std::ofstream(file, std::ios::binary) << kRecordHeader << "\r\n"
+                                          << record_line(result, "Ann\xe2\x80\xae" "eeL\xc2\x9b", "2026-12-25 10:31:07");
+    const Printed p = run_zeb(drives, "--report " + quoted(file.string()));
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.err, "");
+    EXPECT_NE(p.out.find("\nAnn\\u202eeeL\\u009b  NOUN     Page 2 - Exercise #1  1/1    Fine\\x9b31m  2026-12-25 10:31:07\n"),
+              std::string::npos)
+        << p.out;
+    for (unsigned char c : p.out) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
+}
+
+// A record of 100 MB is reported within a memory far smaller than the file.
+TEST(RecordTerminal, AHundredMegabyteRecordIsReportedInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address checks reserve more memory than the limit allows";
+#endif
+    DriveTree drives;
+    const fs::path file = drives.root() / "big.csv";
+    ExerciseResult result{.program = "NOUN", .exercise = "Page 6 - Exercise #4"};
+    for (int k = 1; k <= 10; ++k) result.sentences.push_back("The quick brown fox jumps over the lazy dog, " + std::to_string(k) + ".");
+    const std::string line = record_line(result, "Ann Lee", "2026-12-25 10:31:07");
+    std::size_t lines = 0;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << kRecordHeader << "\r\n";
+        for (std::size_t size = 0; size < (100u << 20); size += line.size(), ++lines) out << line;
+    }
+    const fs::path err = drives.root() / "stderr.txt";
+    const std::string command = "ulimit -v 49152; { " + quoted(drives.program('A', "ZEB.EXE").string()) +
+                                " --report " + quoted(file.string()) + "; echo \"status $?\"; } 2>" +
+                                quoted(err.string()) +
+                                " | awk '{ before = last; last = $0 } END { print NR; print before; print last }'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    pclose(pipe);
+    EXPECT_EQ(read_all(err), "");
+    // The table's two title rows,, eleven rows a result and the status.
+    EXPECT_EQ(out, std::to_string(2 + 11 * lines + 1) + "\n    10.  The quick brown fox jumps over the lazy dog, 10.\nstatus 0\n");
 }
 
 }  // namespace

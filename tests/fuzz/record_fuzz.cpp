@@ -1,6 +1,8 @@
 // A record file may have been changed by hand: whatever a line holds, reading it
 // never fails badly, and a result made from the bytes reads back exactly as it was
-// kept, one line whatever was typed.
+// kept, one line whatever was typed. Whatever it holds, what a terminal is given of
+// it is valid UTF-8 with no character that must not reach a terminal, and a name
+// that the rule takes is shown as it is.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,9 +10,16 @@
 #include <string_view>
 
 #include "screen/linux/record_file.hpp"
+#include "screen/text_safety.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string shown = zeb::shown_on_terminal(bytes);
+    for (std::size_t i = 0; i < shown.size();) {
+        const auto c = zeb::next_code_point(shown, i);
+        if (!c || zeb::must_not_reach_terminal(*c)) std::abort();
+    }
+    if (zeb::student_name_problem(bytes).empty() && shown != bytes) std::abort();
     if (auto row = zeb::parse_record_line(bytes)) {
         if (row->right && (!row->total || *row->right > *row->total)) std::abort();
         if (row->answers.size() != static_cast<std::size_t>(row->total.value_or(row->answers.size())))
