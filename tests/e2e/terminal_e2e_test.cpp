@@ -109,6 +109,7 @@ TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefusedUntouched) {
 
 // Under any limit on open files the program either refuses at its start, with a
 // line that says why, or prints when asked: never a P that silently does nothing.
+// The record's descriptor counts with those of a printout.
 TEST(Terminal, ALimitOnOpenFilesIsRefusedAtTheStartOrPrinting) {
     DriveTree drives;
     const fs::path chain = drives.program('A', "CHAIN.EXE");
@@ -116,38 +117,44 @@ TEST(Terminal, ALimitOnOpenFilesIsRefusedAtTheStartOrPrinting) {
     const fs::path spool = drives.root() / "spool";
     fs::create_directories(spool);
     fs::copy_file(ZEB_SPOOLER_PROBE, spool / "lp");
-    int refused = 0, printed = 0;
-    for (int limit = 4; limit <= 12; ++limit) {
-        const std::string what = "ulimit -n " + std::to_string(limit);
-        TmuxTerminal::Options options;
-        options.env = {"CHAIN_STARTS=1", "PATH=" + spool.string() + ":/usr/bin:/bin"};
-        TmuxTerminal term("sh -c '" + what + "; exec " + chain.string() + "'", options);
-        ASSERT_TRUE(term.wait_for([](const VideoMemory& v) {
-            return v.row_text(3).find("end of the chain") != std::string::npos ||
-                   text_from_row(v, 2).find("Too many open files") != std::string::npos;
-        })) << what;
-        if (text_from_row(term.screen(), 2).find("Too many open files") != std::string::npos) {
-            EXPECT_EQ(term.wait_for_exit(), 1) << what;
-            EXPECT_EQ(term.stty_after(), term.stty_before()) << what;
-            ++refused;
-            continue;
+    const std::string record = (drives.root() / "class.csv").string();
+    for (const std::string with : {std::string(), " --record " + record}) {
+        int refused = 0, printed = 0;
+        for (int limit = 4; limit <= 12; ++limit) {
+            const std::string what = "ulimit -n " + std::to_string(limit) + with;
+            TmuxTerminal::Options options;
+            options.env = {"CHAIN_STARTS=1", "PATH=" + spool.string() + ":/usr/bin:/bin"};
+            TmuxTerminal term("sh -c 'ulimit -n " + std::to_string(limit) + "; exec " + chain.string() + with + "'",
+                              options);
+            ASSERT_TRUE(term.wait_for([](const VideoMemory& v) {
+                return v.row_text(3).find("end of the chain") != std::string::npos ||
+                       text_from_row(v, 2).find("Too many open files") != std::string::npos;
+            })) << what;
+            if (text_from_row(term.screen(), 2).find("Too many open files") != std::string::npos) {
+                EXPECT_EQ(term.wait_for_exit(), 1) << what;
+                EXPECT_EQ(term.stty_after(), term.stty_before()) << what;
+                ++refused;
+                continue;
+            }
+            for (int printout = 1; printout <= 2; ++printout) {
+                term.type("p");
+                EXPECT_TRUE(term.wait_for_text("printed    ", std::chrono::seconds(5))) << what << ": P did nothing";
+                std::size_t jobs = 0;
+                for (int i = 0; i < 100 && jobs == 0; ++i) {
+                    jobs = std::distance(fs::directory_iterator(spool), fs::directory_iterator()) - 1;
+                    if (jobs == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                EXPECT_EQ(jobs, 1u) << what << ", printout " << printout;
+                for (const auto& f : fs::directory_iterator(spool))
+                    if (f.path().filename() != "lp") fs::remove(f.path());
+            }
+            term.type("x");
+            EXPECT_EQ(term.wait_for_exit(), 0) << what;
+            ++printed;
         }
-        term.type("p");
-        EXPECT_TRUE(term.wait_for_text("printed    ", std::chrono::seconds(5))) << what << ": P did nothing";
-        std::size_t jobs = 0;
-        for (int i = 0; i < 100 && jobs == 0; ++i) {
-            jobs = std::distance(fs::directory_iterator(spool), fs::directory_iterator()) - 1;
-            if (jobs == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_EQ(jobs, 1u) << what;
-        for (const auto& f : fs::directory_iterator(spool))
-            if (f.path().filename() != "lp") fs::remove(f.path());
-        term.type("x");
-        EXPECT_EQ(term.wait_for_exit(), 0) << what;
-        ++printed;
+        EXPECT_GT(refused, 0) << with;
+        EXPECT_GT(printed, 0) << with;
     }
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(printed, 0);
 }
 
 // In a larger terminal the screen stands in the middle, and the cells around it
