@@ -20,10 +20,10 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The programs alone, without the tests.
+# The programs alone, without the tests; ARGS go to zeb (ARGS="--record class.csv --student Ann").
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target programs
-	$(BUILD)/drives/A/ZEB.EXE
+	$(BUILD)/drives/A/ZEB.EXE $(ARGS)
 
 # Every test: first those that need no terminal, then the end-to-end tests; a
 # failure in the first group still lets the second run. The last lines say

@@ -42,10 +42,14 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// The rows of the screen from `first` on, as one text, blanks at row ends left off.
+// The rows of the screen from `first` on, as one text, blanks at row ends left
+// off: a line the program broke in two at a blank reads as it was.
 std::string text_from_row(const VideoMemory& v, int first) {
     std::string all;
-    for (int row = first; row <= kRows; ++row) all += trimmed(v.row_text(row));
+    for (int row = first; row <= kRows; ++row) {
+        const std::string text = trimmed(v.row_text(row));
+        if (!text.empty()) all += (all.empty() ? "" : " ") + text;
+    }
     return all;
 }
 
@@ -104,6 +108,9 @@ TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefusedUntouched) {
         VideoMemory shell = term.settled();
         EXPECT_EQ(trimmed(shell.row_text(1)), "user shell screen") << c.term;
         EXPECT_EQ(text_from_row(shell, 2), c.line) << c.term;
+        // Broken at a blank before the terminal's last column, never by the terminal.
+        for (int row = 2; row <= kRows; ++row)
+            EXPECT_LE(trimmed(shell.row_text(row)).size(), 79u) << c.term << ", row " << row;
     }
 }
 

@@ -10,6 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Before installing: build/zeb starts the build's own menu, from any folder.
+[ "$(cd / && "$build/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "build/zeb does not run before installing"
+
 # A plain install into a prefix of our own.
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
