@@ -20,10 +20,10 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The programs alone, without the tests.
+# The programs alone, without the tests; ARGS go to zeb (ARGS="--record class.csv --student Ann").
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target programs
-	$(BUILD)/drives/A/ZEB.EXE
+	$(BUILD)/drives/A/ZEB.EXE $(ARGS)
 
 # Every test: first those that need no terminal, then the end-to-end tests; a
 # failure in the first group still lets the second run. The last lines say
@@ -57,10 +57,11 @@ test-fast: $(BUILD)/CMakeCache.txt
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|platform'
 
 # The Debian package of the programs alone (none of the tests, no web site):
-# $(BUILD)/zeb_<version>_<arch>.deb.
+# $(BUILD)/zeb_<version>_<arch>.deb. Every time in it is the last commit's (or
+# SOURCE_DATE_EPOCH's when it is set), so that the same sources give the same bytes.
 deb: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target programs
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git -C $(CURDIR) log -1 --format=%ct 2>/dev/null || stat -c %Y $(CURDIR)/CMakeLists.txt)} cpack -G DEB
 
 # Figures of the programs on a pseudo-terminal (about a minute); see bench/README.md.
 bench: $(BUILD)/CMakeCache.txt

@@ -99,10 +99,9 @@ int rewriting_exercise(Console& con, const RewritingExercise& exercise, LastKey&
     for (;;) {
         const int key = await_key(con, "NIP");
         if (is_key(key, 'P')) {
-            print_sentences(con, answers);
-            // One printout for each time the student asks: a held or pasted P is one
-            // request; a P after a pause or after another key is the next.
-            con.take_rest_of_press(key);
+            // One printout for each press: a held or pasted P is one.
+            do print_sentences(con, answers);
+            while (con.pressed_again(key));
             continue;
         }
         con.flush_input();

@@ -129,20 +129,32 @@ TEST(Rewriting, LowerCaseKeysActAsCapitalsAndComeBackAsTyped) {
     EXPECT_EQ(sys.printer.printouts, std::vector<std::string>{kPrintout});
 }
 
-// A held or pasted P is one press, one printout; a P after a pause or after
-// another key is the next.
+// Each press of P prints, also a second one soon after the first; a held P (its
+// repeats come 30 times a second, after a delay) or a pasted run of P's prints
+// once. A P after another key is a press of its own.
 TEST(Rewriting, OnePrintoutForEachPress) {
     struct Case {
         const char* name;
         std::function<void(test::ScriptedKeyboard&)> keys;
         std::size_t printouts;
     };
+    // `n` repeats of a held P, 30 a second.
+    const auto repeats = [](test::ScriptedKeyboard& k, int n) {
+        for (int i = 0; i < n; ++i) k.after(33).type("P");
+    };
     const Case cases[] = {
-        {"held", [](auto& k) { k.type("P" + std::string(90, 'P')).type("N"); }, 1},
+        {"two presses 400 ms apart", [](auto& k) { k.type("P").after(400).type("P").pause().type("N"); }, 2},
+        {"three presses 200 ms apart", [](auto& k) { k.type("P").after(200).type("P").after(200).type("P").type("N"); }, 3},
+        {"held, 90 repeats at once", [&](auto& k) { k.type("P"); repeats(k, 90); k.after(400).type("N"); }, 1},
+        {"held, 90 repeats after the delay", [&](auto& k) { k.type("P").after(500).type("P"); repeats(k, 90); k.type("N"); }, 1},
+        {"held twice", [&](auto& k) { k.type("P"); repeats(k, 30); k.pause().type("P").after(660).type("P"); repeats(k, 30); k.type("N"); }, 2},
         {"held, typed ahead", [](auto& k) { k.type("PpPPPP").flush_mark().type("P").flush_mark().type("N"); }, 1},
-        {"after a pause", [](auto& k) { k.type("PPP").pause().type("PPP").pause().type("N"); }, 2},
+        {"pasted after a pause", [](auto& k) { k.type("P").pause().type(std::string(2000, 'P')).pause().type("N"); }, 2},
         {"after another key", [](auto& k) { k.type("PPPxPPP").type("N"); }, 2},
         {"the key after the press acts", [](auto& k) { k.type("PPPi"); }, 1},
+        // Where the keyboard tells a repeat from a press, no time is needed.
+        {"told: two quick presses", [](auto& k) { k.tell_repeats().type("PP").type("N"); }, 2},
+        {"told: held", [](auto& k) { k.tell_repeats().type("P").repeats(std::string(90, 'P')).type("PN"); }, 2},
     };
     for (const Case& c : cases) {
         FakeSystem sys;

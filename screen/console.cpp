@@ -1,6 +1,7 @@
 #include "screen/console.hpp"
 
 #include <cstdlib>
+#include <optional>
 
 #include "screen/ascii.hpp"
 #include "screen/keys.hpp"
@@ -146,12 +147,21 @@ void Console::flush_input() {
     platform_.keyboard.discard_pending();
 }
 
-void Console::take_rest_of_press(int key) {
+bool Console::pressed_again(int key) {
     present();
+    Keyboard& keyboard = platform_.keyboard;
+    const auto same = [key](int k) { return k >= 0 && k <= 127 && ascii_upper(k) == ascii_upper(key); };
     for (;;) {
-        const int next = platform_.keyboard.key_within(kHeldKeyGapMs);
-        if (next < 0 || next > 127 || ascii_upper(next) != ascii_upper(key)) return;
-        platform_.keyboard.next_key();
+        if (!same(keyboard.key_within(kHeldKeyGapMs))) return false;
+        keyboard.next_key();
+        if (const std::optional<bool> repeat = keyboard.last_key_was_repeat()) {
+            if (!*repeat) return true;
+            continue;
+        }
+        if (!same(keyboard.key_within(kRepeatGapMs))) return true;
+        // A held key's repeats: the rest of them, until they pause.
+        do keyboard.next_key();
+        while (same(keyboard.key_within(kRepeatGapMs)));
     }
 }
 

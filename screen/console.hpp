@@ -90,14 +90,21 @@ public:
     std::string input_line(std::size_t capacity);
     void flush_input();
     void pause_ms(unsigned milliseconds);
-    // After a key has been acted on: takes the rest of the same press, the repeats
-    // of a held key (or a paste of it) that follow it with no pause longer than
-    // kHeldKeyGapMs between them. A pause, or another key, ends the press; that
-    // key is left for the next read.
-    void take_rest_of_press(int key);
+    // For a key that acts at each press (P prints): after acting on `key`, waits a
+    // while for it to come again. True when it comes as a press of its own (taken);
+    // false when it does not come, or another key comes (left for the next read).
+    // A key held down comes again as its repeats, which are taken and do not count:
+    // the keyboard tells them where it can (the page); a terminal cannot, and there
+    // the same key is a repeat when another of it follows within kRepeatGapMs, so a
+    // second press counts once that short wait is over.
+    bool pressed_again(int key);
     // Longer than a held key waits before it starts repeating (a quarter to two
-    // thirds of a second on the usual keyboards), far longer than between repeats.
+    // thirds of a second on the usual keyboards): the same key after that is the
+    // first of a new press, and acts at once.
     static constexpr unsigned kHeldKeyGapMs = 750;
+    // Longer than between a held key's repeats (30 a second on the usual
+    // keyboards), shorter than between two presses.
+    static constexpr unsigned kRepeatGapMs = 100;
 
     // Starts the program at `dos_path` in place of this one; returns only on failure,
     // keeping the reason for report_failure.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     // next next_key() gives it); -1 when none came in that time. A keyboard that
     // keeps no time (a test's) says none came.
     virtual int key_within(unsigned /*milliseconds*/) { return -1; }
+    // Whether the key next_key() gave last is the repeat of a key held down, not a
+    // press; nothing when this keyboard cannot tell (a terminal's), and the time
+    // between keys decides.
+    virtual std::optional<bool> last_key_was_repeat() const { return std::nullopt; }
 };
 
 class ProgramLoader {

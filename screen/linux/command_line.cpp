@@ -57,6 +57,13 @@ void write_usage(std::ostream& to) {
        << ".\n";
 }
 
+// A command line that asks for nothing the program does: what is wrong, and where
+// the usage is, a line each.
+int usage_error(std::ostream& err, const std::string& what) {
+    err << "zeb: " << what << "\nTry 'zeb --help'.\n";
+    return 2;
+}
+
 }  // namespace
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
@@ -84,9 +91,7 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
     }
     if (arg == "--report") {
         if (argc == 3) return print_record_report(argv[2], out, err);
-        err << "zeb: --report takes one FILE and nothing else\n\n";
-        write_usage(err);
-        return 2;
+        return usage_error(err, "--report takes one FILE and nothing else");
     }
 
     // --record FILE and --student NAME, in either order, each once.
@@ -94,21 +99,13 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         std::optional<std::string>* value = a == "--record" ? &record : a == "--student" ? &student : nullptr;
-        if (value == nullptr || value->has_value() || i + 1 >= argc) {
-            err << "zeb: " << (value == nullptr ? "unknown argument '" + std::string(a) + "'"
-                               : value->has_value() ? "'" + std::string(a) + "' is given twice"
-                                                    : "'" + std::string(a) + "' needs a value")
-                << "\n\n";
-            write_usage(err);
-            return 2;
-        }
+        if (value == nullptr || value->has_value() || i + 1 >= argc)
+            return usage_error(err, value == nullptr     ? "unknown argument '" + std::string(a) + "'"
+                                    : value->has_value() ? "'" + std::string(a) + "' is given twice"
+                                                         : "'" + std::string(a) + "' needs a value");
         *value = argv[++i];
     }
-    if (!record) {
-        err << "zeb: --student goes with --record FILE\n\n";
-        write_usage(err);
-        return 2;
-    }
+    if (!record) return usage_error(err, "--student goes with --record FILE");
     if (student) {
         if (const std::string problem = student_name_problem(*student); !problem.empty()) {
             err << "zeb: " << problem << "\n";

@@ -22,6 +22,17 @@ Answer answer(std::vector<const char*> argv) {
     return {status, out.str(), err.str(), options};
 }
 
+// A usage error: status 2, nothing on standard output, and on standard error one
+// line that says what is wrong and one that points to --help.
+void expect_usage_error(const Answer& a, const std::string& what) {
+    EXPECT_EQ(a.status, 2) << what;
+    EXPECT_EQ(a.out, "") << what;
+    const std::size_t first_end = a.err.find('\n');
+    ASSERT_NE(first_end, std::string::npos) << what;
+    EXPECT_TRUE(a.err.starts_with("zeb: ")) << what << ": " << a.err;
+    EXPECT_EQ(a.err.substr(first_end + 1), "Try 'zeb --help'.\n") << what;
+}
+
 TEST(CommandLine, ABareNameRunsTheProgram) {
     // How one program starts another: its file name and nothing else.
     for (const char* name : {"ZEB.EXE", "NOUN.EXE", "zeb"}) {
@@ -47,9 +58,7 @@ TEST(CommandLine, ClearColoursRunsTheProgramInThemAndGoesWithTheOthers) {
     for (std::vector<const char*> argv : std::vector<std::vector<const char*>>{
              {"zeb", "--clear-colours", "--clear-colours"}, {"zeb", "--help", "--clear-colours"},
              {"zeb", "--clear-colour"}, {"zeb", "--clear-colours", "NOUN"}}) {
-        Answer a = answer(argv);
-        EXPECT_EQ(a.status, 2) << argv.back();
-        EXPECT_NE(a.err.find("Usage: zeb"), std::string::npos) << argv.back();
+        expect_usage_error(answer(argv), argv.back());
     }
 }
 
@@ -88,16 +97,13 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.err, "");
 }
 
-TEST(CommandLine, AnythingElseIsAnErrorWithTheUsageOnStandardError) {
+TEST(CommandLine, AnythingElseIsAUsageErrorOfTwoLines) {
     for (std::vector<const char*> argv : std::vector<std::vector<const char*>>{
              {"zeb", "-x"}, {"zeb", "NOUN"}, {"zeb", "--help", "--version"}, {"zeb", ""},
              {"zeb", "--versions"}, {"zeb", "--student", "Ann"}, {"zeb", "--record"},
              {"zeb", "--record", "a.csv", "--record", "b.csv"}, {"zeb", "--record", "a.csv", "--student"},
              {"zeb", "--record", "a.csv", "-x"}, {"zeb", "--report"}, {"zeb", "--report", "a", "b"}}) {
-        Answer a = answer(argv);
-        EXPECT_EQ(a.status, 2) << argv[1];
-        EXPECT_EQ(a.out, "") << argv[1];
-        EXPECT_NE(a.err.find("Usage: zeb"), std::string::npos) << argv[1];
+        expect_usage_error(answer(argv), argv[1]);
     }
 }
 

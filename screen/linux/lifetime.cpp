@@ -3,11 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/linux/input.hpp"
@@ -22,6 +24,28 @@ namespace zeb {
 
 namespace {
 
+// Writes each line of `text` on standard error as lines of at most 79 columns,
+// broken at blanks (a longer word stays whole), where a terminal would break it
+// anywhere.
+void say_to_shell(std::string_view text) {
+    constexpr std::size_t kWidth = 79;
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        while (line.size() > kWidth) {
+            std::size_t cut = line.rfind(' ', kWidth);
+            if (cut == std::string_view::npos || cut == 0) cut = line.find(' ', kWidth);
+            if (cut == std::string_view::npos) break;
+            out.append(line.substr(0, cut)).push_back('\n');
+            line.remove_prefix(cut + 1);
+        }
+        out.append(line).push_back('\n');
+    }
+    std::fputs(out.c_str(), stderr);
+}
+
 // The terminal as the program sees it: the screen, the keyboard and the clock,
 // and what ends the program.
 class Terminal final : public TerminalInput::Host {
@@ -32,7 +56,7 @@ public:
     // Restores the terminal, leaves `failure` on it, and ends with `status`.
     [[noreturn]] void finish(int status, const std::string& failure = {}) {
         output.stop();
-        if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+        if (!failure.empty()) say_to_shell(failure);
         std::fflush(stderr);
         std::_Exit(status);
     }
@@ -113,18 +137,19 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
         std::_Exit(1);
     }
     if (zeb::wake_fd() < 0) {
-        std::fprintf(stderr, "This tutorial cannot open the pipe it needs for signals: %s.\n", std::strerror(wake_error()));
+        say_to_shell(std::string("This tutorial cannot open the pipe it needs for signals: ") +
+                     std::strerror(wake_error()) + ".");
         std::_Exit(1);
     }
     if (const std::string refusal = refusal_for_too_few_descriptors(); !refusal.empty()) {
-        std::fprintf(stderr, "%s\n", refusal.c_str());
+        say_to_shell(refusal);
         std::_Exit(1);
     }
     note_terminal_for_watchdog();
     const std::string refusal =
         terminal.output.start(options.clear_colours ? Palette::Scheme::Clear : Palette::Scheme::Pc);
     if (!refusal.empty()) {
-        std::fprintf(stderr, "%s\n", refusal.c_str());
+        say_to_shell(refusal);
         std::_Exit(1);
     }
     note_leave_sequence();
@@ -164,7 +189,7 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
         con.exit(0);
     } catch (const std::exception& e) {
         terminal.output.stop();
-        std::fprintf(stderr, "The tutorial stopped: %s\n", e.what());
+        say_to_shell(std::string("The tutorial stopped: ") + e.what());
         status = 1;
     } catch (...) {
         status = 1;

@@ -145,9 +145,9 @@ TEST(LessonTerminal, PrintingSendsTheListingToTheSpooler) {
 }
 
 // A held P: the key repeats 30 times a second for three seconds. With a quick
-// spooler and with one that takes a while, that is one printout; two presses with
-// another key between them are two (once the spooler has taken the first).
-TEST(LessonTerminal, AHeldPPrintsOnce) {
+// spooler and with one that takes a while, that is one printout; two presses
+// 400 ms apart are two, and so are two with another key between them.
+TEST(LessonTerminal, AHeldPPrintsOnceAndEachPressPrints) {
     for (const std::string delay : {"0", "0.05"}) {
         DriveTree drives;
         const fs::path spool = stand_in_spooler(drives, delay);
@@ -162,13 +162,18 @@ TEST(LessonTerminal, AHeldPPrintsOnce) {
         }
         usleep(1500000);
         EXPECT_EQ(printouts(spool, 0).size(), 1u) << "spooler taking " << delay << " s";
+        term.type("p");
+        usleep(400000);
+        term.type("p");
+        ASSERT_EQ(printouts(spool, 3).size(), 3u) << "spooler taking " << delay << " s";
+        usleep(1500000);
         for (const char* key : {"p", "x", "p"}) {
             term.type(key);
             usleep(200000);  // as fast as a student types
         }
-        ASSERT_EQ(printouts(spool, 3).size(), 3u) << "spooler taking " << delay << " s";
+        ASSERT_EQ(printouts(spool, 5).size(), 5u) << "spooler taking " << delay << " s";
         usleep(1500000);
-        EXPECT_EQ(printouts(spool, 0).size(), 3u) << "spooler taking " << delay << " s";
+        EXPECT_EQ(printouts(spool, 0).size(), 5u) << "spooler taking " << delay << " s";
         term.type("n");
         ASSERT_TRUE(term.wait_for_text("To continue, type N.  To return the INDEX, type I."));
     }

@@ -42,10 +42,14 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// The rows of the screen from `first` on, as one text, blanks at row ends left off.
+// The rows of the screen from `first` on, as one text, blanks at row ends left
+// off: a line the program broke in two at a blank reads as it was.
 std::string text_from_row(const VideoMemory& v, int first) {
     std::string all;
-    for (int row = first; row <= kRows; ++row) all += trimmed(v.row_text(row));
+    for (int row = first; row <= kRows; ++row) {
+        const std::string text = trimmed(v.row_text(row));
+        if (!text.empty()) all += (all.empty() ? "" : " ") + text;
+    }
     return all;
 }
 
@@ -104,11 +108,15 @@ TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefusedUntouched) {
         VideoMemory shell = term.settled();
         EXPECT_EQ(trimmed(shell.row_text(1)), "user shell screen") << c.term;
         EXPECT_EQ(text_from_row(shell, 2), c.line) << c.term;
+        // Broken at a blank before the terminal's last column, never by the terminal.
+        for (int row = 2; row <= kRows; ++row)
+            EXPECT_LE(trimmed(shell.row_text(row)).size(), 79u) << c.term << ", row " << row;
     }
 }
 
 // Under any limit on open files the program either refuses at its start, with a
 // line that says why, or prints when asked: never a P that silently does nothing.
+// The record's descriptor counts with those of a printout.
 TEST(Terminal, ALimitOnOpenFilesIsRefusedAtTheStartOrPrinting) {
     DriveTree drives;
     const fs::path chain = drives.program('A', "CHAIN.EXE");
@@ -116,38 +124,44 @@ TEST(Terminal, ALimitOnOpenFilesIsRefusedAtTheStartOrPrinting) {
     const fs::path spool = drives.root() / "spool";
     fs::create_directories(spool);
     fs::copy_file(ZEB_SPOOLER_PROBE, spool / "lp");
-    int refused = 0, printed = 0;
-    for (int limit = 4; limit <= 12; ++limit) {
-        const std::string what = "ulimit -n " + std::to_string(limit);
-        TmuxTerminal::Options options;
-        options.env = {"CHAIN_STARTS=1", "PATH=" + spool.string() + ":/usr/bin:/bin"};
-        TmuxTerminal term("sh -c '" + what + "; exec " + chain.string() + "'", options);
-        ASSERT_TRUE(term.wait_for([](const VideoMemory& v) {
-            return v.row_text(3).find("end of the chain") != std::string::npos ||
-                   text_from_row(v, 2).find("Too many open files") != std::string::npos;
-        })) << what;
-        if (text_from_row(term.screen(), 2).find("Too many open files") != std::string::npos) {
-            EXPECT_EQ(term.wait_for_exit(), 1) << what;
-            EXPECT_EQ(term.stty_after(), term.stty_before()) << what;
-            ++refused;
-            continue;
+    const std::string record = (drives.root() / "class.csv").string();
+    for (const std::string with : {std::string(), " --record " + record}) {
+        int refused = 0, printed = 0;
+        for (int limit = 4; limit <= 12; ++limit) {
+            const std::string what = "ulimit -n " + std::to_string(limit) + with;
+            TmuxTerminal::Options options;
+            options.env = {"CHAIN_STARTS=1", "PATH=" + spool.string() + ":/usr/bin:/bin"};
+            TmuxTerminal term("sh -c 'ulimit -n " + std::to_string(limit) + "; exec " + chain.string() + with + "'",
+                              options);
+            ASSERT_TRUE(term.wait_for([](const VideoMemory& v) {
+                return v.row_text(3).find("end of the chain") != std::string::npos ||
+                       text_from_row(v, 2).find("Too many open files") != std::string::npos;
+            })) << what;
+            if (text_from_row(term.screen(), 2).find("Too many open files") != std::string::npos) {
+                EXPECT_EQ(term.wait_for_exit(), 1) << what;
+                EXPECT_EQ(term.stty_after(), term.stty_before()) << what;
+                ++refused;
+                continue;
+            }
+            for (int printout = 1; printout <= 2; ++printout) {
+                term.type("p");
+                EXPECT_TRUE(term.wait_for_text("printed    ", std::chrono::seconds(5))) << what << ": P did nothing";
+                std::size_t jobs = 0;
+                for (int i = 0; i < 100 && jobs == 0; ++i) {
+                    jobs = std::distance(fs::directory_iterator(spool), fs::directory_iterator()) - 1;
+                    if (jobs == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                EXPECT_EQ(jobs, 1u) << what << ", printout " << printout;
+                for (const auto& f : fs::directory_iterator(spool))
+                    if (f.path().filename() != "lp") fs::remove(f.path());
+            }
+            term.type("x");
+            EXPECT_EQ(term.wait_for_exit(), 0) << what;
+            ++printed;
         }
-        term.type("p");
-        EXPECT_TRUE(term.wait_for_text("printed    ", std::chrono::seconds(5))) << what << ": P did nothing";
-        std::size_t jobs = 0;
-        for (int i = 0; i < 100 && jobs == 0; ++i) {
-            jobs = std::distance(fs::directory_iterator(spool), fs::directory_iterator()) - 1;
-            if (jobs == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_EQ(jobs, 1u) << what;
-        for (const auto& f : fs::directory_iterator(spool))
-            if (f.path().filename() != "lp") fs::remove(f.path());
-        term.type("x");
-        EXPECT_EQ(term.wait_for_exit(), 0) << what;
-        ++printed;
+        EXPECT_GT(refused, 0) << with;
+        EXPECT_GT(printed, 0) << with;
     }
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(printed, 0);
 }
 
 // In a larger terminal the screen stands in the middle, and the cells around it

@@ -10,6 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Before installing: build/zeb starts the build's own menu, from any folder.
+[ "$(cd / && "$build/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "build/zeb does not run before installing"
+
 # A plain install into a prefix of our own.
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -37,6 +40,33 @@ command -v lintian >/dev/null || fail "lintian is not installed (apt-get install
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log" >&2; fail "lintian found errors or warnings in $deb"; }
 dpkg-deb -f "$deb" Depends | grep -q libncursesw6 || fail "the package's Depends has no curses"
+# The maintainer is the build's ZEB_MAINTAINER, and the description says what
+# --record keeps.
+maintainer=$(sed -n 's/^ZEB_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "the package's Maintainer is not ZEB_MAINTAINER ($maintainer)"
+dpkg-deb -f "$deb" Description | tr -s ' \n' '  ' | grep -q -- "--record FILE.*the answers typed" ||
+  fail "the package's Description does not say what --record keeps"
+
+# The same sources give the same package, byte for byte: a second `make deb`, a
+# while later and with the programs' files newer (as after linking them again),
+# packs the same bytes. Where it does not, what differs is shown.
+mv "$deb" "$work/first.deb"
+sleep 1
+touch "$build"/drives/*/*.EXE
+make -C "$source" deb BUILD="$build" JOBS=4 >"$work/deb.log" 2>&1 || { cat "$work/deb.log" >&2; fail "make deb, again"; }
+if ! cmp -s "$work/first.deb" "$deb"; then
+  for run in first second; do
+    file=$work/first.deb
+    [ $run = first ] || file=$deb
+    mkdir -p "$work/$run"
+    dpkg-deb -x "$file" "$work/$run/data"
+    dpkg-deb -e "$file" "$work/$run/control"
+    dpkg-deb --fsys-tarfile "$file" | tar -tv --full-time >"$work/$run/listing"
+    (cd "$work/$run" && ar t "$file" >members && for m in $(cat members); do ar p "$file" "$m" | md5sum >"$m.md5"; done)
+  done
+  diff -r "$work/first" "$work/second" >&2 || true
+  fail "two runs of make deb gave different packages"
+fi
 
 # The package, installed into a dpkg root of our own.
 root=$work/root

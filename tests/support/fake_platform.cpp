@@ -1,66 +1,79 @@
 #include "tests/support/fake_platform.hpp"
 
+#include <algorithm>
+
 namespace zeb::test {
 
 ScriptedKeyboard& ScriptedKeyboard::type(std::string_view keys) {
     for (char c : keys) {
         int code = static_cast<unsigned char>(c);
         if (c == '\n') code = keys::Enter;
-        keys_.push_back(code);
+        keys_.push_back({code, typed_at_});
     }
     return *this;
 }
 
 ScriptedKeyboard& ScriptedKeyboard::line(std::string_view text) {
     type(text);
-    keys_.push_back(keys::Enter);
+    keys_.push_back({keys::Enter, typed_at_});
     return *this;
 }
 
 ScriptedKeyboard& ScriptedKeyboard::key(int code) {
-    keys_.push_back(code);
+    keys_.push_back({code, typed_at_});
     return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::repeats(std::string_view keys) {
+    for (char c : keys) keys_.push_back({static_cast<unsigned char>(c), typed_at_, true});
+    return *this;
+}
+
+std::optional<bool> ScriptedKeyboard::last_key_was_repeat() const {
+    if (!tells_repeats_) return std::nullopt;
+    return last_repeat_;
 }
 
 ScriptedKeyboard& ScriptedKeyboard::flush_mark() {
-    keys_.push_back(kMark);
+    keys_.push_back({kMark, typed_at_});
     return *this;
 }
 
-ScriptedKeyboard& ScriptedKeyboard::pause() {
-    keys_.push_back(kPause);
+ScriptedKeyboard& ScriptedKeyboard::after(unsigned milliseconds) {
+    typed_at_ += milliseconds;
     return *this;
 }
 
-int ScriptedKeyboard::key_within(unsigned) {
-    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
-        if (*it == kMark) continue;
-        if (*it == kPause) {
-            keys_.erase(it);
-            return -1;
-        }
-        return *it;
+int ScriptedKeyboard::key_within(unsigned milliseconds) {
+    for (const Typed& k : keys_) {
+        if (k.code == kMark) continue;
+        if (k.at > now_ + static_cast<long long>(milliseconds)) break;
+        now_ = std::max(now_, k.at);
+        return k.code;
     }
-    return -1;  // the script has no more keys: none comes
+    now_ += milliseconds;  // none came in that time (the script may have no more)
+    return -1;
 }
 
 int ScriptedKeyboard::next_key() {
-    while (!keys_.empty() && (keys_.front() == kMark || keys_.front() == kPause)) keys_.pop_front();
+    while (!keys_.empty() && keys_.front().code == kMark) keys_.pop_front();
     if (keys_.empty()) throw ScriptExhausted();
-    int key = keys_.front();
+    const Typed key = keys_.front();
     keys_.pop_front();
+    now_ = std::max(now_, key.at);
+    last_repeat_ = key.repeat;
     ++read_;
-    return key;
+    return key.code;
 }
 
 void ScriptedKeyboard::discard_pending() {
     ++flushes_;
     // Without a mark nothing counts as typed ahead.
     bool has_mark = false;
-    for (int k : keys_) has_mark = has_mark || k == kMark;
+    for (const Typed& k : keys_) has_mark = has_mark || k.code == kMark;
     if (!has_mark) return;
     while (!keys_.empty()) {
-        int k = keys_.front();
+        const int k = keys_.front().code;
         keys_.pop_front();
         if (k == kMark) break;
     }

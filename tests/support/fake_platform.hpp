@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,13 +44,25 @@ public:
     ScriptedKeyboard& special(int scan_code) { return key(keys::extended(scan_code)); }
     // Keys up to this mark count as typed ahead: flush_input discards them.
     ScriptedKeyboard& flush_mark();
-    // The student waits a while here: a wait for a key within a time (the rest of a
-    // held key) finds none.
-    ScriptedKeyboard& pause();
+    // The keyboard keeps a clock of its own: the keys typed from here on come
+    // `milliseconds` after those before (keys typed together come at once). A wait
+    // for a key within a time finds the next one only if it comes in that time.
+    ScriptedKeyboard& after(unsigned milliseconds);
+    // The student waits a while here (ten seconds): longer than any wait for a key
+    // within a time.
+    ScriptedKeyboard& pause() { return after(10000); }
+    // Tells which keys are a held key's repeats, as the page can: `keys` are the
+    // repeats, the keys typed otherwise are presses.
+    ScriptedKeyboard& tell_repeats() {
+        tells_repeats_ = true;
+        return *this;
+    }
+    ScriptedKeyboard& repeats(std::string_view keys);
 
     int next_key() override;
     void discard_pending() override;
     int key_within(unsigned milliseconds) override;
+    std::optional<bool> last_key_was_repeat() const override;
 
     std::size_t remaining() const { return keys_.size(); }
     int flushes() const { return flushes_; }
@@ -57,8 +70,16 @@ public:
 
 private:
     static constexpr int kMark = -1;
-    static constexpr int kPause = -2;
-    std::deque<int> keys_;
+    struct Typed {
+        int code;
+        long long at;  // when it comes, in milliseconds on the keyboard's clock
+        bool repeat = false;
+    };
+    std::deque<Typed> keys_;
+    long long typed_at_ = 0;  // when the keys typed next come
+    long long now_ = 0;       // the keyboard's clock: when the program last looked
+    bool tells_repeats_ = false;
+    bool last_repeat_ = false;
     int flushes_ = 0;
     int read_ = 0;
 };
