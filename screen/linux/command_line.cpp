@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/linux/loader.hpp"
 #include "screen/linux/lifetime.hpp"
@@ -18,7 +19,7 @@ void write_usage(std::ostream& to) {
     std::string drives = drives_root();
     to << "Usage: zeb [--clear-colours] [--practice] [--help | --version]\n"
           "       zeb [--clear-colours] [--practice] --record FILE [--student NAME]\n"
-          "       zeb --report FILE\n"
+          "       zeb --report [--csv] FILE...\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
           "a colour text screen of 80 columns by 25 rows. The main menu leads to the\n"
@@ -45,11 +46,16 @@ void write_usage(std::ostream& to) {
           "The teacher's record: with --record FILE every exercise finished in this\n"
           "sitting (in the main menu and every lesson started from it) adds one line\n"
           "to FILE: the date, the student's NAME, the program, the exercise, the\n"
-          "number right of the total, the grade shown, each answer typed and whether\n"
-          "it counted, and the ten sentences of a rewriting exercise. FILE is a CSV\n"
-          "file that a spreadsheet opens; it is made when missing, and lines are only\n"
-          "ever added to it. --report FILE prints it as a table, the sentences under\n"
-          "their exercise, and names any line that is damaged. Without --record\n"
+          "number right of the total, the grade shown, each answer typed with the item\n"
+          "it answered and whether it counted, each round of practice, and the ten\n"
+          "sentences of a rewriting exercise. FILE is a CSV file that a spreadsheet\n"
+          "opens; it is made when missing, and lines are only ever added to it.\n"
+          "\n"
+          "The class report: --report FILE... reads the records of a class together\n"
+          "(files written by --record or saved from the web page, and folders of them)\n"
+          "and prints each student's first and best score and tries of each exercise,\n"
+          "each exercise's means, and the items the class missed most; --csv gives the\n"
+          "same tables as CSV. A damaged line is named and left out. Without --record\n"
           "nothing is written anywhere.\n"
           "\n"
           "The programs are installed in "
@@ -90,8 +96,13 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
         return 0;
     }
     if (arg == "--report") {
-        if (argc == 3) return print_record_report(argv[2], out, err);
-        return usage_error(err, "--report takes one FILE and nothing else");
+        // --report [--csv] FILE...: files and folders of records, read together.
+        int first = 2;
+        const bool csv = argc > first && std::string_view(argv[first]) == "--csv";
+        if (csv) ++first;
+        if (argc <= first) return usage_error(err, "--report takes one FILE or more");
+        const std::vector<std::string> paths(argv + first, argv + argc);
+        return print_record_report(paths, csv ? ReportForm::Csv : ReportForm::Text, out, err);
     }
 
     // --record FILE and --student NAME, in either order, each once.

@@ -102,7 +102,7 @@ TEST(CommandLine, AnythingElseIsAUsageErrorOfTwoLines) {
              {"zeb", "-x"}, {"zeb", "NOUN"}, {"zeb", "--help", "--version"}, {"zeb", ""},
              {"zeb", "--versions"}, {"zeb", "--student", "Ann"}, {"zeb", "--record"},
              {"zeb", "--record", "a.csv", "--record", "b.csv"}, {"zeb", "--record", "a.csv", "--student"},
-             {"zeb", "--record", "a.csv", "-x"}, {"zeb", "--report"}, {"zeb", "--report", "a", "b"}}) {
+             {"zeb", "--record", "a.csv", "-x"}, {"zeb", "--report"}, {"zeb", "--report", "--csv"}}) {
         expect_usage_error(answer(argv), argv[1]);
     }
 }
