@@ -20,7 +20,7 @@ var ZebPage = (function () {
   var CONTROL = { h: 8, m: 13, '[': 27 };
 
   var screen, rows = [], cursor, banner, failureLine, printout, typist;
-  var controls, clearToggle, sizeChoice, measurer;
+  var controls, clearToggle, sizeChoice, practiceToggle, measurer;
   var programs = [];       // {path, name, title}, in the order of the site's table
   var current = -1;
   var OURS = { tutorial: true };  // the state of each history entry that the page makes
@@ -313,13 +313,44 @@ var ZebPage = (function () {
     document.documentElement.classList.toggle('clear', clearToggle.checked);
   }
 
-  function programFromAddress() {
-    var name;
-    try {
-      name = decodeURIComponent(location.hash.slice(1)).toUpperCase();
-    } catch (e) {
-      return -1;  // a damaged address names no program
+  // Practice of the items an exercise missed: chosen on the page and kept in this
+  // browser as the colours are, or asked for by the address (a teacher's link,
+  // #NOUN?practice), which turns it on for the visit without keeping it: the next
+  // student at this browser finds the page as it was.
+  var PRACTICE = 'zeb.practice';
+  var linked = false;  // the address asks for practice
+  function showPractice() {
+    practiceToggle.checked = linked || kept(PRACTICE) === 'on';
+  }
+  // The student's own choice ends the link's: the address no longer asks for it.
+  function onPracticeChosen() {
+    keep(PRACTICE, practiceToggle.checked ? 'on' : 'off');
+    if (linked && !practiceToggle.checked) {
+      linked = false;
+      if (current >= 0) history.replaceState(OURS, '', addressOf(current));
     }
+  }
+
+  // An address names a program, in any mix of capitals and small letters, and may
+  // ask for options after a "?" (joined by "&"): #NOUN?practice. An option the page
+  // does not know is left out.
+  var OPTIONS = ['practice'];
+  function readAddress() {
+    var parts;
+    try {
+      parts = decodeURIComponent(location.hash.slice(1)).split('?');
+    } catch (e) {
+      return { name: '', options: [] };  // a damaged address names no program
+    }
+    var asked = parts.slice(1).join('&').toLowerCase().split('&');
+    return { name: parts[0].toUpperCase(), options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
+  }
+  // The address the page shows for a program: its name, and the link's options
+  // while they hold, so that Back, a reload and a bookmark keep them.
+  function addressOf(index) { return '#' + programs[index].name + (linked ? '?practice' : ''); }
+
+  function programFromAddress() {
+    var name = readAddress().name;
     for (var i = 0; i < programs.length; ++i) if (programs[i].name === name) return i;
     return -1;
   }
@@ -332,12 +363,15 @@ var ZebPage = (function () {
     var index = programFromAddress();
     if (index < 0) {
       if (current < 0) return;
-      var address = '#' + programs[current].name;
+      var address = addressOf(current);
       var fresh = history.state === null && new URL(event.oldURL).hash === address;
       history.replaceState(OURS, '', address);
       if (fresh) history.back();
       return;
     }
+    // An address that names a program says whether practice is asked for.
+    linked = readAddress().options.indexOf('practice') >= 0;
+    showPractice();
     if (index === current && !restart) return;
     deliver(GO_TO - index);
   }
@@ -379,6 +413,10 @@ var ZebPage = (function () {
     screen.appendChild(measurer);
     showColours();
     clearToggle.addEventListener('change', onColoursChosen);
+    practiceToggle = document.getElementById('practice');
+    linked = readAddress().options.indexOf('practice') >= 0;
+    showPractice();
+    practiceToggle.addEventListener('change', onPracticeChosen);
     sizeChoice = document.getElementById('text-size');
     showSize();
     sizeChoice.addEventListener('change', onSizeChosen);
@@ -387,7 +425,7 @@ var ZebPage = (function () {
     var byPointer = false;
     controls.addEventListener('pointerdown', function () { byPointer = true; });
     controls.addEventListener('keydown', function () { byPointer = false; });
-    [clearToggle, sizeChoice].forEach(function (control) {
+    [clearToggle, practiceToggle, sizeChoice].forEach(function (control) {
       control.addEventListener('change', function () {
         if (byPointer) typist.focus({ preventScroll: true });
       });
@@ -397,6 +435,7 @@ var ZebPage = (function () {
     });
     window.addEventListener('storage', function (e) {
       if (e.key === CHOICE) showColours();
+      if (e.key === PRACTICE) showPractice();
       if (e.key === SIZE) {
         showSize();
         fit();
@@ -721,7 +760,7 @@ var ZebPage = (function () {
     started: function (index, newEntry) {
       current = index;
       reader.typing('');  // an answer cut off ends with its program
-      var address = '#' + programs[index].name;
+      var address = addressOf(index);
       if (location.hash !== address) {
         if (newEntry) history.pushState(OURS, '', address);
         else history.replaceState(OURS, '', address);
@@ -849,6 +888,9 @@ var ZebPage = (function () {
       pasteRest = '';
       draining = true;
     },
+    // Whether the student practises the items missed, as the control shows it
+    // (asked by the module at each key).
+    practice: function () { return practiceToggle ? practiceToggle.checked : false; },
     keysWaiting: function () { return keys.length > 0 && interruption === null; },
     // A program start hands on at most `most` keys typed ahead, as the terminal
     // edition does; what is not typed yet of a paste goes on arriving.

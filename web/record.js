@@ -14,7 +14,7 @@ var ZebRecord = (function () {
 
   var on = false;
   var student = '';
-  var results = [];      // each {program, exercise, right, total, grade, answers, sentences, time}
+  var results = [];      // each {program, exercise, right, total, grade, answers, sentences, not_found, round, time}
   var earlier = [];      // a learning system's summary of results too old to keep whole
   var storageFailed = false;
   var lms = null;        // the learning system's API, while its session is open
@@ -23,6 +23,11 @@ var ZebRecord = (function () {
   var ui = {};
 
   function percent(r) { return r.total > 0 ? Math.round(100 * r.right / r.total) : 0; }
+
+  // A round of practice on what an exercise missed is a result of its own, named
+  // after its exercise: "Page 2 - Exercise #1, practice 1".
+  function practised(r) { return r.round > 0; }
+  function exerciseName(r) { return r.exercise + (practised(r) ? ', practice ' + r.round : ''); }
 
   // ---- The browser's storage -------------------------------------------------
 
@@ -129,7 +134,9 @@ var ZebRecord = (function () {
   // answers), older ones summarised as a count and a sum of percentages.
   function suspendData() {
     var kept = results.map(function (r) {
-      return [r.program, r.exercise, r.right, r.total, r.time || ''];
+      var e = [r.program, r.exercise, r.right, r.total, r.time || ''];
+      if (practised(r)) e.push(r.round);
+      return e;
     });
     var old = { n: 0, sum: 0 };
     earlier.forEach(function (e) { old.n += e.n; old.sum += e.sum; });
@@ -137,6 +144,7 @@ var ZebRecord = (function () {
       var text = JSON.stringify({ v: 1, old: old, r: kept });
       if (text.length <= SUSPEND_LIMIT || kept.length === 0) return text.length <= SUSPEND_LIMIT ? text : '';
       var gone = kept.shift();
+      if (gone[5] > 0) continue;  // a practice round counts in no score
       old.n += 1;
       old.sum += gone[3] > 0 ? Math.round(100 * gone[2] / gone[3]) : 0;
     }
@@ -151,7 +159,7 @@ var ZebRecord = (function () {
         return Array.isArray(e) && typeof e[0] === 'string' && typeof e[1] === 'string';
       }).map(function (e) {
         return { program: e[0], exercise: e[1], right: +e[2] || 0, total: +e[3] || 0, grade: '',
-                 answers: [], sentences: [], time: String(e[4] || '') };
+                 answers: [], sentences: [], not_found: [], round: +e[5] || 0, time: String(e[4] || '') };
       });
     } catch (e) {
       // Damaged: the record starts again.
@@ -161,13 +169,17 @@ var ZebRecord = (function () {
   function meanPercent() {
     var n = 0, sum = 0;
     earlier.forEach(function (e) { n += e.n; sum += e.sum; });
-    results.forEach(function (r) { if (r.total > 0) { n += 1; sum += percent(r); } });
+    // The score is the exercises' own: a practice round is no second try at one.
+    results.forEach(function (r) { if (r.total > 0 && !practised(r)) { n += 1; sum += percent(r); } });
     return n ? Math.round(sum / n) : 0;
   }
 
-  // A SCORM identifier has no blanks: NOUN.Page-2-Exercise-1.
+  // A SCORM identifier has no blanks: NOUN.Page-2-Exercise-1, and its rounds of
+  // practice NOUN.Page-2-Exercise-1.practice-1.
   function interactionId(r) {
-    return (r.program + '.' + r.exercise).replace(/[^A-Za-z0-9.]+/g, '-').replace(/-+$/, '').slice(0, 255);
+    var id = (r.program + '.' + r.exercise).replace(/[^A-Za-z0-9.]+/g, '-').replace(/-+$/, '');
+    var round = practised(r) ? '.practice-' + r.round : '';
+    return id.slice(0, 255 - round.length) + round;
   }
 
   function clock(date) {
@@ -225,6 +237,8 @@ var ZebRecord = (function () {
       grade: String(result.grade || ''),
       answers: Array.isArray(result.answers) ? result.answers : [],
       sentences: Array.isArray(result.sentences) ? result.sentences : [],
+      not_found: Array.isArray(result.not_found) ? result.not_found : [],
+      round: result.round > 0 ? Math.floor(result.round) : 0,
       time: new Date().toISOString()
     };
     results.push(r);
@@ -278,7 +292,7 @@ var ZebRecord = (function () {
       var row = document.createElement('tr');
       cell(row, student);
       cell(row, r.program);
-      cell(row, r.exercise, true);
+      cell(row, exerciseName(r), true);
       cell(row, r.total > 0 ? r.right + ' of ' + r.total + ' (' + percent(r) + '%)'
                             : (r.sentences || []).length + ' sentences');
       cell(row, r.grade);
@@ -331,7 +345,7 @@ var ZebRecord = (function () {
       var scored = r.total > 0;
       var answers = r.answers || [];
       lines.push([
-        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(r.exercise),
+        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(exerciseName(r)),
         scored ? String(r.right) : '', scored ? String(r.total) : '', textCell(r.grade),
         textCell(joined(answers.map(function (a) { return a.text; }))),
         textCell(answers.map(function (a) { return a.counted ? 'Y' : 'N'; }).join('')),

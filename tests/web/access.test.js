@@ -286,10 +286,13 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'clear-colours');
   await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'practice');
+  await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'text-size');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'record-open');
   await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');

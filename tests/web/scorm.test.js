@@ -176,6 +176,40 @@ test('closing the frame ends the session; the record stays within 4,096 characte
   await again.page.close();
 });
 
+test('each round of practice is an interaction of its own, outside the score, and comes back at the next launch', async () => {
+  const { page, frame } = await launchSco('?start=' + encodeURIComponent('NOUN?practice'));
+  await frame.waitForFunction(() => ZebPage.cells()[21].map((c) => c[0]).join('').includes('Type the letter'));
+  // The drill with its first three words wrong (70%), then a round with two of them right.
+  for (const key of 'b--++--++-+n') {
+    await frame.waitForFunction(() => ZebPage.waiting());
+    await page.keyboard.type(key);
+  }
+  await frame.waitForFunction(() => ZebPage.cells().some((r) => r.map((c) => c[0]).join('').includes('You missed 3')));
+  for (const key of 'r+++') {
+    await frame.waitForFunction(() => ZebPage.waiting());
+    await page.keyboard.type(key);
+  }
+  await page.waitForFunction(() => window.API.LMSGetValue('cmi.interactions._count') === '2');
+  assert.equal(await written(page, 'cmi.interactions.0.id'), 'NOUN.Page-2-Exercise-1');
+  assert.equal(await written(page, 'cmi.interactions.0.result'), '70');
+  assert.equal(await written(page, 'cmi.interactions.1.id'), 'NOUN.Page-2-Exercise-1.practice-1');
+  assert.equal(await written(page, 'cmi.interactions.1.result'), '67');
+  assert.equal(await written(page, 'cmi.interactions.1.student_response'), '+; +; +');
+  // The score is the exercise's own 70%, at the mastery score: the round is no second try.
+  assert.equal(await value(page, 'cmi.core.score.raw'), '70');
+  assert.equal(await value(page, 'cmi.core.lesson_status'), 'passed');
+  const data = await value(page, 'cmi.suspend_data');
+  await page.close();
+
+  const again = await launchSco('?data=' + encodeURIComponent(data));
+  const shown = await again.frame.evaluate(() => {
+    document.getElementById('record-open').click();
+    return [...document.querySelectorAll('#record-table tbody tr')].map((r) => [...r.cells].slice(2, 4).map((c) => c.textContent));
+  });
+  assert.deepEqual(shown, [['Page 2 - Exercise #1', '7 of 10 (70%)'], ['Page 2 - Exercise #1, practice 1', '2 of 3 (67%)']]);
+  await again.page.close();
+});
+
 test('a learning system whose every call fails never stops the tutorial', async () => {
   const { page, frame } = await launchSco('?broken&start=NOUN');
   await drillThenWordList(frame);
