@@ -219,6 +219,16 @@ test('each round of practice is an interaction of its own, outside the score, an
     return [...document.querySelectorAll('#record-table tbody tr')].map((r) => [...r.cells].slice(2, 4).map((c) => c.textContent));
   });
   assert.deepEqual(shown, [['Page 2 - Exercise #1', '7 of 10 (70%)'], ['Page 2 - Exercise #1, practice 1', '2 of 3 (67%)']]);
+  // Rounds enough to push the exercise out of suspend_data: it goes into the
+  // summary of earlier exercises, the rounds into none, and the score stays.
+  await again.frame.evaluate(() => {
+    for (let i = 0; i < 150; ++i)
+      window.zebRecord({ program: 'NOUN', exercise: 'Page 2 - Exercise #1', right: 0, total: 1, grade: '',
+                         answers: [], sentences: [], not_found: [], round: i + 2 });
+  });
+  const old = JSON.parse(await value(again.page, 'cmi.suspend_data')).old;
+  assert.deepEqual(old, { n: 1, sum: 70, u: 0 });
+  assert.equal(await value(again.page, 'cmi.core.score.raw'), '70');
   await again.page.close();
 });
 
