@@ -23,6 +23,7 @@ var ZebRecord = (function () {
   var launchedByLms = false;  // then the browser keeps nothing: the learning system does
   var noSession = false; // a learning system is there but opened no session: the browser keeps the results
   var lmsRefused = false;     // the learning system did not take the last result: the browser keeps it
+  var lastNotKept = false;    // the browser would not keep the last result
   var untaken = [];      // results the learning system has not taken yet, sent again with the next
   var written = 0;       // interactions this page has written, should the system's count not be readable
   var mastery = null;    // the package's mastery score, when the learning system gives one
@@ -325,7 +326,8 @@ var ZebRecord = (function () {
     } else {
       // No session (refused, or ended with the tutorial): the browser keeps it.
       if (noSession || launchedByLms) lmsRefused = true;
-      save();
+      lastNotKept = !save();
+      showNote();
     }
     if (ui.dialog && ui.dialog.open) render();
   }
@@ -347,7 +349,7 @@ var ZebRecord = (function () {
           'open Record to print it or save it as a file.'
         : 'Your learning system did not take the last result; it is kept in this browser.';
     }
-    if (storageFailed && on && !launchedByLms) {
+    if (lastNotKept && storageFailed && !launchedByLms) {
       return 'This browser would not keep the last result (its storage is full or turned off): ' +
         'open Record to print it or save it as a file.';
     }
