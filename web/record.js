@@ -565,7 +565,9 @@ var ZebRecord = (function () {
     });
     // What another tab changes shows here too.
     window.addEventListener('storage', function (e) {
-      if (e.key !== STORE || launchedByLms) return;
+      if ((e.key !== STORE && e.key !== null) || launchedByLms) return;
+      // Taken out of the browser (or all its storage cleared): this page's results go with it.
+      if (e.newValue === null) added = [];
       if (load()) save();  // the other tab wrote over a result of this one's
       if (ui.dialog.open) render();
     });
