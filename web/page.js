@@ -122,15 +122,20 @@ var ZebPage = (function () {
 
   var REVIEWING = { ArrowLeft: true, ArrowRight: true, Home: true, End: true };
   // Page Up and Page Down, which no screen of the program takes, scroll a page
-  // larger than the window (the Text size): a student without a pointer reaches
-  // every row that way. The next key the program takes brings the cursor back.
+  // larger than the window (the Text size) a window at a time, down and up, and
+  // with Alt sideways: a student without a pointer reaches every cell that way.
+  // The next key the program takes brings the cursor back.
   var SCROLLING = { PageUp: -1, PageDown: 1 };
   function onKeyDown(e) {
     if (e.isComposing || onControl(e)) return;
-    if (tall && SCROLLING.hasOwnProperty(e.key) && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    if (tall && SCROLLING.hasOwnProperty(e.key) && !e.ctrlKey && !e.metaKey && !e.shiftKey) {
       e.preventDefault();
-      var row = screen.getBoundingClientRect().height / 25;
-      window.scrollBy(0, SCROLLING[e.key] * Math.max(window.innerHeight - row, row));
+      var box = screen.getBoundingClientRect();
+      var cell = e.altKey ? box.width / 80 : box.height / 25;
+      var step = SCROLLING[e.key] * Math.max((e.altKey ? window.innerWidth : window.innerHeight) - cell, cell);
+      // The page scrolls down in the window, sideways in the body (see the style sheet).
+      if (e.altKey) document.body.scrollBy(step, 0);
+      else window.scrollBy(0, step);
       return;
     }
     var code = codeOf(e);

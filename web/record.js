@@ -23,6 +23,7 @@ var ZebRecord = (function () {
   var launchedByLms = false;  // then the browser keeps nothing: the learning system does
   var noSession = false; // a learning system is there but opened no session: the browser keeps the results
   var lmsRefused = false;     // the learning system did not take the last result: the browser keeps it
+  var lastNotKept = false;    // the browser would not keep the last result
   var untaken = [];      // results the learning system has not taken yet, sent again with the next
   var written = 0;       // interactions this page has written, should the system's count not be readable
   var mastery = null;    // the package's mastery score, when the learning system gives one
@@ -339,7 +340,8 @@ var ZebRecord = (function () {
     } else {
       // No session (refused, or ended with the tutorial): the browser keeps it.
       if (noSession || launchedByLms) lmsRefused = true;
-      save();
+      lastNotKept = !save();
+      showNote();
     }
     if (ui.dialog && ui.dialog.open) render();
   }
@@ -361,7 +363,7 @@ var ZebRecord = (function () {
           'open Record to print it or save it as a file.'
         : 'Your learning system did not take the last result; it is kept in this browser.';
     }
-    if (storageFailed && on && !launchedByLms) {
+    if (lastNotKept && storageFailed && !launchedByLms) {
       return 'This browser would not keep the last result (its storage is full or turned off): ' +
         'open Record to print it or save it as a file.';
     }
@@ -577,7 +579,9 @@ var ZebRecord = (function () {
     });
     // What another tab changes shows here too.
     window.addEventListener('storage', function (e) {
-      if (e.key !== STORE || launchedByLms) return;
+      if ((e.key !== STORE && e.key !== null) || launchedByLms) return;
+      // Taken out of the browser (or all its storage cleared): this page's results go with it.
+      if (e.newValue === null) added = [];
       if (load()) save();  // the other tab wrote over a result of this one's
       if (ui.dialog.open) render();
     });

@@ -385,8 +385,9 @@ test('the page\'s Text size makes the letters larger than the window allows, kep
 });
 
 // A student with no pointer at 150% to 300%: Page Up and Page Down (which no
-// screen of the program takes) scroll the page, so that every row comes into
-// view; the next key the program takes brings the cursor back.
+// screen of the program takes) scroll the page, with Alt sideways, so that every
+// row and column comes into view; the next key the program takes brings the
+// cursor back.
 test('at Text size 150% to 300% Page Up and Page Down bring every row into view, and the cursor comes back', async () => {
   const page = await session.open('#NOUN', { width: 1024, height: 768 });
   await waitForText(page, MENU_PROMPT, 22);
@@ -405,6 +406,24 @@ test('at Text size 150% to 300% Page Up and Page Down bring every row into view,
       (await rowsInView()).forEach((r) => seen.add(r));
     }
     assert.equal(seen.size, 25, `${size}: rows ${[...seen].sort((x, y) => x - y)}`);
+    const columns = new Set();
+    const columnsInView = () => page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      const out = [];
+      for (let c = 0; c < 80; ++c) {
+        const left = box.left + c * box.width / 80;
+        if (left >= -1 && left + box.width / 80 <= innerWidth + 1) out.push(c + 1);
+      }
+      return out;
+    });
+    await page.keyboard.down('Alt');
+    for (const key of ['PageUp', 'PageUp', 'PageUp', 'PageDown', 'PageDown', 'PageDown']) {
+      await page.keyboard.press(key);
+      await pause(100);
+      (await columnsInView()).forEach((c) => columns.add(c));
+    }
+    await page.keyboard.up('Alt');
+    assert.equal(columns.size, 80, `${size}: columns ${[...columns].sort((x, y) => x - y)}`);
     await page.keyboard.press('PageUp');
     await pause(100);
     await page.keyboard.type('x');  // a key the menu takes (and ignores) brings the cursor back
