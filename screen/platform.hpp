@@ -64,6 +64,8 @@ public:
     // failure, with the reason's text ("No such file or directory", ...).
     virtual std::string start(std::string_view dos_path, std::string_view name,
                               const VideoMemory& video) = 0;
+    // The next program started opens at `target` ("NOUN/E"): a link followed once.
+    virtual void open_next(std::string_view /*target*/) {}
     // Ends the program with `status`; `video` is the screen it leaves.
     [[noreturn]] virtual void exit(int status, const VideoMemory& video) = 0;
     // A failure report written on the screen, kept so that it can outlive the screen.
@@ -145,6 +147,8 @@ struct Platform {
     RecordPort& record = no_record();
     // A summary that shows items missed offers a round of practice on them.
     bool practice = false;
+    // Where a link asks this program to open ("NOUN/E"); empty for a plain start.
+    std::string open{};
 };
 
 }  // namespace zeb

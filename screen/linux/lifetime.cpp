@@ -179,7 +179,8 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
     // The teacher's record, when the sitting keeps one; a result it cannot keep is
     // said on the terminal when the program ends.
     FileRecord record = take_handed_over_record([&loader](const std::string& line) { loader.note_failure(line); });
-    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record, options.practice};
+    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record, options.practice,
+                      options.open};
     int status = 0;
     try {
         Console con(platform, form, inherited);
