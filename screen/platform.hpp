@@ -60,8 +60,9 @@ class ProgramLoader {
 public:
     virtual ~ProgramLoader() = default;
     // Starts the program at a DOS path ("A:\NOUN.EXE") in place of this one, handing
-    // it `name` as its only argument and the screen as it stands. Returns only on
-    // failure, with the reason's text ("No such file or directory", ...).
+    // it `name` as its name, the options this one runs with (the clear colours,
+    // practice) and the screen as it stands. Returns only on failure, with the
+    // reason's text ("No such file or directory", ...).
     virtual std::string start(std::string_view dos_path, std::string_view name,
                               const VideoMemory& video) = 0;
     // The next program started opens at `target` ("NOUN/E"): a link followed once.

@@ -95,10 +95,11 @@ var ZebPage = (function () {
     // Ctrl-H is Backspace, Ctrl-M Enter, Ctrl-[ Esc.
     if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && CONTROL.hasOwnProperty(k.toLowerCase()))
       return CONTROL[k.toLowerCase()];
-    // Alt with a character is Esc and the character, as a terminal sends it.
-    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && k.length === 1) {
-      var a = k.charCodeAt(0);
-      return a >= 32 && a <= 126 ? [27, a] : null;
+    // Alt with a character, or with a key that gives one in a terminal (Enter,
+    // Backspace, Esc), is Esc and that character, as a terminal sends it.
+    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && (k.length === 1 || NAMED.hasOwnProperty(k))) {
+      var a = k.length === 1 ? k.charCodeAt(0) : NAMED[k];
+      return (a >= 32 && a <= 126) || NAMED[k] === a ? [27, a] : null;
     }
     // Other shortcuts are the browser's; AltGr typing a character is not one.
     if (((e.ctrlKey || e.altKey) && !altGr) || e.metaKey) return null;
