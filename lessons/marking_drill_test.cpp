@@ -11,9 +11,6 @@
 
 #include "lessons/adjective/drill.hpp"
 #include "lessons/lessons_test_support.hpp"
-#include "lessons/adjective/entries.hpp"
-#include "lessons/noun/entries.hpp"
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 #include "lessons/pronoun/drill.hpp"
 #include "screen/helpers.hpp"
@@ -218,11 +215,11 @@ TEST(MarkingDrill, OnlyPlusAndMinusAnswer) {
 }
 
 TEST(MarkingDrill, AllRightPutsTheGradeOnRow17InEveryLesson) {
-    for (void (*exercise)(Console&) : {noun::exercise_1, pronoun::exercise_5, adjective::exercise_9}) {
+    for (const MarkingDrill* drill : {&noun::kDrill, &pronoun::kDrill, &adjective::kDrill}) {
         FakeSystem sys;
         sys.con.set_text_background(BLUE);
         sys.keyboard.type(kExpectedKeys);
-        exercise(sys.con);
+        run_marking_drill(sys.con, *drill);
         const VideoMemory& s = sys.screen();
         EXPECT_TRUE(has_text(s, 1, 17, "     Excellent!  Excellent!  Excellent!", LIGHTBLUE, BLUE))
             << dump(s);
@@ -235,7 +232,7 @@ TEST(MarkingDrill, PhraseDrillAllWrongScrollsOnceAndLeavesRow24ForThePrompt) {
     FakeSystem sys;
     sys.con.set_text_background(BLUE);
     sys.keyboard.type(answers_with(0));
-    adjective::exercise_9(sys.con);
+    run_marking_drill(sys.con, adjective::kDrill);
     // The shell writes its prompt on row 24.
     sys.con.go_to(1, 24);
     sys.con.set_text_color(GREEN);

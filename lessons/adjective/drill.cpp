@@ -1,5 +1,4 @@
 // Exercise 9, page 17: is the green word of each phrase an adjective?
-#include "lessons/adjective/entries.hpp"
 #include "lessons/adjective/drill.hpp"
 
 namespace zeb::adjective {
@@ -51,7 +50,5 @@ const MarkingDrill kDrill{
     .feedback_column = 28,
     .study_again = "     You need to study again from page 16.",
 };
-
-void exercise_9(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::adjective

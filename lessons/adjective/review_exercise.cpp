@@ -1,7 +1,6 @@
 // Review exercise C: is each numbered yellow word a noun, a pronoun or an adjective?
 #include "lessons/adjective/review_exercise.hpp"
 
-#include "lessons/adjective/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -30,7 +29,5 @@ const ReviewExercise kReviewC = forms::review({
                  {"spiritual", "adjective"}, {"evil", "noun"}, {"heavenly", "adjective"}}});
 
 }  // namespace adjective
-
-void adjective::review_exercise_c(Console& con) { run_review_exercise(con, adjective::kReviewC); }
 
 }  // namespace zeb

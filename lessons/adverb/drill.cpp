@@ -3,7 +3,6 @@
 // place and adjectives in another.
 #include "lessons/adverb/drill.hpp"
 
-#include "lessons/adverb/entries.hpp"
 
 namespace zeb::adverb {
 
@@ -55,7 +54,5 @@ const MarkingDrill kDrill{
     .feedback_column = 29,
     .study_again = "     You need to study again from page 31.",
 };
-
-void exercise_17(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::adverb

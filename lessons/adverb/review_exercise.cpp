@@ -2,7 +2,6 @@
 // of the five taught so far.
 #include "lessons/adverb/review_exercise.hpp"
 
-#include "lessons/adverb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb::adverb {
@@ -32,7 +31,5 @@ const ReviewExercise kReviewE = forms::review({
                  {"calm", "adjective"}, {"them", "pronoun"}, {"afraid", "adjective"},
                  {"whispered", "verb"}, {"waves", "noun"}, {"always", "adverb"}, {"life", "noun"}},
     .go_back = "You should go back to page thirty-one and study adverbs again."});
-
-void review_exercise_e(Console& con) { run_review_exercise(con, kReviewE); }
 
 }  // namespace zeb::adverb

@@ -1,5 +1,4 @@
 // Exercise 25, page 48: is each word, or pair of words, a conjunction?
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/drill.hpp"
 
 namespace zeb::conjunction {
@@ -44,7 +43,5 @@ const MarkingDrill kDrill{
     .feedback_column = 27,
     .study_again = "     You need to study again from page 47.",
 };
-
-void exercise_25(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::conjunction

@@ -1,5 +1,4 @@
 // Review Exercise G, page 54: the part of speech of each numbered yellow word.
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/review_exercise.hpp"
 #include "lessons/exercise_forms.hpp"
 
@@ -31,7 +30,5 @@ const ReviewExercise kReviewG = forms::review({
     // The student's answers 1-10 start two blanks after "preposition".
     .second_key_column = 41,
     .first_answer_column = 23});
-
-void review_exercise_g(Console& con) { run_review_exercise(con, kReviewG); }
 
 }  // namespace zeb::conjunction

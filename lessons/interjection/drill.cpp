@@ -1,5 +1,4 @@
 // Exercise 29, page 56: is each word an interjection?
-#include "lessons/interjection/entries.hpp"
 #include "lessons/interjection/drill.hpp"
 
 namespace zeb::interjection {
@@ -44,7 +43,5 @@ const MarkingDrill kDrill{
     .feedback_column = 20,
     .study_again = "     You need to study again from page 55.",
 };
-
-void exercise_29(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::interjection

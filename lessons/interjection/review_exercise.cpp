@@ -1,5 +1,4 @@
 // Review Exercise H, page 61: the part of speech of each numbered yellow word.
-#include "lessons/interjection/entries.hpp"
 #include "lessons/interjection/review_exercise.hpp"
 #include "lessons/exercise_forms.hpp"
 
@@ -34,7 +33,5 @@ const ReviewExercise kReviewH = forms::review({
     // The student's answers 1-10 start two blanks after "preposition".
     .second_key_column = 41,
     .first_answer_column = 23});
-
-void review_exercise_h(Console& con) { run_review_exercise(con, kReviewH); }
 
 }  // namespace zeb::interjection

@@ -1,5 +1,4 @@
 // Exercise 1, page 2: is each word a noun?
-#include "lessons/noun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 
 namespace zeb::noun {
@@ -47,7 +46,5 @@ const MarkingDrill kDrill{
     .feedback_column = 19,
     .study_again = "     You need to study again from page 1.",
 };
-
-void exercise_1(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::noun

@@ -1,6 +1,5 @@
 // Exercise 21, page 40: is the green word of each phrase a preposition?
 #include "lessons/preposition/drill.hpp"
-#include "lessons/preposition/entries.hpp"
 
 namespace zeb::preposition {
 
@@ -48,7 +47,5 @@ const MarkingDrill kDrill{
     .feedback_column = 28,
     .study_again = "     You need to study again from page 39.",
 };
-
-void exercise_21(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::preposition

@@ -2,7 +2,6 @@
 // parts taught so far are asked for; the conjunction and the interjection come later.
 #include "lessons/preposition/review_exercise.hpp"
 
-#include "lessons/preposition/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -37,7 +36,5 @@ const ReviewExercise kReviewF = forms::review({
     .go_back = "You should go back to page thirty-nine and study prepositions again."});
 
 }  // namespace preposition
-
-void preposition::review_exercise_f(Console& con) { run_review_exercise(con, preposition::kReviewF); }
 
 }  // namespace zeb

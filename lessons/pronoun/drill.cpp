@@ -1,5 +1,4 @@
 // Exercise 5, page 10: is each word a pronoun?
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/pronoun/drill.hpp"
 
 namespace zeb::pronoun {
@@ -48,7 +47,5 @@ const MarkingDrill kDrill{
     .feedback_column = 17,
     .study_again = "     You need to study again from page 9.",
 };
-
-void exercise_5(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::pronoun

@@ -1,7 +1,6 @@
 // Review exercise B: is each numbered yellow word a noun or a pronoun?
 #include "lessons/pronoun/review_exercise.hpp"
 
-#include "lessons/pronoun/entries.hpp"
 
 namespace zeb {
 namespace pronoun {
@@ -77,7 +76,5 @@ const ReviewExercise kReviewB{
                         .pieces = {{.column = 5, .row = 22, .text = "Type I for INDEX. "}}}};
 
 }  // namespace pronoun
-
-void pronoun::review_exercise_b(Console& con) { run_review_exercise(con, pronoun::kReviewB); }
 
 }  // namespace zeb

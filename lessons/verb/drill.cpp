@@ -1,5 +1,4 @@
 // Exercise 13, page 24: is each word a verb?
-#include "lessons/verb/entries.hpp"
 #include "lessons/verb/drill.hpp"
 
 namespace zeb::verb {
@@ -49,7 +48,5 @@ const MarkingDrill kDrill{
     .feedback_column = 19,
     .study_again = "     You need to study again from page 23.",
 };
-
-void exercise_13(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::verb

@@ -2,7 +2,6 @@
 // or a verb? These are the four parts of speech taught so far.
 #include "lessons/verb/review_exercise.hpp"
 
-#include "lessons/verb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -30,7 +29,5 @@ const ReviewExercise kReviewD = forms::review({
     .go_back = "You should go back to page twenty-three and study verbs again."});
 
 }  // namespace verb
-
-void verb::review_exercise_d(Console& con) { run_review_exercise(con, verb::kReviewD); }
 
 }  // namespace zeb
