@@ -190,6 +190,27 @@ TEST(MarkingDrill, TwoRowExplanationsContinueAtTheFeedbackColumn) {
     EXPECT_TRUE(has_text(s, 1, 10, "     5.  funny", YELLOW, BLUE));
 }
 
+// The explanation names the word as the record spells it once: capitalised, or in
+// double quotes where the word is named rather than begins the sentence.
+TEST(MarkingDrill, TheRedWordComesFromTheItemsWord) {
+    const struct {
+        DrillItem item;
+        std::string red;
+    } cases[] = {
+        {{.word = "dog", .expected = '+', .praise = "", .reason = "", .closing = ""}, "Dog "},
+        {{.word = "Jesus", .expected = '+', .praise = "", .reason = "", .closing = ""}, "Jesus "},
+        {{.word = "easily", .rest = "done", .expected = '-', .praise = "", .reason = "",
+          .red = RedWord::Quoted, .closing = ""}, "\"easily\" "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(red_word(c.item), c.red);
+    // On the screen: the phrase drill's quoted word after its reason.
+    FakeSystem sys;
+    sys.keyboard.type("+++");  // item 3 (easily) wrong
+    EXPECT_THROW(run_on_blue(sys, adjective::kDrill), test::ScriptExhausted);
+    EXPECT_TRUE(test::find_text(sys.screen(), "No, \"easily\" does not modify a noun or pronoun."))
+        << dump(sys.screen());
+}
+
 TEST(MarkingDrill, OnlyPlusAndMinusAnswer) {
     const std::string answers = answers_with(7);
     FakeSystem clean;
@@ -249,7 +270,7 @@ TEST(MarkingDrill, PhraseDrillAllWrongScrollsOnceAndLeavesRow24ForThePrompt) {
 
 // The explanation rows of a wrong answer to each item.
 std::vector<std::string> explanation_rows(const DrillItem& item) {
-    const std::string explanation = std::string(item.reason) + std::string(item.red_word) + std::string(item.closing);
+    const std::string explanation = std::string(item.reason) + red_word(item) + std::string(item.closing);
     std::vector<std::string> rows;
     for (std::size_t start = 0;;) {
         const std::size_t end = explanation.find('\n', start);
@@ -282,7 +303,7 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             std::string capital(item.word);
             capital[0] = static_cast<char>(ascii_upper(capital[0]));
             const std::string quoted = "\"" + std::string(item.word) + "\" ";
-            EXPECT_TRUE(item.red_word == capital + " " || item.red_word == quoted) << item.red_word;
+            EXPECT_TRUE(red_word(item) == capital + " " || red_word(item) == quoted) << red_word(item);
             // Rows end before column 80, so that the line end after them starts just one row.
             const std::vector<std::string> rows = explanation_rows(item);
             EXPECT_TRUE(rows.size() == 1 || rows.size() == 2);

@@ -53,7 +53,7 @@ TEST(PlainText, MarkingDrill) {
     drill.items[0].word = "1%s";
     drill.items[0].praise = "100%d right!";
     drill.items[1].reason = "No, 50%s is ";
-    drill.items[1].red_word = "%d ";
+    drill.items[1].word = "%d";
     drill.items[1].closing = "a 100% noun.";
     drill.study_again = "     Study %s again.";
     FakeSystem sys;
