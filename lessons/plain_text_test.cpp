@@ -216,7 +216,7 @@ TEST(PlainText, ReviewExercise) {
     ReviewExercise ex = pronoun::kReviewB;
     ex.instructions->text.rows[0].text = "On the next %s screen";
     ex.page.paragraph.rows[0] = "         In the {1.beginning }was 100%d of it";
-    ex.numbered[0].answer = "%s";
+    ex.numbered_answers[0] = "%s";
     ex.grade.go_back = "Go back %d times.";
     ex.summary.heading[0] = "          Correct %s";
     ex.i_prompt->pieces[0].text = "Type I %d. ";

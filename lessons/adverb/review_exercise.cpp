@@ -24,12 +24,10 @@ const ReviewExercise kReviewE = forms::review({
                   "     {17.whispered }in wonder, \"Even the wind and the {18.waves }do what he",
                   "     says!\"  We can {19.always }trust Jesus in the storms of {20.life.}"
             },
-    .numbered = {{"disciples", "noun"}, {"sailed", "verb"}, {"weary", "adjective"},
-                 {"peacefully", "adverb"}, {"Suddenly", "adverb"}, {"fierce", "adjective"},
-                 {"storm", "noun"}, {"wildly", "adverb"}, {"crashed", "verb"}, {"us", "pronoun"},
-                 {"We", "pronoun"}, {"firmly", "adverb"}, {"completely", "adverb"},
-                 {"calm", "adjective"}, {"them", "pronoun"}, {"afraid", "adjective"},
-                 {"whispered", "verb"}, {"waves", "noun"}, {"always", "adverb"}, {"life", "noun"}},
+    .numbered_answers = {"noun", "verb", "adjective", "adverb", "adverb",
+                         "adjective", "noun", "adverb", "verb", "pronoun",
+                         "pronoun", "adverb", "adverb", "adjective", "pronoun",
+                         "adjective", "verb", "noun", "adverb", "noun"},
     .go_back = "You should go back to page thirty-one and study adverbs again."});
 
 }  // namespace zeb::adverb

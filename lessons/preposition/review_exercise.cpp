@@ -26,13 +26,10 @@ const ReviewExercise kReviewF = forms::review({
                 {.first = 6, .last = 10, .column = 22, .row = 15, .number_width = 4},
                 {.first = 11, .last = 15, .column = 41, .row = 15, .number_width = 4},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 4}},
-    .numbered = {{"sat", "verb"}, {"in", "preposition"}, {"prison", "noun"}, {"they", "pronoun"},
-                 {"hymns", "noun"}, {"loudly", "adverb"}, {"weary", "adjective"},
-                 {"quietly", "adverb"}, {"Suddenly", "adverb"}, {"great", "adjective"},
-                 {"shook", "verb"}, {"jail", "noun"}, {"from", "preposition"},
-                 {"everyone", "pronoun"}, {"woke", "verb"}, {"open", "adjective"},
-                 {"trembled", "verb"}, {"with", "preposition"}, {"told", "verb"},
-                 {"Jesus", "noun"}},
+    .numbered_answers = {"verb", "preposition", "noun", "pronoun", "noun",
+                         "adverb", "adjective", "adverb", "adverb", "adjective",
+                         "verb", "noun", "preposition", "pronoun", "verb",
+                         "adjective", "verb", "preposition", "verb", "noun"},
     .go_back = "You should go back to page thirty-nine and study prepositions again."});
 
 }  // namespace preposition

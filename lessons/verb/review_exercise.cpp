@@ -20,12 +20,10 @@ const ReviewExercise kReviewD = forms::review({
                   "     {11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and took",
                   "     {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
                   "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""},
-    .numbered = {{"walked", "verb"}, {"lonely", "adjective"}, {"attacked", "verb"},
-                 {"him", "pronoun"}, {"priest", "noun"}, {"he", "pronoun"}, {"Samaritan", "noun"},
-                 {"saw", "verb"}, {"poor", "adjective"}, {"He", "pronoun"}, {"felt", "verb"},
-                 {"sorry", "adjective"}, {"bandaged", "verb"}, {"wounds", "noun"},
-                 {"him", "pronoun"}, {"inn", "noun"}, {"paid", "verb"}, {"was", "verb"},
-                 {"kind", "adjective"}, {"neighbor", "noun"}},
+    .numbered_answers = {"verb", "adjective", "verb", "pronoun", "noun",
+                         "pronoun", "noun", "verb", "adjective", "pronoun",
+                         "verb", "adjective", "verb", "noun", "pronoun",
+                         "noun", "verb", "verb", "adjective", "noun"},
     .go_back = "You should go back to page twenty-three and study verbs again."});
 
 }  // namespace verb
