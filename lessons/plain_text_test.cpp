@@ -68,8 +68,7 @@ TEST(PlainText, MarkingDrill) {
 }
 
 TEST(PlainText, Footnotes) {
-    const Footnote note{.letter = 'B',
-                        .menu_text = "- %s\n",
+    const Footnote note{.menu_text = "- %s\n",
                         .lines = "            NOTE:  Save 50%done\n\n                   and %d more."};
     FakeSystem sys;
     sys.keyboard.type("R");
