@@ -59,7 +59,8 @@ test-fast: $(BUILD)/CMakeCache.txt
 # Line and branch coverage of the C++ per folder (gcov, through gcovr) and line
 # coverage of the page's scripts (V8's counts in the browser tests), over the unit,
 # platform and end-to-end tests of a build of its own; the programs the end-to-end
-# tests start count as well. The figures are printed whether or not a test failed;
+# tests start count as well. gcov's own complaints (a test that allows no file size
+# leaves it no room for its counts) go to a file, not to the screens the tests read. The figures are printed whether or not a test failed;
 # the status says whether one did.
 COVERAGE_BUILD ?= build-coverage
 JS_SOURCES = $(filter-out web/shrink.js,$(wildcard web/*.js))
@@ -70,6 +71,7 @@ coverage: web-test-driver
 	find $(COVERAGE_BUILD) -name '*.gcda' -delete
 	rm -rf $(COVERAGE_BUILD)/js-coverage
 	cd $(COVERAGE_BUILD) || exit 1; status=0; \
+	export GCOV_ERROR_FILE=$(abspath $(COVERAGE_BUILD))/gcov-errors.txt; \
 	ctest -j $(JOBS) -L 'unit|platform' || status=1; \
 	ZEB_JS_COVERAGE=$(abspath $(COVERAGE_BUILD))/js-coverage ctest -j $(E2E_JOBS) -L e2e || status=1; \
 	echo $$status > tests_status.txt
