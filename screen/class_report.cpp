@@ -54,40 +54,55 @@ void tally_misses(const SourcedRow& r, std::vector<ItemTally>& items) {
 
 bool before_by_name(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return ascii_lower(x) < ascii_lower(y); });
+                                        [](unsigned char x, unsigned char y) { return ascii_lower(x) < ascii_lower(y); });
 }
 
 }  // namespace
 
-ClassReport class_report(std::span<const SourcedRow> rows) {
-    ClassReport report;
-    std::vector<ItemTally> items;
-    for (const SourcedRow& r : rows) {
-        ++report.results;
-        const std::string student = student_of(r);
-        if (std::find(report.students.begin(), report.students.end(), student) == report.students.end())
-            report.students.push_back(student);
-        StudentExercise* d = find_in(report.done, [&](const StudentExercise& e) {
-            return e.student == student && e.exercise == r.row.exercise && e.program == r.row.program;
-        });
-        if (d == nullptr)
-            d = &report.done.emplace_back(
-                StudentExercise{.student = student, .program = r.row.program, .exercise = r.row.exercise});
-        if (!find_in(report.exercises, [&](const ExerciseTotals& e) {
-                return e.exercise == r.row.exercise && e.program == r.row.program;
-            }))
-            report.exercises.push_back({.program = r.row.program, .exercise = r.row.exercise});
-        if (r.row.round > 0) {
-            ++d->rounds;
-            continue;
-        }
-        ++d->tries;
-        tally_misses(r, items);
-        if (!r.row.total) continue;
-        const Score score{.right = *r.row.right, .total = *r.row.total};
-        if (!d->first) d->first = score;
-        if (!d->best || score.percent() > d->best->percent()) d->best = score;
+struct ClassTally::Items {
+    std::vector<ItemTally> list;
+};
+
+ClassTally::ClassTally() : items_(std::make_unique<Items>()) {}
+ClassTally::~ClassTally() = default;
+
+void ClassTally::add(const SourcedRow& r) {
+    ClassReport& report = report_;
+    ++report.results;
+    const std::string student = student_of(r);
+    if (std::find(report.students.begin(), report.students.end(), student) == report.students.end())
+        report.students.push_back(student);
+    StudentExercise* d = find_in(report.done, [&](const StudentExercise& e) {
+        return e.student == student && e.exercise == r.row.exercise && e.program == r.row.program;
+    });
+    if (d == nullptr)
+        d = &report.done.emplace_back(StudentExercise{.student = student, .program = r.row.program, .exercise = r.row.exercise});
+    if (!find_in(report.exercises, [&](const ExerciseTotals& e) {
+            return e.exercise == r.row.exercise && e.program == r.row.program;
+        }))
+        report.exercises.push_back({.program = r.row.program, .exercise = r.row.exercise});
+    if (r.row.round > 0) {
+        ++d->rounds;
+        return;
     }
+    ++d->tries;
+    if (!r.row.sentences.empty()) d->sentences = r.row.sentences;
+    tally_misses(r, items_->list);
+    if (!r.row.total) return;
+    const Score score{.right = *r.row.right, .total = *r.row.total};
+    if (!d->first) d->first = score;
+    if (!d->best || score.percent() > d->best->percent()) d->best = score;
+}
+
+ClassReport class_report(std::span<const SourcedRow> rows) {
+    ClassTally tally;
+    for (const SourcedRow& r : rows) tally.add(r);
+    return tally.report();
+}
+
+ClassReport ClassTally::report() const {
+    ClassReport report = report_;
+    std::vector<ItemTally> items = items_->list;
     // Students by name, each with the exercises in the order done.
     std::stable_sort(report.students.begin(), report.students.end(), before_by_name);
     std::vector<StudentExercise> by_student;
@@ -140,6 +155,28 @@ std::string fitted(std::string_view text, std::size_t width) {
     return shown + std::string(width - std::min(width, columns_of(shown)), ' ');
 }
 
+// `text` shown safely in rows of at most `width` columns, broken at blanks where it can.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+    const std::string shown = shown_on_terminal(text);
+    std::vector<std::string> rows(1);
+    std::size_t blank = std::string::npos;  // in the row being filled
+    for (std::size_t i = 0; i < shown.size();) {
+        const std::size_t from = i;
+        next_code_point(shown, i);
+        std::string& row = rows.back();
+        row += shown.substr(from, i - from);
+        if (shown[from] == ' ') blank = row.size() - 1;
+        if (columns_of(row) <= width) continue;
+        // Too wide: the row ends at its last blank, or else just before this character.
+        const bool at_blank = blank != std::string::npos && columns_of(row.substr(blank + 1)) <= width;
+        std::string rest = at_blank ? row.substr(blank + 1) : row.substr(row.size() - (i - from));
+        row.resize(at_blank ? blank : row.size() - (i - from));
+        rows.push_back(std::move(rest));
+        blank = std::string::npos;
+    }
+    return rows;
+}
+
 std::string right_in(std::string text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
@@ -174,6 +211,11 @@ std::string class_report_text(const ClassReport& report) {
         if (d.rounds > 0) tries += " +" + std::to_string(d.rounds);
         add_line(out, "    " + fitted(d.program, 8) + " " + fitted(d.exercise, 30) + right_in(score_text(d.first), 11) +
                           right_in(score_text(d.best), 11) + right_in(tries, 7));
+        for (std::size_t k = 0; k < d.sentences.size(); ++k) {
+            const std::vector<std::string> rows = wrapped(d.sentences[k], 68);
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                add_line(out, (i == 0 ? "      " + right_in(std::to_string(k + 1), 2) + ".  " : std::string(12, ' ')) + rows[i]);
+        }
     }
 
     out += "\nEach exercise\n";

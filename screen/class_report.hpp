@@ -3,6 +3,7 @@
 // exercise and how often it was tried, each exercise's means over the class, and
 // the items that the class missed most. Both editions show it: `zeb --report` in a
 // terminal, the Record dialog's Class view on the page.
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,7 @@ struct StudentExercise {
     std::optional<Score> best;   // by percentage; the earlier of two alike
     int tries = 0;               // times the exercise itself was done
     int rounds = 0;              // rounds of practice on what it missed
+    std::vector<std::string> sentences;  // a rewriting exercise's, as last written
 };
 
 struct ExerciseTotals {
@@ -61,7 +63,21 @@ struct ClassReport {
     std::vector<MissedItem> missed;           // most missed first
 };
 
-// Rows in the order they were kept (file by file, line by line).
+// Results taken one at a time, in the order they were kept (file by file, line by
+// line): what it holds grows with the students, exercises and items, not the lines.
+class ClassTally {
+public:
+    ClassTally();
+    ~ClassTally();
+    void add(const SourcedRow& row);
+    ClassReport report() const;
+
+private:
+    struct Items;
+    ClassReport report_;
+    std::unique_ptr<Items> items_;
+};
+
 ClassReport class_report(std::span<const SourcedRow> rows);
 
 // The report as a terminal shows it, within 80 columns; damaged lines are said

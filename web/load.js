@@ -19,11 +19,12 @@ var Module = (function () {
   var refusedByPolicy = false;
   var failed = false;
 
-  // An address that names a lesson (in any mix of capitals and small letters)
-  // starts that lesson, whose title is not the main menu's.
+  // An address that names a lesson (in any mix of capitals and small letters,
+  // perhaps with options after a "?") starts that lesson, whose title is not the
+  // main menu's.
   var named = '';
   try {
-    named = decodeURIComponent(location.hash.slice(1)).toUpperCase();
+    named = decodeURIComponent(location.hash.slice(1)).split('?')[0].split('/')[0].toUpperCase();
   } catch (e) {
     // a damaged address names no program: the main menu starts
   }

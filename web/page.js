@@ -20,7 +20,7 @@ var ZebPage = (function () {
   var CONTROL = { h: 8, m: 13, '[': 27 };
 
   var screen, rows = [], cursor, banner, failureLine, printout, typist;
-  var controls, clearToggle, sizeChoice, measurer;
+  var controls, clearToggle, sizeChoice, practiceToggle, measurer;
   var programs = [];       // {path, name, title}, in the order of the site's table
   var current = -1;
   var OURS = { tutorial: true };  // the state of each history entry that the page makes
@@ -35,6 +35,13 @@ var ZebPage = (function () {
   var lastArrival = 0;     // when the last key came
   var lastBreath = 0;      // when the program last let the page run
   var printing = Promise.resolve();  // settles once the last printout has gone to the dialog
+  // The browser tells a key pressed from a key held down (the event's repeat
+  // flag), which a terminal cannot: a key pressed anew is marked in the queue, and
+  // once the program has taken the rest of a press (keyWithin, after a printout),
+  // the repeats of that key are dropped until another key goes down.
+  var PRESSED = 0x10000;   // on a key in the queue: a key pressed anew, not a repeat nor pasted
+  var held = null;         // the key whose press the program has taken the rest of
+  var lastTaken = null;    // the key the program took last
 
   // A paste becomes keys this many characters at a time, and the program takes
   // keys for at most this long before the page gets a turn: the page stays
@@ -46,7 +53,7 @@ var ZebPage = (function () {
   var QUIET_MS = 30;
   var GIVE_UP_MS = 1000;
 
-  function deliver(code) {
+  function deliver(code, pressed) {
     if (restart) {
       var r = restart;
       restart = null;
@@ -54,13 +61,14 @@ var ZebPage = (function () {
       return;
     }
     if (code < 0) {
+      held = null;
       interruption = code;
       keys.length = 0;
       pasteRest = '';
     } else {
       lastArrival = Date.now();
       if (draining) return;
-      keys.push(code);
+      keys.push(pressed ? code | PRESSED : code);
     }
     if (wake) {
       var w = wake;
@@ -87,10 +95,11 @@ var ZebPage = (function () {
     // Ctrl-H is Backspace, Ctrl-M Enter, Ctrl-[ Esc.
     if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && CONTROL.hasOwnProperty(k.toLowerCase()))
       return CONTROL[k.toLowerCase()];
-    // Alt with a character is Esc and the character, as a terminal sends it.
-    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && k.length === 1) {
-      var a = k.charCodeAt(0);
-      return a >= 32 && a <= 126 ? [27, a] : null;
+    // Alt with a character, or with a key that gives one in a terminal (Enter,
+    // Backspace, Esc), is Esc and that character, as a terminal sends it.
+    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && (k.length === 1 || NAMED.hasOwnProperty(k))) {
+      var a = k.length === 1 ? k.charCodeAt(0) : NAMED[k];
+      return (a >= 32 && a <= 126) || NAMED[k] === a ? [27, a] : null;
     }
     // Other shortcuts are the browser's; AltGr typing a character is not one.
     if (((e.ctrlKey || e.altKey) && !altGr) || e.metaKey) return null;
@@ -113,8 +122,23 @@ var ZebPage = (function () {
   }
 
   var REVIEWING = { ArrowLeft: true, ArrowRight: true, Home: true, End: true };
+  // Page Up and Page Down, which no screen of the program takes, scroll a page
+  // larger than the window (the Text size) a window at a time, down and up, and
+  // with Alt sideways: a student without a pointer reaches every cell that way.
+  // The next key the program takes brings the cursor back.
+  var SCROLLING = { PageUp: -1, PageDown: 1 };
   function onKeyDown(e) {
     if (e.isComposing || onControl(e)) return;
+    if (tall && SCROLLING.hasOwnProperty(e.key) && !e.ctrlKey && !e.metaKey && !e.shiftKey) {
+      e.preventDefault();
+      var box = screen.getBoundingClientRect();
+      var cell = e.altKey ? box.width / 80 : box.height / 25;
+      var step = SCROLLING[e.key] * Math.max((e.altKey ? window.innerWidth : window.innerHeight) - cell, cell);
+      // The page scrolls down in the window, sideways in the body (see the style sheet).
+      if (e.altKey) document.body.scrollBy(step, 0);
+      else window.scrollBy(0, step);
+      return;
+    }
     var code = codeOf(e);
     if (code === null || code === 'copy') return;
     // F11 and F12 still go to the browser as well (full screen, its tools), and
@@ -124,9 +148,12 @@ var ZebPage = (function () {
       e.preventDefault();
     }
     afterCR = false;
-    if (Array.isArray(code)) code.forEach(deliver);
-    else deliver(code);
+    var first = Array.isArray(code) ? code[0] : code;
+    if (!e.repeat) held = null;
+    else if (held !== null && first >= 0 && upper(first) === held) return;  // the rest of a press already taken
+    (Array.isArray(code) ? code : [code]).forEach(function (c) { deliver(c, !e.repeat); });
   }
+  function upper(code) { return code >= 97 && code <= 122 ? code - 32 : code; }
 
   // Pasted text arrives as typed keys, after any paste still being typed; a line
   // end (CR LF, CR or LF) is one Enter, also when a batch ends between its CR and LF.
@@ -233,19 +260,16 @@ var ZebPage = (function () {
   // there the screen fills the width and the page scrolls to the cursor.
   // The page's Text size makes the screen larger than the window (the browser's
   // own zoom cannot: the screen always fits the window); the page then scrolls to
-  // the cursor.
+  // the cursor, down and sideways (a phone held upright too).
   var SMALLEST = 12;  // px of text
   var tall = false;
   var scale = 1;
-  var upright = window.matchMedia ? window.matchMedia('(orientation: portrait) and (max-width: 700px) and (pointer: coarse)') : null;
   function fit() {
     var strip = controls ? controls.offsetHeight : 0;
     var width = Math.min(window.innerWidth, Math.max(window.innerHeight - strip, 0) * 4 / 3);
     tall = width / 80 / advance < SMALLEST && window.innerWidth > width;
     if (tall) width = window.innerWidth;
-    // A phone held upright is told to turn instead (its text size control would
-    // scroll out of sight).
-    if (scale > 1 && !(upright && upright.matches)) {
+    if (scale > 1) {
       width *= scale;
       tall = true;
     }
@@ -280,9 +304,10 @@ var ZebPage = (function () {
       return null;
     }
   }
-  function keep(key, value) {
+  function keep(key, value) {  // null: none kept
     try {
-      window.localStorage.setItem(key, value);
+      if (value === null) window.localStorage.removeItem(key);
+      else window.localStorage.setItem(key, value);
     } catch (e) {
       // not kept
     }
@@ -308,18 +333,63 @@ var ZebPage = (function () {
     scale = +sizeChoice.value;
     fit();
   }
+  // Turned off while the system asks for more contrast, the PC colours are kept
+  // as the student's choice; turned off otherwise, the system decides again.
   function onColoursChosen() {
-    keep(CHOICE, clearToggle.checked ? 'clear' : 'pc');
+    if (clearToggle.checked) keep(CHOICE, 'clear');
+    else if (moreContrast && moreContrast.matches) keep(CHOICE, 'pc');
+    else keep(CHOICE, null);
     document.documentElement.classList.toggle('clear', clearToggle.checked);
   }
 
-  function programFromAddress() {
-    var name;
-    try {
-      name = decodeURIComponent(location.hash.slice(1)).toUpperCase();
-    } catch (e) {
-      return -1;  // a damaged address names no program
+  // Practice of the items an exercise missed: chosen on the page and kept in this
+  // browser as the colours are, or asked for by the address (a teacher's link,
+  // #NOUN?practice), which turns it on for the visit without keeping it: the next
+  // student at this browser finds the page as it was.
+  var PRACTICE = 'zeb.practice';
+  var linked = false;  // the address asks for practice
+  function showPractice() {
+    practiceToggle.checked = linked || kept(PRACTICE) === 'on';
+  }
+  // The student's own choice ends the link's: the address no longer asks for it.
+  function onPracticeChosen() {
+    keep(PRACTICE, practiceToggle.checked ? 'on' : 'off');
+    if (linked && !practiceToggle.checked) {
+      linked = false;
+      if (current >= 0) history.replaceState(OURS, '', addressOf(current));
     }
+  }
+
+  // An address names a program, in any mix of capitals and small letters, and may
+  // ask for options after a "?" (joined by "&"): #NOUN?practice. An option the page
+  // does not know is left out.
+  var OPTIONS = ['practice'];
+  function readAddress() {
+    var parts;
+    try {
+      parts = decodeURIComponent(location.hash.slice(1)).split('?');
+    } catch (e) {
+      return { name: '', options: [] };  // a damaged address names no program
+    }
+    var asked = parts.slice(1).join('&').toLowerCase().split('&');
+    // A link may name an entry of the lesson's table after a "/": #NOUN/E.
+    var place = parts[0].toUpperCase().split('/');
+    var entry = place.length === 2 && /^[A-Z]$/.test(place[1]) ? place[1] : '';
+    return { name: place[0], entry: entry, options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
+  }
+  // The entry the address names, for the program it starts; taken once.
+  var linkedEntry = '';
+  function takeLinkedEntry() {
+    var entry = linkedEntry;
+    linkedEntry = '';
+    return entry ? entry.charCodeAt(0) : 0;
+  }
+  // The address the page shows for a program: its name, and the link's options
+  // while they hold, so that Back, a reload and a bookmark keep them.
+  function addressOf(index) { return '#' + programs[index].name + (linked ? '?practice' : ''); }
+
+  function programFromAddress() {
+    var name = readAddress().name;
     for (var i = 0; i < programs.length; ++i) if (programs[i].name === name) return i;
     return -1;
   }
@@ -332,13 +402,18 @@ var ZebPage = (function () {
     var index = programFromAddress();
     if (index < 0) {
       if (current < 0) return;
-      var address = '#' + programs[current].name;
+      var address = addressOf(current);
       var fresh = history.state === null && new URL(event.oldURL).hash === address;
       history.replaceState(OURS, '', address);
       if (fresh) history.back();
       return;
     }
-    if (index === current && !restart) return;
+    // An address that names a program says whether practice is asked for.
+    var address = readAddress();
+    linked = address.options.indexOf('practice') >= 0;
+    showPractice();
+    linkedEntry = address.entry;
+    if (index === current && !restart && !address.entry) return;
     deliver(GO_TO - index);
   }
 
@@ -379,6 +454,10 @@ var ZebPage = (function () {
     screen.appendChild(measurer);
     showColours();
     clearToggle.addEventListener('change', onColoursChosen);
+    practiceToggle = document.getElementById('practice');
+    linked = readAddress().options.indexOf('practice') >= 0;
+    showPractice();
+    practiceToggle.addEventListener('change', onPracticeChosen);
     sizeChoice = document.getElementById('text-size');
     showSize();
     sizeChoice.addEventListener('change', onSizeChosen);
@@ -387,9 +466,9 @@ var ZebPage = (function () {
     var byPointer = false;
     controls.addEventListener('pointerdown', function () { byPointer = true; });
     controls.addEventListener('keydown', function () { byPointer = false; });
-    [clearToggle, sizeChoice].forEach(function (control) {
+    [clearToggle, practiceToggle, sizeChoice].forEach(function (control) {
       control.addEventListener('change', function () {
-        if (byPointer) typist.focus({ preventScroll: true });
+        if (byPointer) typist.focus();
       });
     });
     [moreContrast, forcedColours].forEach(function (query) {
@@ -397,6 +476,7 @@ var ZebPage = (function () {
     });
     window.addEventListener('storage', function (e) {
       if (e.key === CHOICE) showColours();
+      if (e.key === PRACTICE) showPractice();
       if (e.key === SIZE) {
         showSize();
         fit();
@@ -408,13 +488,18 @@ var ZebPage = (function () {
     refit();
     window.addEventListener('resize', fit);
     // A style of the reader's own (letter spacing, line height) changes the measure.
-    if (window.ResizeObserver) new ResizeObserver(refit).observe(measurer);
+    if (window.ResizeObserver) {
+      new ResizeObserver(refit).observe(measurer);
+      new ResizeObserver(fit).observe(controls);  // a line of the record's in the strip
+    }
     document.addEventListener('keydown', onKeyDown);
     if (typeof Module === 'object' && Module.earlyKeys) Module.earlyKeys().forEach(onKeyDown);
     document.addEventListener('paste', onPaste);
     typist.addEventListener('compositionstart', onCompositionStart);
     typist.addEventListener('compositionend', onCompositionEnd);
     typist.addEventListener('input', onInput);
+    // Back in the field (from the controls, say), the page that scrolls shows the cursor.
+    typist.addEventListener('focus', function () { if (tall) typist.scrollIntoView({ block: 'nearest' }); });
     document.addEventListener('click', onTap);
     window.addEventListener('hashchange', onAddressChange);
     window.addEventListener('beforeprint', onBeforePrint);
@@ -706,7 +791,14 @@ var ZebPage = (function () {
 
   return {
     addProgram: function (path, name, title) { programs.push({ path: path, name: name, title: title }); },
-    firstProgram: function () { return Math.max(programFromAddress(), 0); },
+    firstProgram: function () {
+      var index = programFromAddress();
+      if (index >= 0) linkedEntry = readAddress().entry;
+      return Math.max(index, 0);
+    },
+    // The letter of the table's entry that the address named for the program being
+    // started (#NOUN/E), once; 0 when it named none.
+    linkedEntry: takeLinkedEntry,
     // The names of the site's programs, as the address shows them.
     programs: function () { return programs.map(function (p) { return p.name; }); },
     // Takes a program off the site, as a test takes a file off a copied drive.
@@ -720,8 +812,9 @@ var ZebPage = (function () {
     // The running program shows in the address bar, so that Back and bookmarks work.
     started: function (index, newEntry) {
       current = index;
+      held = null;
       reader.typing('');  // an answer cut off ends with its program
-      var address = '#' + programs[index].name;
+      var address = addressOf(index);
       if (location.hash !== address) {
         if (newEntry) history.pushState(OURS, '', address);
         else history.replaceState(OURS, '', address);
@@ -782,8 +875,9 @@ var ZebPage = (function () {
         return code;
       }
       if (draining || !keys.length || Date.now() - lastBreath > BREATH_MS) return NO_KEY;
-      reader.took(keys[0]);
-      return keys.shift();
+      lastTaken = keys.shift() & ~PRESSED;
+      reader.took(lastTaken);
+      return lastTaken;
     },
     waitKey: function () {
       reader.settle();
@@ -802,8 +896,12 @@ var ZebPage = (function () {
     },
     // The next key without taking it, waiting up to `ms` for one (a printout
     // still to go to the dialog counts as the moment it goes); NO_KEY when none
-    // came. Ctrl-C or another program is taken and given instead.
+    // came, or when the next is a key pressed anew: the program asks this to take
+    // the rest of the press of the key it took last (its repeats, a paste of it),
+    // and a new press is never part of it. Ctrl-C or another program is taken and
+    // given instead.
     keyWithin: function (ms) {
+      if (lastTaken !== null) held = upper(lastTaken);
       return Promise.all([drained(), printing]).then(function () {
         return new Promise(function (resolve) {
           var timer = null;
@@ -815,7 +913,7 @@ var ZebPage = (function () {
               var code = interruption;
               interruption = null;
               resolve(code);
-            } else resolve(keys.length ? keys[0] : NO_KEY);
+            } else resolve(keys.length && !(keys[0] & PRESSED) ? keys[0] : NO_KEY);
           };
           if (keys.length || interruption !== null) return setTimeout(look, 0);
           wake = look;
@@ -849,6 +947,9 @@ var ZebPage = (function () {
       pasteRest = '';
       draining = true;
     },
+    // Whether the student practises the items missed, as the control shows it
+    // (asked by the module at each key).
+    practice: function () { return practiceToggle ? practiceToggle.checked : false; },
     keysWaiting: function () { return keys.length > 0 && interruption === null; },
     // A program start hands on at most `most` keys typed ahead, as the terminal
     // edition does; what is not typed yet of a paste goes on arriving.

@@ -14,40 +14,89 @@ var ZebRecord = (function () {
 
   var on = false;
   var student = '';
-  var results = [];      // each {program, exercise, right, total, grade, answers, sentences, time}
+  var results = [];      // each {program, exercise, right, total, grade, answers, sentences, not_found, round, time, id}
+  var added = [];        // the results this page has kept, merged into what the browser holds at each write
+  var cleared = '';      // when the record was last cleared (its time): what came before is gone
   var earlier = [];      // a learning system's summary of results too old to keep whole
   var storageFailed = false;
   var lms = null;        // the learning system's API, while its session is open
   var launchedByLms = false;  // then the browser keeps nothing: the learning system does
+  var noSession = false; // a learning system is there but opened no session: the browser keeps the results
+  var lmsRefused = false;     // the learning system did not take the last result: the browser keeps it
+  var lastNotKept = false;    // the browser would not keep the last result
+  var untaken = [];      // results the learning system has not taken yet, sent again with the next
+  var written = 0;       // interactions this page has written, should the system's count not be readable
   var mastery = null;    // the package's mastery score, when the learning system gives one
   var ui = {};
 
   function percent(r) { return r.total > 0 ? Math.round(100 * r.right / r.total) : 0; }
 
+  // A round of practice on what an exercise missed is a result of its own, named
+  // after its exercise: "Page 2 - Exercise #1, practice 1".
+  function practised(r) { return r.round > 0; }
+  function exerciseName(r) { return r.exercise + (practised(r) ? ', practice ' + r.round : ''); }
+
   // ---- The browser's storage -------------------------------------------------
 
-  function load() {
+  // The record as the browser holds it now: null when it holds none, undefined
+  // when it refuses or holds damage.
+  function stored() {
     try {
       var text = window.localStorage.getItem(STORE);
-      var saved = JSON.parse(text || 'null');
-      if (saved && typeof saved === 'object') {
-        on = saved.on === true;
-        student = typeof saved.student === 'string' ? saved.student : '';
-        results = Array.isArray(saved.results) ? saved.results.filter(isResult) : [];
-      } else if (text === null) {
-        on = false;  // no record in this browser (another tab may have removed it)
-        student = '';
-        results = [];
-      }
+      if (text === null) return null;
+      var saved = JSON.parse(text);
+      return saved && typeof saved === 'object' ? saved : undefined;
     } catch (e) {
-      // Storage refused or damaged: the record starts empty and the tutorial goes on.
+      return undefined;
     }
   }
 
+  function keyOf(r) { return r.id || [r.time, r.program, r.exercise, r.right, r.total].join('|'); }
+
+  // Another tab may have written its record over this one's results (both
+  // finishing an exercise at once): what the browser holds and what this page has
+  // kept go together, in the order they came, less what a clear took away.
+  // `missing` counts this page's results that the browser lacks.
+  function merged(saved) {
+    var gone = saved && typeof saved.cleared === 'string' && saved.cleared > cleared ? saved.cleared : cleared;
+    var after = function (r) { return !gone || String(r.time) > gone; };
+    added = added.filter(after);
+    var seen = {}, all = [];
+    (saved && Array.isArray(saved.results) ? saved.results.filter(isResult) : []).forEach(function (r) {
+      if (after(r) && !seen[keyOf(r)]) all.push(r);
+      seen[keyOf(r)] = true;
+    });
+    var missing = added.filter(function (r) { return !seen[keyOf(r)]; });
+    all = all.concat(missing);
+    all.sort(function (a, b) { return a.time < b.time ? -1 : a.time > b.time ? 1 : 0; });
+    return { results: all, cleared: gone, missing: missing.length };
+  }
+
+  // Reads the record afresh; true when the browser lacks some of this page's results.
+  function load() {
+    var saved = stored();
+    if (saved === undefined) return false;  // refused or damaged: this page's record stands
+    if (saved === null) added = [];  // the record was taken out of the browser: this page's with it
+    on = !!saved && saved.on === true;  // none: another tab may have removed it
+    student = saved && typeof saved.student === 'string' ? saved.student : '';
+    var m = merged(saved);
+    cleared = m.cleared;
+    results = m.results;
+    return m.missing > 0;
+  }
+
+  function keptInBrowser() { return !launchedByLms || lmsRefused; }
+
   function save() {
-    if (launchedByLms) return true;  // the learning system keeps the record
+    if (!keptInBrowser()) return true;  // the learning system keeps the record
+    var saved = stored();
+    var m = merged(saved === undefined ? null : saved);
+    cleared = m.cleared;
+    if (!launchedByLms) results = m.results;
     try {
-      window.localStorage.setItem(STORE, JSON.stringify({ on: on, student: student, results: results }));
+      var record = { on: on, student: student, results: m.results };
+      if (cleared) record.cleared = cleared;
+      window.localStorage.setItem(STORE, JSON.stringify(record));
       storageFailed = false;
       return true;
     } catch (e) {
@@ -55,6 +104,8 @@ var ZebRecord = (function () {
       say('This browser would not keep the record (its storage is full or turned off). ' +
           'The tutorial goes on; print the record or save it as a file to keep what is here.');
       return false;
+    } finally {
+      showNote();
     }
   }
 
@@ -99,13 +150,17 @@ var ZebRecord = (function () {
   }
   function get(element) { return call('LMSGetValue', element); }
   function set(element, value) { return call('LMSSetValue', element, String(value)) === 'true'; }
+  function commit() { return call('LMSCommit', '') === 'true'; }
 
   function startLms() {
     var api = findApi();
     if (!api) return;
     lms = api;
     if (call('LMSInitialize', '') !== 'true') {
-      lms = null;  // the learning system would not open a session: the page works as the site does
+      // The learning system would not open a session: the page works as the
+      // site does, and keeps each result in this browser.
+      lms = null;
+      noSession = true;
       return;
     }
     launchedByLms = true;
@@ -119,55 +174,80 @@ var ZebRecord = (function () {
     var status = get('cmi.core.lesson_status');
     if (status === '' || status === 'not attempted') set('cmi.core.lesson_status', 'incomplete');
     readSuspendData(get('cmi.suspend_data'));
+    written = Math.max(count(parseInt(get('cmi.interactions._count'), 10)), 0);
     set('cmi.core.exit', 'suspend');
-    call('LMSCommit', '');
+    commit();
     window.addEventListener('pagehide', finishLms);
     window.addEventListener('beforeunload', finishLms);
   }
 
   // suspend_data holds the record compactly: recent results whole (without their
-  // answers), older ones summarised as a count and a sum of percentages.
+  // answers), older ones summarised as the count of scored ones and the sum of
+  // their percentages, and the count of unscored ones (the rewriting exercises,
+  // which are not marked and count as no score at all, never as 0%).
   function suspendData() {
     var kept = results.map(function (r) {
-      return [r.program, r.exercise, r.right, r.total, r.time || ''];
+      var e = [r.program, r.exercise, r.right, r.total, r.time || ''];
+      if (practised(r)) e.push(r.round);
+      return e;
     });
-    var old = { n: 0, sum: 0 };
-    earlier.forEach(function (e) { old.n += e.n; old.sum += e.sum; });
+    var old = { n: 0, sum: 0, u: 0 };
+    earlier.forEach(function (e) { old.n += e.n; old.sum += e.sum; old.u += e.u; });
     for (;;) {
       var text = JSON.stringify({ v: 1, old: old, r: kept });
       if (text.length <= SUSPEND_LIMIT || kept.length === 0) return text.length <= SUSPEND_LIMIT ? text : '';
       var gone = kept.shift();
-      old.n += 1;
-      old.sum += gone[3] > 0 ? Math.round(100 * gone[2] / gone[3]) : 0;
+      if (gone[5] > 0) continue;  // a practice round counts in no score
+      if (gone[3] > 0) {
+        old.n += 1;
+        old.sum += Math.round(100 * gone[2] / gone[3]);
+      } else {
+        old.u += 1;
+      }
     }
   }
 
+  // A whole number of at least 0, or -1.
+  function count(x) { return typeof x === 'number' && Math.floor(x) === x && x >= 0 ? x : -1; }
+
+  // What an earlier launch left. Numbers that no launch of this page writes (not
+  // numbers, below 0, more right than asked, a mean above 100%) are damage, left
+  // out rather than averaged in.
   function readSuspendData(text) {
     try {
       var data = JSON.parse(text || 'null');
       if (!data || data.v !== 1) return;
-      if (data.old && data.old.n > 0) earlier = [{ n: +data.old.n || 0, sum: +data.old.sum || 0 }];
+      var old = data.old || {};
+      var n = count(old.n), u = old.u === undefined ? 0 : count(old.u);
+      var sum = typeof old.sum === 'number' && isFinite(old.sum) ? old.sum : -1;
+      if (n >= 0 && u >= 0 && sum >= 0 && sum <= 100 * n && n + u > 0) earlier = [{ n: n, sum: sum, u: u }];
       results = (Array.isArray(data.r) ? data.r : []).filter(function (e) {
-        return Array.isArray(e) && typeof e[0] === 'string' && typeof e[1] === 'string';
+        return Array.isArray(e) && typeof e[0] === 'string' && typeof e[1] === 'string' &&
+          count(e[2]) >= 0 && count(e[3]) >= 0 && e[2] <= e[3];
       }).map(function (e) {
-        return { program: e[0], exercise: e[1], right: +e[2] || 0, total: +e[3] || 0, grade: '',
-                 answers: [], sentences: [], time: String(e[4] || '') };
+        return { program: e[0], exercise: e[1], right: e[2], total: e[3], grade: '',
+                 answers: [], sentences: [], not_found: [], round: count(e[5]) > 0 ? e[5] : 0, time: String(e[4] || '') };
       });
     } catch (e) {
       // Damaged: the record starts again.
     }
   }
 
+  // The mean of the scored results, or null while there is none.
   function meanPercent() {
     var n = 0, sum = 0;
     earlier.forEach(function (e) { n += e.n; sum += e.sum; });
-    results.forEach(function (r) { if (r.total > 0) { n += 1; sum += percent(r); } });
-    return n ? Math.round(sum / n) : 0;
+    // The score is the exercises' own: a practice round is no second try at one.
+    results.forEach(function (r) { if (r.total > 0 && !practised(r)) { n += 1; sum += percent(r); } });
+    return n ? Math.round(sum / n) : null;
   }
 
-  // A SCORM identifier has no blanks: NOUN.Page-2-Exercise-1.
+  // A SCORM identifier has no blanks: NOUN.Page-2-Exercise-1, and its rounds of
+  // practice NOUN.Page-2-Exercise-1.practice-1.
   function interactionId(r) {
-    return (r.program + '.' + r.exercise).replace(/[^A-Za-z0-9.]+/g, '-').replace(/-+$/, '').slice(0, 255);
+    var id = (r.program + '.' + r.exercise).replace(/[^A-Za-z0-9.]+/g, '-').replace(/-+$/, '');
+    var round = practised(r) ? '.practice-' + r.round : '';
+    return id.slice(0, 255 - round.length) + round;
   }
 
   function clock(date) {
@@ -175,34 +255,54 @@ var ZebRecord = (function () {
     return two(date.getHours()) + ':' + two(date.getMinutes()) + ':' + two(date.getSeconds());
   }
 
-  function reportToLms(r) {
-    var n = parseInt(get('cmi.interactions._count'), 10);
-    if (!(n >= 0)) n = 0;
+  // One result as an interaction of its own, numbered after those the system
+  // holds; where it will not say how many, after those this page has written, so
+  // that none is written over (a result sent again goes after them too).
+  function writeInteraction(r) {
+    var held = count(parseInt(get('cmi.interactions._count'), 10));
+    var n = held >= 0 ? held : written;
     var at = 'cmi.interactions.' + n + '.';
-    set(at + 'id', interactionId(r));
-    set(at + 'type', r.sentences && r.sentences.length ? 'fill-in' : 'performance');
-    set(at + 'time', clock(new Date(r.time)));
+    var made = set(at + 'id', interactionId(r));
+    if (made) written = n + 1;
     var typed = r.sentences && r.sentences.length ? r.sentences : (r.answers || []).map(function (a) { return a.text; });
-    set(at + 'student_response', typed.join('; ').slice(0, 255));
-    // A rewriting exercise is not marked: its sentences are for the teacher to read.
-    set(at + 'result', r.total > 0 ? percent(r) : 'neutral');
+    // Each call made, whether or not one before it was refused.
+    return [
+      made,
+      set(at + 'type', r.sentences && r.sentences.length ? 'fill-in' : 'performance'),
+      set(at + 'time', clock(new Date(r.time))),
+      set(at + 'student_response', typed.join('; ').slice(0, 255)),
+      // A rewriting exercise is not marked: its sentences are for the teacher to read.
+      set(at + 'result', r.total > 0 ? percent(r) : 'neutral')
+    ].every(Boolean);
+  }
+
+  // The results not yet taken, the score, the status and the record, committed.
+  // A refusal anywhere keeps them in this browser and says so; they go again with
+  // the next result and at the end. `status` is the status to set, or null for
+  // the one that the score gives so far.
+  function reportToLms(status) {
+    untaken = untaken.filter(function (r) { return !writeInteraction(r); });
     var mean = meanPercent();
-    set('cmi.core.score.min', 0);
-    set('cmi.core.score.max', 100);
-    set('cmi.core.score.raw', mean);
-    set('cmi.core.lesson_status', mastery === null ? 'completed' : mean >= mastery ? 'passed' : 'incomplete');
-    set('cmi.suspend_data', suspendData());
-    call('LMSCommit', '');
+    var ok = untaken.length === 0;
+    // Only unscored work (the rewriting exercises) gives no score: never 0%.
+    if (mean !== null) ok = set('cmi.core.score.min', 0) && set('cmi.core.score.max', 100) && set('cmi.core.score.raw', mean) && ok;
+    if (status === null) status = mean === null ? 'incomplete' : mastery === null ? 'completed' : mean >= mastery ? 'passed' : 'incomplete';
+    ok = set('cmi.core.lesson_status', status) && ok;
+    ok = set('cmi.suspend_data', suspendData()) && ok;
+    ok = commit() && ok;
+    var was = lmsRefused;
+    lmsRefused = !ok;
+    if (lmsRefused) save();
+    else if (was) showNote();
   }
 
   // When the tutorial ends or the page is closed, the session with the learning
-  // system ends too; below the mastery score the student has then failed.
+  // system ends too; below the mastery score the student has then failed. A
+  // launch with only unscored work has not.
   function finishLms() {
     if (!lms) return;
-    if (mastery !== null && results.length + earlier.length > 0)
-      set('cmi.core.lesson_status', meanPercent() >= mastery ? 'passed' : 'failed');
-    set('cmi.suspend_data', suspendData());
-    call('LMSCommit', '');
+    var mean = meanPercent();
+    reportToLms(mastery !== null && mean !== null ? (mean >= mastery ? 'passed' : 'failed') : null);
     call('LMSFinish', '');
     lms = null;
   }
@@ -217,19 +317,32 @@ var ZebRecord = (function () {
     if (!launchedByLms && !storageFailed) load();
   }
 
+  var made = 0;  // results made by this page, for their ids
   function receive(result) {
     fresh();
-    if (!on || !isResult(result)) return;
+    if (!(on || noSession || launchedByLms) || !isResult(result)) return;
+    var time = new Date().toISOString();
     var r = {
       program: result.program, exercise: result.exercise, right: result.right, total: result.total,
       grade: String(result.grade || ''),
       answers: Array.isArray(result.answers) ? result.answers : [],
       sentences: Array.isArray(result.sentences) ? result.sentences : [],
-      time: new Date().toISOString()
+      not_found: Array.isArray(result.not_found) ? result.not_found : [],
+      round: result.round > 0 ? Math.floor(result.round) : 0,
+      time: time,
+      id: time + '-' + (++made) + '-' + Math.random().toString(36).slice(2, 10)
     };
     results.push(r);
-    if (lms) reportToLms(r);
-    else save();
+    added.push(r);
+    if (lms) {
+      untaken.push(r);
+      reportToLms(null);
+    } else {
+      // No session (refused, or ended with the tutorial): the browser keeps it.
+      if (noSession || launchedByLms) lmsRefused = true;
+      lastNotKept = !save();
+      showNote();
+    }
     if (ui.dialog && ui.dialog.open) render();
   }
 
@@ -239,6 +352,48 @@ var ZebRecord = (function () {
     if (!ui.message) return;
     ui.message.textContent = text;
     ui.message.hidden = !text;
+  }
+
+  // The strip below the screen says at once when the last result was not kept
+  // where the student would think (the dialog is closed while the exercises go on).
+  function noteText() {
+    if (lmsRefused) {
+      return storageFailed
+        ? 'Your learning system did not take the last result, and this browser would not keep it: ' +
+          'open Record to print it or save it as a file.'
+        : 'Your learning system did not take the last result; it is kept in this browser.';
+    }
+    if (lastNotKept && storageFailed && !launchedByLms) {
+      return 'This browser would not keep the last result (its storage is full or turned off): ' +
+        'open Record to print it or save it as a file.';
+    }
+    return '';
+  }
+  function showNote() {
+    if (!ui.note) return;
+    var text = noteText();
+    if (ui.note.textContent !== text) ui.note.textContent = text;
+    ui.note.hidden = !text;
+  }
+
+  // The student's name, as the terminal edition's `zeb --student` takes it: at
+  // most 64 characters of valid text, none of which would change what a teacher's
+  // screen shows or the way the record reads. The reason, or '' for a good name.
+  var LONGEST_NAME = 64;
+  function nameProblem(name) {
+    if (/\p{Cs}/u.test(name)) return 'The student\'s name is not valid text: type it again.';
+    if (Array.from(name).length > LONGEST_NAME)
+      return 'The student\'s name is longer than ' + LONGEST_NAME + ' characters: shorten it.';
+    if (/[\u0000-\u001f\u007f-\u009f]/.test(name))
+      return 'The student\'s name holds a control character, which could change what a teacher\'s screen shows: ' +
+        'type it without that character.';
+    if (/[\u202a-\u202e\u2066-\u2069]/.test(name))
+      return 'The student\'s name holds a character that turns the direction of the text, which could make the ' +
+        'record read wrongly: type it without that character.';
+    if (/\p{Cf}/u.test(name))
+      return 'The student\'s name holds an unseen formatting character, which could make the record read wrongly: ' +
+        'type it without that character.';
+    return '';
   }
 
   function dateOf(r) {
@@ -255,22 +410,28 @@ var ZebRecord = (function () {
   }
 
   function render() {
-    ui.state.textContent = launchedByLms
-      ? 'Your learning system keeps this record' + (student ? ' for ' + student : '') + '.'
+    var whose = student ? ' for ' + student : '';
+    ui.state.textContent = lmsRefused
+      ? (storageFailed ? 'Your learning system did not take the last result, and this browser would not keep it: ' +
+                         'the record is in this page only, until it is closed or reloaded: print it or save it as a file to keep it.'
+                       : 'Your learning system did not take the last result; it is kept in this browser' + whose + '.')
+      : launchedByLms ? 'Your learning system keeps this record' + whose + '.'
+      : noSession ? 'Your learning system did not open a session: each exercise is kept in this browser' + whose + '.'
       : on && storageFailed ? 'A record is being kept for ' + (student || 'this student') +
           ' in this page only, until it is closed or reloaded: print it or save it as a file to keep it.'
       : on ? 'A record is being kept in this browser for ' + (student || 'this student') + '.'
            : 'No record is being kept. Type the student\'s name and choose Keep a record.';
-    ui.start.hidden = on || launchedByLms;
-    ui.stop.hidden = !on || launchedByLms;
+    ui.start.hidden = on || launchedByLms || noSession;
+    ui.stop.hidden = !on || launchedByLms || noSession;
     ui.clear.hidden = launchedByLms;
     if (!ui.name.value) ui.name.value = student;
     var body = ui.table.tBodies[0];
     body.replaceChildren();
-    if (earlier.length && earlier[0].n > 0) {
+    if (earlier.length) {
+      var old = earlier[0];
       var summary = document.createElement('tr');
-      var c = cell(summary, earlier[0].n + ' earlier exercises, ' + Math.round(earlier[0].sum / earlier[0].n) +
-        '% right on average');
+      var c = cell(summary, (old.n + old.u) + ' earlier exercises' +
+        (old.n > 0 ? ', ' + Math.round(old.sum / old.n) + '% right on average' : ''));
       c.colSpan = 6;
       body.appendChild(summary);
     }
@@ -278,7 +439,7 @@ var ZebRecord = (function () {
       var row = document.createElement('tr');
       cell(row, student);
       cell(row, r.program);
-      cell(row, r.exercise, true);
+      cell(row, exerciseName(r), true);
       cell(row, r.total > 0 ? r.right + ' of ' + r.total + ' (' + percent(r) + '%)'
                             : (r.sentences || []).length + ' sentences');
       cell(row, r.grade);
@@ -331,7 +492,7 @@ var ZebRecord = (function () {
       var scored = r.total > 0;
       var answers = r.answers || [];
       lines.push([
-        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(r.exercise),
+        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(exerciseName(r)),
         scored ? String(r.right) : '', scored ? String(r.total) : '', textCell(r.grade),
         textCell(joined(answers.map(function (a) { return a.text; }))),
         textCell(answers.map(function (a) { return a.counted ? 'Y' : 'N'; }).join('')),
@@ -369,7 +530,7 @@ var ZebRecord = (function () {
 
   function setUp() {
     ['dialog', 'open', 'close', 'state', 'start', 'name', 'stop', 'table', 'empty', 'print', 'save', 'clear',
-     'message', 'heading', 'printed'].forEach(function (id) { ui[id] = document.getElementById('record-' + id); });
+     'message', 'heading', 'printed', 'note'].forEach(function (id) { ui[id] = document.getElementById('record-' + id); });
     if (!ui.dialog) return;
     ui.open.addEventListener('click', function () {
       fresh();
@@ -381,13 +542,15 @@ var ZebRecord = (function () {
     ui.start.addEventListener('submit', function (e) {
       e.preventDefault();
       var name = ui.name.value.trim();
-      if (!name) {
-        say('Type the student\'s name first.');
+      var problem = name ? nameProblem(name) : 'Type the student\'s name first.';
+      ui.name.setAttribute('aria-invalid', problem ? 'true' : 'false');
+      if (problem) {
+        say(problem);
         ui.name.focus();
         return;
       }
       fresh();
-      student = name.slice(0, 80);
+      student = name;
       on = true;
       if (save()) say('The record is on. Each exercise that reaches its summary is kept.');
       render();
@@ -409,13 +572,17 @@ var ZebRecord = (function () {
           !window.confirm('Clear the record? Its ' + results.length + ' exercise' + (results.length === 1 ? '' : 's') +
                           ' will be gone from this browser. Print the record or save it as a file first to keep them.')) return;
       results = [];
+      added = [];
+      cleared = new Date().toISOString();
       if (save()) say('The record is empty.');
       render();
     });
     // What another tab changes shows here too.
     window.addEventListener('storage', function (e) {
-      if (e.key !== STORE || launchedByLms) return;
-      load();
+      if ((e.key !== STORE && e.key !== null) || launchedByLms) return;
+      // Taken out of the browser (or all its storage cleared): this page's results go with it.
+      if (e.newValue === null) added = [];
+      if (load()) save();  // the other tab wrote over a result of this one's
       if (ui.dialog.open) render();
     });
     ui.dialog.addEventListener('close', function () {
@@ -437,6 +604,7 @@ var ZebRecord = (function () {
     results: function () { return results.slice(); },
     csv: csv,
     suspendData: suspendData,
-    inLms: function () { return lms !== null; }
+    inLms: function () { return lms !== null; },
+    nameProblem: nameProblem
   };
 })();

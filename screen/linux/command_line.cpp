@@ -5,10 +5,12 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/linux/loader.hpp"
 #include "screen/linux/lifetime.hpp"
 #include "screen/linux/record_file.hpp"
+#include "screen/open_target.hpp"
 
 namespace zeb {
 
@@ -16,9 +18,10 @@ namespace {
 
 void write_usage(std::ostream& to) {
     std::string drives = drives_root();
-    to << "Usage: zeb [--clear-colours] [--practice] [--help | --version]\n"
-          "       zeb [--clear-colours] [--practice] --record FILE [--student NAME]\n"
-          "       zeb --report FILE\n"
+    to << "Usage: zeb [--clear-colours] [--practice] [--open LESSON[/ENTRY]]\n"
+          "           [--record FILE [--student NAME]]\n"
+          "       zeb --help | --version\n"
+          "       zeb --report [--csv] FILE...\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
           "a colour text screen of 80 columns by 25 rows. The main menu leads to the\n"
@@ -29,6 +32,10 @@ void write_usage(std::ostream& to) {
           "                   backgrounds, every pair at a contrast of 4.5:1 or more, for\n"
           "                   every program the tutorial starts. It needs a terminal of\n"
           "                   256 colours; on fewer the usual PC colours are shown.\n"
+          "  --open NOUN/E    start the lesson NOUN at entry E of its table (the letter\n"
+          "                   as the table shows it), after the lesson's title; NOUN\n"
+          "                   alone starts at its table. The lessons: NOUN, PRONOUN,\n"
+          "                   ADJECTIVE, VERB, ADVERB, PREPOSIT, CONJUNCT, INTERJEC.\n"
           "  --practice       after an exercise's summary, offer a round of practice on\n"
           "                   the items missed (R), again until none is left; each\n"
           "                   round is kept in the record as a result of its own.\n"
@@ -45,11 +52,16 @@ void write_usage(std::ostream& to) {
           "The teacher's record: with --record FILE every exercise finished in this\n"
           "sitting (in the main menu and every lesson started from it) adds one line\n"
           "to FILE: the date, the student's NAME, the program, the exercise, the\n"
-          "number right of the total, the grade shown, each answer typed and whether\n"
-          "it counted, and the ten sentences of a rewriting exercise. FILE is a CSV\n"
-          "file that a spreadsheet opens; it is made when missing, and lines are only\n"
-          "ever added to it. --report FILE prints it as a table, the sentences under\n"
-          "their exercise, and names any line that is damaged. Without --record\n"
+          "number right of the total, the grade shown, each answer typed with the item\n"
+          "it answered and whether it counted, each round of practice, and the ten\n"
+          "sentences of a rewriting exercise. FILE is a CSV file that a spreadsheet\n"
+          "opens; it is made when missing, and lines are only ever added to it.\n"
+          "\n"
+          "The class report: --report FILE... reads the records of a class together\n"
+          "(files written by --record or saved from the web page, and folders of them)\n"
+          "and prints each student's first and best score and tries of each exercise,\n"
+          "each exercise's means, and the items the class missed most; --csv gives the\n"
+          "same tables as CSV. A damaged line is named and left out. Without --record\n"
           "nothing is written anywhere.\n"
           "\n"
           "The programs are installed in "
@@ -68,9 +80,17 @@ int usage_error(std::ostream& err, const std::string& what) {
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err, RunOptions& options) {
-    // The clear colours and practice go with any of the others, each once, before them.
+    // The clear colours, practice and a link go with any of the others, each once, before them.
     while (argc > 1) {
         const std::string_view a = argv[1];
+        if (a == kOpenOption && options.open.empty()) {
+            if (argc < 3 || !parse_open_target(argv[2]))
+                return usage_error(err, "--open takes a lesson, or a lesson and the letter of an entry of its table: NOUN/E");
+            options.open = argv[2];
+            argc -= 2;
+            argv += 2;
+            continue;
+        }
         bool* option = a == kClearColoursOption ? &options.clear_colours
                        : a == kPracticeOption   ? &options.practice
                                                 : nullptr;
@@ -90,8 +110,13 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
         return 0;
     }
     if (arg == "--report") {
-        if (argc == 3) return print_record_report(argv[2], out, err);
-        return usage_error(err, "--report takes one FILE and nothing else");
+        // --report [--csv] FILE...: files and folders of records, read together.
+        int first = 2;
+        const bool csv = argc > first && std::string_view(argv[first]) == "--csv";
+        if (csv) ++first;
+        if (argc <= first) return usage_error(err, "--report takes one FILE or more");
+        const std::vector<std::string> paths(argv + first, argv + argc);
+        return print_record_report(paths, csv ? ReportForm::Csv : ReportForm::Text, out, err);
     }
 
     // --record FILE and --student NAME, in either order, each once.

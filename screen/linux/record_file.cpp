@@ -1,10 +1,14 @@
 #include "screen/linux/record_file.hpp"
 
+#include "screen/ascii.hpp"
+#include "screen/class_report.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -281,45 +285,32 @@ FileRecord take_handed_over_record(std::function<void(const std::string&)> on_fa
 
 namespace {
 
-// The table's cells of a row, as a terminal may be given them.
-std::vector<std::string> report_cells(const RecordRow& r) {
-    return {shown_on_terminal(r.student.empty() ? "-" : r.student), shown_on_terminal(r.program),
-            shown_on_terminal(r.round > 0 ? r.exercise + ", practice " + std::to_string(r.round) : r.exercise), r.total ? std::to_string(*r.right) + "/" + std::to_string(*r.total) : "-",
-            shown_on_terminal(r.grade), r.date};
-}
-
-// Reads the record's lines from the start up to `stop`, giving each result to
-// `take` and the number of each damaged line to `damaged`. Returns how far it read,
-// or the errno when reading failed.
-std::pair<off_t, int> read_record(int fd, off_t stop, const std::function<void(const RecordRow&)>& take,
-                                  const std::function<void(std::size_t)>& damaged) {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return {0, errno};
-    LineReader reader(fd, stop);
+// Reads the record's lines from the start, giving each result to `take` and the
+// number of each damaged line to `damaged`. Returns the errno when reading failed.
+int read_record(int fd, const std::function<void(RecordRow&&)>& take, const std::function<void(std::size_t)>& damaged) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+    LineReader reader(fd, std::numeric_limits<off_t>::max());
     std::string line;
     bool whole = false, too_long = false;
     for (std::size_t number = 1; reader.next(line, whole, too_long); ++number) {
-        std::string_view bare = line;
-        if (number == 1 && bare.starts_with(kByteOrderMark)) bare.remove_prefix(kByteOrderMark.size());  // a file saved from the page
-        if (!bare.empty() && bare.back() == '\r') bare.remove_suffix(1);
-        if (!too_long && (is_record_header(bare) || bare.empty())) continue;
-        auto row = whole && !too_long ? parse_record_line(bare) : std::nullopt;
-        if (row) take(*row);
-        else damaged(number);
+        ReadLine read = too_long ? ReadLine{.kind = LineKind::Damaged} : read_record_line(line, number == 1);
+        // A last line without its line end was cut off as it was written.
+        if (read.kind == LineKind::Result && !whole) read.kind = LineKind::Damaged;
+        if (read.kind == LineKind::Result) take(std::move(*read.row));
+        if (read.kind == LineKind::Damaged) damaged(number);
     }
-    return {reader.consumed(), reader.error()};
+    return reader.error();
 }
 
-}  // namespace
-
-// Read twice, a line at a time: once for the columns' widths, once to print, so
-// that a record of any size takes no more memory than its longest line.
-int print_record_report(const std::string& path, std::ostream& out, std::ostream& err) {
+// One record file's results into the tally; false, with the reason said, when it
+// cannot be read.
+bool tally_record(const std::string& path, ClassTally& tally, std::ostream& err) {
     const std::string cannot = "zeb: cannot read the record " + path + ": ";
     // Not blocking: a FIFO with no writer is refused below, not waited for.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         err << cannot << std::strerror(errno) << "\n";
-        return 2;
+        return false;
     }
     struct Closer {
         int fd;
@@ -328,62 +319,64 @@ int print_record_report(const std::string& path, std::ostream& out, std::ostream
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         err << cannot << not_a_file(st.st_mode) << "\n";
-        return 2;
+        return false;
     }
     ::fcntl(fd, F_SETFL, 0);
-
-    const std::vector<std::string> titles = {"Student", "Program", "Exercise", "Score", "Grade", "Date"};
-    std::vector<std::size_t> widths;
-    for (const std::string& t : titles) widths.push_back(t.size());
-    std::size_t rows = 0;
-    const auto [length, error] = read_record(
-        fd, std::numeric_limits<off_t>::max(),
-        [&](const RecordRow& row) {
-            const std::vector<std::string> cells = report_cells(row);
-            for (std::size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], columns_of(cells[i]));
-            ++rows;
-        },
-        [&](std::size_t number) { err << "zeb: " << path << ": line " << number << " is damaged and is left out\n"; });
+    const std::string source = std::filesystem::path(path).stem().string();
+    const int error = read_record(
+        fd, [&](RecordRow&& row) { tally.add({source, std::move(row)}); },
+        [&](std::size_t number) {
+            err << "zeb: " << shown_on_terminal(path) << ": line " << number << " is damaged and is left out\n";
+        });
     if (error != 0) {
         err << cannot << std::strerror(error) << "\n";
-        return 2;
+        return false;
     }
-    if (rows == 0) {
-        out << "No results are kept in " << path << ".\n";
-        return 0;
-    }
+    return true;
+}
 
-    auto print_row = [&](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            line += cells[i];
-            if (i + 1 < cells.size()) line += std::string(widths[i] - std::min(widths[i], columns_of(cells[i])) + 2, ' ');
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out << line << "\n";
-    };
-    print_row(titles);
-    std::vector<std::string> rules;
-    for (std::size_t w : widths) rules.emplace_back(w, '-');
-    print_row(rules);
-    // Only as far as the first reading went: results added meanwhile wait for the next report.
-    const int again = read_record(
-        fd, length,
-        [&](const RecordRow& row) {
-            print_row(report_cells(row));
-            for (std::size_t k = 0; k < row.sentences.size(); ++k) {
-                std::string line = (k + 1 < 10 ? "     " : "    ") + std::to_string(k + 1) + ".  " +
-                                   shown_on_terminal(row.sentences[k]);
-                while (!line.empty() && line.back() == ' ') line.pop_back();
-                out << line << "\n";
-            }
-        },
-        [](std::size_t) {}).second;
-    if (again != 0) {
-        err << cannot << std::strerror(again) << "\n";
-        return 2;
+// The record files that `path` names: itself, or a folder's files ending in .csv.
+std::vector<std::string> record_files(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) return {path};
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
+        std::string ending = entry.path().extension().string();
+        for (char& c : ending) c = static_cast<char>(ascii_lower(c));
+        if (ending == ".csv") files.push_back(entry.path().string());
     }
-    return 0;
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+int print_record_report(std::span<const std::string> paths, ReportForm form, std::ostream& out, std::ostream& err) {
+    ClassTally tally;
+    int status = 0;
+    bool any = false;
+    std::vector<std::filesystem::path> seen;  // a file named twice (and in its folder) is read once
+    for (const std::string& path : paths)
+        for (const std::string& file : record_files(path)) {
+            std::error_code ec;
+            const std::filesystem::path same = std::filesystem::weakly_canonical(file, ec);
+            if (!ec && std::find(seen.begin(), seen.end(), same) != seen.end()) continue;
+            seen.push_back(same);
+            const bool read = tally_record(file, tally, err);
+            any = any || read;
+            if (!read) status = 2;
+        }
+    // Nothing that could be read: the reasons alone.
+    if (!any && status != 0) return status;
+    const ClassReport report = tally.report();
+    if (form == ReportForm::Csv) out << class_report_csv(report);
+    else if (report.results == 0 && paths.size() == 1) out << "No results are kept in " << shown_on_terminal(paths[0]) << ".\n";
+    else out << class_report_text(report);
+    return status;
+}
+
+int print_record_report(const std::string& path, std::ostream& out, std::ostream& err) {
+    return print_record_report(std::span<const std::string>(&path, 1), ReportForm::Text, out, err);
 }
 
 }  // namespace zeb

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -62,8 +63,12 @@ private:
 // nothing when the entry is missing or names no file open for appending.
 FileRecord take_handed_over_record(std::function<void(const std::string&)> on_failure = {});
 
-// Prints the record in FILE as a table on `out`; each damaged line is named on
-// `err` and left out. Returns the exit status.
+// The class report over the record files that `paths` name (a folder stands for
+// its .csv files), as a table within 80 columns or as CSV; each damaged line is
+// named on `err` and left out. Returns the exit status: 2 when a file could not be read.
+enum class ReportForm { Text, Csv };
+int print_record_report(std::span<const std::string> paths, ReportForm form, std::ostream& out, std::ostream& err);
+// The same of one file, as a table.
 int print_record_report(const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace zeb

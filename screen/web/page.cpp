@@ -54,13 +54,21 @@ EM_JS(void, zeb_page_print, (const char* text, int length), {
 //                                       for a rewriting exercise, which is not scored
 //    "grade":"That's not too bad.",     the grade message shown, rows joined by a blank;
 //                                       "" when there is none
-//    "answers":[{"text":"+","counted":true},...],  each answer as typed, in order
-//                                       (a drill's "+" or "-"), and whether it counted
-//    "sentences":["...",...]}           a rewriting exercise's ten sentences, else []
+//    "answers":[{"text":"+","counted":true,"item":"dog","expected":"+"},...],
+//                                       each answer as typed, in order (a drill's "+"
+//                                       or "-"), whether it counted, the item it
+//                                       answered and what was right there ("" when
+//                                       it answered none)
+//    "sentences":["...",...],           a rewriting exercise's ten sentences, else []
+//    "not_found":["...",...],           a word list's words that no answer found
+//    "round":0}                         0 for the exercise, k for its k-th round of
+//                                       practice on the items missed
 // ZebPage.record adds "time" (an ISO 8601 string) and passes the object to
-// window.zebRecord when the page defines it; nothing is kept otherwise. The same
-// contract is in notes/record-contract.md for the page's side.
+// window.zebRecord when the page defines it; nothing is kept otherwise.
 EM_JS(void, zeb_page_record, (const char* json), { ZebPage.record(UTF8ToString(json)); });
+// Whether the student practises the items missed: the page's control, or its address.
+EM_JS(int, zeb_page_practice, (), { return ZebPage.practice() ? 1 : 0; });
+EM_JS(int, zeb_page_linked_entry, (), { return ZebPage.linkedEntry(); });
 
 namespace zeb {
 
@@ -132,6 +140,7 @@ public:
     void typing(std::string_view line) override { zeb_page_typing(line.data(), static_cast<int>(line.size())); }
 
     int next_key() override {
+        follow_practice();
         int key = zeb_page_take_key();
         if (key == kNoKey) {
             catch_up();
@@ -142,6 +151,7 @@ public:
     }
 
     int key_within(unsigned milliseconds) override {
+        follow_practice();
         catch_up();
         const int key = zeb_page_key_within(static_cast<int>(milliseconds));
         act_on_interruption(key);
@@ -192,6 +202,10 @@ public:
 
     void record(const ExerciseResult& result) override { zeb_page_record(web::result_json(result).c_str()); }
 
+    // The running program's platform, while it runs: its practice follows the
+    // page's control.
+    void running(Platform* platform) { running_ = platform; }
+
     // The screen the next program starts from.
     const VideoMemory& screen() const { return screen_; }
     void forget_screen() { screen_ = VideoMemory{}; }
@@ -204,6 +218,13 @@ public:
     void set_failure(std::string line) { failure_ = std::move(line); }
 
 private:
+    // The control may change while a program runs: the program sees the change at
+    // its next key, so that it holds from the next exercise's summary on (an
+    // exercise decides on its offer of practice when it ends).
+    void follow_practice() {
+        if (running_ != nullptr) running_->practice = zeb_page_practice() != 0;
+    }
+
     // Ctrl-C ends the program and the address bar can name another one: both come
     // to the program while it waits.
     static void act_on_interruption(int code) {
@@ -226,6 +247,7 @@ private:
     bool drawn_valid_ = false;
     std::string failure_;
     std::string listing_;
+    Platform* running_ = nullptr;
 };
 
 Page& page() {
@@ -235,9 +257,20 @@ Page& page() {
 
 }  // namespace
 
-int run_command(int, char**, FillForm form, void (*program)(Console&)) {
+int run_command(int, char** argv, FillForm form, void (*program)(Console&)) {
     Page& p = page();
-    Platform platform{p, p, p, p, p, p};
+    Platform platform{p, p, p, p, p, p, zeb_page_practice() != 0};
+    // A link to an entry of this program's table (#NOUN/E): "NOUN/E".
+    if (const int entry = zeb_page_linked_entry(); entry != 0) {
+        const std::string_view name = argv[0];
+        platform.open = std::string(name.substr(0, name.find('.'))) + "/" + static_cast<char>(entry);
+    }
+    // The platform ends with this call, whichever way the program leaves it.
+    struct Running {
+        Page& page;
+        ~Running() { page.running(nullptr); }
+    } running{p};
+    p.running(&platform);
     try {
         Console con(platform, form, p.screen());
         p.present(con.video());

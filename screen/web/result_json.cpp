@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace zeb::web {
 
@@ -25,6 +26,15 @@ void add_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void add_strings(std::string& out, const std::vector<std::string>& texts) {
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += ',';
+        add_string(out, texts[i]);
+    }
+    out += ']';
+}
+
 }  // namespace
 
 std::string result_json(const ExerciseResult& result) {
@@ -39,16 +49,22 @@ std::string result_json(const ExerciseResult& result) {
     out += ",\"answers\":[";
     for (std::size_t i = 0; i < result.answers.size(); ++i) {
         if (i > 0) out += ',';
+        const RecordedAnswer& answer = result.answers[i];
         out += "{\"text\":";
-        add_string(out, result.answers[i].text);
-        out += result.answers[i].counted ? ",\"counted\":true}" : ",\"counted\":false}";
+        add_string(out, answer.text);
+        out += answer.counted ? ",\"counted\":true" : ",\"counted\":false";
+        out += ",\"item\":";
+        add_string(out, answer.item);
+        out += ",\"expected\":";
+        add_string(out, answer.expected);
+        out += '}';
     }
-    out += "],\"sentences\":[";
-    for (std::size_t i = 0; i < result.sentences.size(); ++i) {
-        if (i > 0) out += ',';
-        add_string(out, result.sentences[i]);
-    }
-    out += "]}";
+    out += "],\"sentences\":";
+    add_strings(out, result.sentences);
+    out += ",\"not_found\":";
+    add_strings(out, result.not_found);
+    out += ",\"round\":" + std::to_string(result.round);
+    out += '}';
     return out;
 }
 

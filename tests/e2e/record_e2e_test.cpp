@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "screen/linux/record_file.hpp"
@@ -126,16 +127,22 @@ TEST(RecordTerminal, ASittingThroughZebNounAndVerbKeepsOneLinePerExerciseAndRepo
     EXPECT_EQ(report.status, 0);
     EXPECT_EQ(report.err, "zeb: " + file.string() + ": line 5 is damaged and is left out\n" +
                               "zeb: " + file.string() + ": line 6 is damaged and is left out\n");
-    std::istringstream out(report.out);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(out, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 2u + 3u + 10u) << report.out;
-    EXPECT_TRUE(lines[0].starts_with("Student  Program  Exercise")) << lines[0];
-    EXPECT_TRUE(lines[2].starts_with("Ann Lee  NOUN     Page 2 - Exercise #1    10/10  Excellent!")) << lines[2];
-    EXPECT_TRUE(lines[3].starts_with("Ann Lee  NOUN     Page 6 - Exercise #4    -")) << lines[3];
-    EXPECT_EQ(lines[4], "     1.  Sentence 1, by Ann.");
-    EXPECT_EQ(lines[13], "    10.  Sentence 10, by Ann.");
-    EXPECT_TRUE(lines[14].starts_with("Ann Lee  VERB     Page 24 - Exercise #13  7/10   That's not too bad.")) << lines[14];
+    // The class report of one student: each exercise under the name, the sentences under theirs.
+    const std::string expected =
+        "Class report: 1 student, 3 results\n"
+        "\n"
+        "Each student\n"
+        "    Program  Exercise                            First       Best  Tries\n"
+        "  Ann Lee\n"
+        "    NOUN     Page 2 - Exercise #1           10/10 100% 10/10 100%      1\n"
+        "    NOUN     Page 6 - Exercise #4                    -          -      1\n"
+        "       1.  Sentence 1, by Ann.\n";
+    EXPECT_TRUE(report.out.starts_with(expected)) << report.out;
+    EXPECT_NE(report.out.find("      10.  Sentence 10, by Ann.\n"
+                              "    VERB     Page 24 - Exercise #13          7/10  70%  7/10  70%      1\n"),
+              std::string::npos)
+        << report.out;
+    EXPECT_NE(report.out.find("\nMissed most\n"), std::string::npos);
 }
 
 TEST(RecordTerminal, AKillDuringASummaryLeavesEveryEarlierLineWhole) {
@@ -286,14 +293,16 @@ TEST(RecordTerminal, TheReportSaysWhatItCannotReadAndSendsNoControlOnward) {
     DriveTree drives;
     const fs::path fifo = drives.root() / "pipe.csv";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const auto& [path, reason] : {std::pair<std::string, std::string>{drives.root().string(), "it is a folder, not a file"},
-                                       {fifo.string(), "it is a named pipe, not a file"},
-                                       {"/dev/zero", "it is a device, not a file"}}) {
+    // A folder stands for the .csv files in it: here, the pipe.
+    for (const auto& [path, named, reason] :
+         {std::tuple<std::string, std::string, std::string>{drives.root().string(), fifo.string(), "it is a named pipe, not a file"},
+          {fifo.string(), fifo.string(), "it is a named pipe, not a file"},
+          {"/dev/zero", "/dev/zero", "it is a device, not a file"}}) {
         SCOPED_TRACE(path);
         const Printed p = run_zeb(drives, "--report " + quoted(path));
         EXPECT_EQ(p.status, 2);
         EXPECT_EQ(p.out, "");
-        EXPECT_EQ(p.err, "zeb: cannot read the record " + path + ": " + reason + "\n");
+        EXPECT_EQ(p.err, "zeb: cannot read the record " + named + ": " + reason + "\n");
     }
 
     const fs::path file = drives.root() / "class.csv";
@@ -304,9 +313,7 @@ TEST(RecordTerminal, TheReportSaysWhatItCannotReadAndSendsNoControlOnward) {
     const Printed p = run_zeb(drives, "--report " + quoted(file.string()));
     EXPECT_EQ(p.status, 0);
     EXPECT_EQ(p.err, "");
-    EXPECT_NE(p.out.find("\nAnn\\u202eeeL\\u009b  NOUN     Page 2 - Exercise #1  1/1    Fine\\x9b31m  2026-12-25 10:31:07\n"),
-              std::string::npos)
-        << p.out;
+    EXPECT_NE(p.out.find("\n  Ann\\u202eeeL\\u009b\n    NOUN     Page 2 - Exercise #1"), std::string::npos) << p.out;
     for (unsigned char c : p.out) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
 }
 
@@ -330,7 +337,7 @@ TEST(RecordTerminal, AHundredMegabyteRecordIsReportedInLittleMemory) {
     const std::string command = "ulimit -v 49152; { " + quoted(drives.program('A', "ZEB.EXE").string()) +
                                 " --report " + quoted(file.string()) + "; echo \"status $?\"; } 2>" +
                                 quoted(err.string()) +
-                                " | awk '{ before = last; last = $0 } END { print NR; print before; print last }'";
+                                " | grep -e 'Page 6' -e '10\\.' -e status";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -338,8 +345,63 @@ TEST(RecordTerminal, AHundredMegabyteRecordIsReportedInLittleMemory) {
     for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
     pclose(pipe);
     EXPECT_EQ(read_all(err), "");
-    // The table's two title rows,, eleven rows a result and the status.
-    EXPECT_EQ(out, std::to_string(2 + 11 * lines + 1) + "\n    10.  The quick brown fox jumps over the lazy dog, 10.\nstatus 0\n");
+    // Every result counted as a try of one exercise, the sentences of the last under it.
+    const std::string tries = std::to_string(lines);
+    EXPECT_EQ(out, "    NOUN     Page 6 - Exercise #4                    -          -" + std::string(7 - tries.size(), ' ') +
+                       tries + "\n      10.  The quick brown fox jumps over the lazy dog, 10.\n"
+                       "    NOUN     Page 6 - Exercise #4                   1           -          -\nstatus 0\n");
+}
+
+// The cells of one CSV line (RFC 4180: quoted cells, quotes doubled).
+std::vector<std::string> csv_cells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') cells.back() += '"', ++i;
+        else if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) cells.emplace_back();
+        else cells.back() += c;
+    }
+    return cells;
+}
+
+// Ten students' records from the terminal and the page, one in the earlier format,
+// one with a damaged line: the class report reads the folder whole.
+TEST(RecordTerminal, TheClassReportReadsAFolderOfBothEditionsRecords) {
+    DriveTree drives;
+    const std::string folder = std::string(ZEB_SOURCE_DIR) + "/tests/fixtures/class";
+    const Printed text = run_zeb(drives, "--report " + quoted(folder));
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "zeb: " + folder + "/grammar-record-Fay.csv: line 3 is damaged and is left out\n");
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_TRUE(text.out.starts_with("Class report: 10 students, 15 results\n")) << text.out;
+    EXPECT_NE(text.out.find("    NOUN     Page 2 - Exercise #1                   9         81%        84%\n"),
+              std::string::npos) << text.out;
+
+    const Printed csv = run_zeb(drives, "--report --csv " + quoted(folder + "/ann.csv") + " " + quoted(folder));
+    EXPECT_EQ(csv.status, 0);
+    ASSERT_TRUE(csv.out.starts_with("\xef\xbb\xbf"));
+    std::istringstream rows(csv.out.substr(3));
+    std::vector<std::vector<std::string>> table;
+    for (std::string line; std::getline(rows, line);) {
+        ASSERT_TRUE(line.ends_with("\r")) << line;
+        line.pop_back();
+        table.push_back(csv_cells(line));
+    }
+    auto row_of = [&](const std::vector<std::string>& start) -> std::vector<std::string> {
+        for (const auto& r : table)
+            if (r.size() >= start.size() && std::equal(start.begin(), start.end(), r.begin())) return r;
+        return {};
+    };
+    // Ann's file, named and in the folder, is read once: her try and her round.
+    EXPECT_EQ(row_of({"Ann", "NOUN"}), (std::vector<std::string>{"Ann", "NOUN", "Page 2 - Exercise #1", "8", "10", "80",
+                                                                  "8", "10", "80", "1", "1"}));
+    EXPECT_EQ(row_of({"Ivy"}), (std::vector<std::string>{"Ivy", "NOUN", "Page 2 - Exercise #1", "7", "10", "70", "9",
+                                                         "10", "90", "2", "0"}));
+    EXPECT_EQ(row_of({"NOUN", "Page 2 - Exercise #1", "tree"}),
+              (std::vector<std::string>{"NOUN", "Page 2 - Exercise #1", "tree", "5", "'-"}));
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ after(async () => { await session.close(); });
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// Waits (up to 3 s) for the text field, on the cursor's cell, to be wholly in the window.
+const cursorInView = (page) => page.waitForFunction(() => {
+  const r = document.getElementById('typist').getBoundingClientRect();
+  return r.left >= -1 && r.right <= innerWidth + 1 && r.top >= -1 && r.bottom <= innerHeight + 1;
+}, { timeout: 3000 });
 
 test('the reader hears each screen once: the title and menu as words, B the chapter menu, a wrong mark its explanation', async () => {
   const page = await session.open();
@@ -286,10 +291,13 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'clear-colours');
   await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'practice');
+  await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'text-size');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'record-open');
   await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
@@ -372,6 +380,84 @@ test('the page\'s Text size makes the letters larger than the window allows, kep
   await waitForText(page, MENU_PROMPT, 22);
   assert.equal(await page.$eval('#text-size', (s) => s.value), '2');
   assert.ok(Math.abs((await seen()).letters - larger.letters) < 0.5);
+  await page.evaluate(() => localStorage.removeItem('zeb.size'));
+  await page.close();
+});
+
+// A student with no pointer at 150% to 300%: Page Up and Page Down (which no
+// screen of the program takes) scroll the page, with Alt sideways, so that every
+// row and column comes into view; the next key the program takes brings the
+// cursor back.
+test('at Text size 150% to 300% Page Up and Page Down bring every row into view, and the cursor comes back', async () => {
+  const page = await session.open('#NOUN', { width: 1024, height: 768 });
+  await waitForText(page, MENU_PROMPT, 22);
+  await waitIdle(page);
+  const before = await cells(page);
+  const rowsInView = () => page.evaluate(() => [...document.querySelectorAll('#screen > .row')]
+    .map((row, i) => [i + 1, row.getBoundingClientRect()])
+    .filter(([, r]) => r.top >= -1 && r.bottom <= innerHeight + 1).map(([i]) => i));
+  for (const size of ['1.5', '2', '3']) {
+    await page.select('#text-size', size);
+    await page.focus('#typist');
+    const seen = new Set(await rowsInView());
+    for (const key of ['PageUp', 'PageUp', 'PageUp', 'PageUp', 'PageDown', 'PageDown', 'PageDown', 'PageDown']) {
+      await page.keyboard.press(key);
+      await pause(100);
+      (await rowsInView()).forEach((r) => seen.add(r));
+    }
+    assert.equal(seen.size, 25, `${size}: rows ${[...seen].sort((x, y) => x - y)}`);
+    const columns = new Set();
+    const columnsInView = () => page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      const out = [];
+      for (let c = 0; c < 80; ++c) {
+        const left = box.left + c * box.width / 80;
+        if (left >= -1 && left + box.width / 80 <= innerWidth + 1) out.push(c + 1);
+      }
+      return out;
+    });
+    await page.keyboard.down('Alt');
+    for (const key of ['PageUp', 'PageUp', 'PageUp', 'PageDown', 'PageDown', 'PageDown']) {
+      await page.keyboard.press(key);
+      await pause(100);
+      (await columnsInView()).forEach((c) => columns.add(c));
+    }
+    await page.keyboard.up('Alt');
+    assert.equal(columns.size, 80, `${size}: columns ${[...columns].sort((x, y) => x - y)}`);
+    await page.keyboard.press('PageUp');
+    await pause(100);
+    await page.keyboard.type('x');  // a key the menu takes (and ignores) brings the cursor back
+    await cursorInView(page);
+  }
+  assert.deepEqual(await cells(page), before);
+  await page.select('#text-size', '1');
+  await page.evaluate(() => localStorage.removeItem('zeb.size'));
+  await page.close();
+});
+
+test('on an upright phone the Text size enlarges the letters, and the page scrolls sideways to the cursor', async () => {
+  const page = await session.open('', { width: 390, height: 844 });
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await waitForText(page, MENU_PROMPT, 23);
+  await waitIdle(page);
+  const seen = () => page.evaluate(() => {
+    const field = document.getElementById('typist').getBoundingClientRect();
+    return {
+      letters: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+      cursorShown: field.top >= -1 && field.bottom <= innerHeight + 1 && field.left >= -1 && field.right <= innerWidth + 1,
+      across: Math.max(document.documentElement.scrollWidth, document.body.scrollWidth) > innerWidth,
+    };
+  });
+  const fitted = await seen();
+  await page.select('#text-size', '2');
+  await page.focus('#typist');
+  await page.keyboard.type('x');
+  await cursorInView(page).catch(() => {});
+  const larger = await seen();
+  assert.ok(Math.abs(larger.letters - 2 * fitted.letters) < 0.5, JSON.stringify([fitted, larger]));
+  assert.equal(larger.across, true);
+  assert.equal(larger.cursorShown, true, JSON.stringify(larger));
+  await page.select('#text-size', '1');
   await page.evaluate(() => localStorage.removeItem('zeb.size'));
   await page.close();
 });

@@ -85,6 +85,34 @@ test('the clear colours come with prefers-contrast: more, or from the page\'s co
   await page.close();
 });
 
+// Turned off while the system did not ask for more contrast, the clear colours
+// still come when it does; turned off while it asked, they stay off.
+test('a system that asks for more contrast gets the clear colours unless the student turned them off while it asked', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.removeItem('zeb.colours'));
+  await page.reload();
+  await waitForText(page, MENU_PROMPT, 22);
+  await emulate(page, []);
+  const toggle = () => page.$('#clear-colours');
+  await (await toggle()).click();  // on, then off again, with no ask from the system
+  await waitForColours(page, true);
+  await (await toggle()).click();
+  await waitForColours(page, false);
+  await emulate(page, MORE_CONTRAST);
+  await waitForColours(page, true);
+  await page.reload();
+  await waitForText(page, MENU_PROMPT, 22);
+  assert.equal(await clearShown(page), true);
+  await (await toggle()).click();  // off while the system asks: kept off
+  await waitForColours(page, false);
+  await page.reload();
+  await waitForText(page, MENU_PROMPT, 22);
+  assert.equal(await clearShown(page), false);
+  await emulate(page, []);
+  await page.evaluate(() => localStorage.removeItem('zeb.colours'));
+  await page.close();
+});
+
 test('the control is a labelled checkbox outside the screen, reached with Tab; chosen by pointer, the keys go back to the program', async () => {
   const page = await session.open('#NOUN');
   await waitForText(page, MENU_PROMPT, 22);

@@ -45,10 +45,18 @@ class Terminal {
     try { this.tmux('kill-server'); } catch { /* already gone */ }
     fs.rmSync(this.dir, { recursive: true, force: true });
   }
-  // Each key a character ('\r' Enter), or { alt }, { ctrl }, { paste } or { sleep } (ms).
+  // Each key a character ('\r' Enter), or { alt }, { ctrl }, { paste }, { sleep } (ms)
+  // or { hold, repeats }: a key held down, repeating 30 times a second (here the
+  // key again and again, as a terminal gets it).
   async send(keys) {
     for (const k of keys) {
       if (k === '\r') this.tmux('send-keys', '-t', 't', 'Enter');
+      else if (k.hold) {
+        for (let i = 0; i <= k.repeats; ++i) {
+          this.tmux('send-keys', '-t', 't', '-l', '--', k.hold);
+          await new Promise((r) => setTimeout(r, 33));
+        }
+      }
       else if (k.alt) this.tmux('send-keys', '-t', 't', `M-${k.alt}`);
       else if (k.ctrl) this.tmux('send-keys', '-t', 't', `C-${k.ctrl}`);
       else if (k.paste) {
@@ -110,14 +118,20 @@ class Web {
   async send(keys) {
     const chord = async (modifier, key) => {
       await this.page.keyboard.down(modifier);
-      await this.page.keyboard.press(key === '[' ? 'BracketLeft' : `Key${key.toUpperCase()}`);
+      await this.page.keyboard.press(key === '[' ? 'BracketLeft' : key.length > 1 ? key : `Key${key.toUpperCase()}`);
       await this.page.keyboard.up(modifier);
     };
     for (const k of keys) {
       if (k.alt) await chord('Alt', k.alt);
       else if (k.ctrl) await chord('Control', k.ctrl);
       else if (k.paste) await paste(this.page, k.paste);
-      else if (k.sleep) await new Promise((r) => setTimeout(r, k.sleep));
+      else if (k.hold) {
+        for (let i = 0; i <= k.repeats; ++i) {
+          await this.page.keyboard.down(`Key${k.hold.toUpperCase()}`);  // again while down: a repeat
+          await new Promise((r) => setTimeout(r, 33));
+        }
+        await this.page.keyboard.up(`Key${k.hold.toUpperCase()}`);
+      } else if (k.sleep) await new Promise((r) => setTimeout(r, k.sleep));
       else await this.page.keyboard.press(k === '\r' ? 'Enter' : k);
     }
   }
@@ -211,22 +225,21 @@ test('Alt and control keys, a paste and its discard, and printing alike on both'
   try {
     const sides = [term, new Web(page)];
     const shows = (t) => (s) => s.some((r) => r.map((c) => c[0]).join('').includes(t));
-    const answers = ['earth', 'sea', 'Galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus', 'people',
+    const answers = ['sea', 'Galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus', 'people',
       'diseases', 'Pharisees', 'Jesus', 'Peter', 'James', 'John', 'disciples', 'Jesus', 'land'];
-    const held = [];
-    for (let i = 0; i < 30; ++i) held.push('P', { sleep: 33 });
     const steps = [
       { name: 'the table of contents', keys: [], ready: rowHas(22, 'Type the letter of your choice.') },
       { name: 'a word-list exercise', keys: ['c'], ready: shows('There are twenty nouns') },
       { name: 'Alt-u, Ctrl-H, Ctrl-[ and Ctrl-M in an answer',
         keys: ['J', 'e', 's', { alt: 'u' }, { ctrl: 'h' }, 'u', 's', { ctrl: '[' }, { ctrl: 'm' }], ready: shows('Jesus') },
+      { name: 'Alt-Enter ends an answer: Esc, then Enter', keys: ['e', 'a', 'r', 't', 'h', { alt: 'Enter' }], ready: shows('earth') },
       { name: 'a pasted block and the discard of its rest',
         keys: [{ paste: answers.join('\n') + '\nz\n' + 'nIi\nJesus\n'.repeat(500) }], ready: shows('or I for INDEX.') },
       { name: 'the table again', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },
       { name: 'the rewriting exercise', keys: ['f'], ready: shows('Type N for NEXT screen.') },
       { name: 'its listing', keys: ['n', ...Array.from({ length: 10 }, (_, k) => [...`Sentence ${k + 1}.`, '\r']).flat(), 'z'],
         ready: shows('To return to INDEX, type I.') },
-      { name: 'two presses and a held P', keys: ['p', { sleep: 1000 }, 'P', { sleep: 1000 }, ...held, { sleep: 1000 }],
+      { name: 'two presses and a held P', keys: ['p', { sleep: 1000 }, 'P', { sleep: 1000 }, { hold: 'P', repeats: 30 }, { sleep: 1000 }],
         ready: shows('To return to INDEX, type I.') },
     ];
     for (const step of steps) {

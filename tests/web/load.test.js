@@ -210,6 +210,35 @@ for (const failure of FAILURES) {
   });
 }
 
+// The sentence stands clear of the page's controls (and of the line that says to
+// turn a phone) on a computer's window and on an upright phone.
+test('the failure sentences stand clear of the controls at every window size', async (t) => {
+  const missing = await servedCopy(t, (folder) => fs.rmSync(path.join(folder, wasmFile(folder))));
+  const policy = await servedCopy(t, () => {}, { headers: { 'Content-Security-Policy': "default-src 'self'" } });
+  const pages = { 'a folder\'s index.html': 'file://' + path.join(SITE, 'index.html'), 'a missing module': missing.url,
+    'a policy without wasm-unsafe-eval': policy.url };
+  for (const viewport of [{ width: 1024, height: 768 }, { width: 390, height: 844, isMobile: true, hasTouch: true }]) {
+    for (const [name, url] of Object.entries(pages)) {
+      const page = await browser.newPage();
+      await page.setViewport(viewport);
+      await page.goto(url);
+      await failureSentence(page);
+      await page.waitForFunction(() => !document.getElementById('record-open').hidden);  // the page's script has run
+      const overlaps = await page.evaluate(() => {
+        const line = document.getElementById('loading').getBoundingClientRect();
+        const others = [...document.querySelectorAll('#controls > :not(#loading), #turn')]
+          .filter((e) => e.getBoundingClientRect().width > 0);
+        return others.filter((e) => {
+          const r = e.getBoundingClientRect();
+          return r.left < line.right && line.left < r.right && r.top < line.bottom && line.top < r.bottom;
+        }).map((e) => e.id || e.textContent.trim());
+      });
+      assert.deepEqual(overlaps, [], `${name} at ${viewport.width}x${viewport.height}`);
+      await page.close();
+    }
+  }
+});
+
 test('a key typed while the tutorial loads waits for it', async (t) => {
   const site = await servedCopy(t, () => {});
   const page = await browser.newPage();

@@ -89,6 +89,50 @@ test('a held P prints once, and a P after another key prints again', async () =>
   await page.close();
 });
 
+// The page tells a press from a repeat by the key event's own flag: each press
+// prints, however soon after the last, and a held key's repeats never print, even
+// when they begin long after the press (a slow repeat delay).
+test('each press of P prints and a held P prints once, whenever its repeats begin', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  await listing(page);
+  const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+  const cases = [
+    { name: 'two presses 400 ms apart', printouts: 2, keys: async () => {
+      await page.keyboard.press('KeyP');
+      await sleep(400);
+      await page.keyboard.press('KeyP');
+    } },
+    { name: 'two presses 60 ms apart', printouts: 2, keys: async () => {
+      await page.keyboard.press('KeyP');
+      await sleep(60);
+      await page.keyboard.press('KeyP');
+    } },
+    { name: 'held: 90 repeats at 30 a second after a delay of 900 ms', printouts: 1, keys: async () => {
+      await page.keyboard.down('KeyP');
+      await sleep(900);
+      for (let repeat = 0; repeat < 90; ++repeat) {
+        await page.keyboard.down('KeyP');  // again while down: a repeat
+        await sleep(33);
+      }
+      await page.keyboard.up('KeyP');
+    } },
+  ];
+  for (const c of cases) {
+    await page.evaluate(() => { window.printed = 0; });
+    await c.keys();
+    await sleep(1200);
+    await waitIdle(page);
+    assert.equal(await page.evaluate(() => window.printed), c.printouts, c.name);
+  }
+  await page.keyboard.type('n');
+  await waitForText(page, 'To continue, type N.  To return the INDEX, type I.');
+  await page.close();
+});
+
 test('where the browser cannot print, the listing is offered as a text file', async () => {
   const page = await session.open('#NOUN');
   await page.evaluate(() => {

@@ -51,8 +51,14 @@ test('a drill and a rewriting exercise each reach window.zebRecord once, with ev
     right: 7,
     total: 10,
     grade: "That's not too bad.",
-    answers: [...'++-+--+-+-'].map((text, i) => ({ text, counted: i < 7 })),
+    // Each answer names its word and the sign that was right there.
+    answers: [...'++-+--+-+-'].map((text, i) => ({
+      text, counted: i < 7, item: ['dog', 'tree', 'silly', 'Jesus', 'funny', 'invite', 'car', 'horse', 'quickly', 'gold'][i],
+      expected: '++-+--++-+'[i],
+    })),
     sentences: [],
+    not_found: [],
+    round: 0,
   });
   assert.deepEqual(rewriting, {
     program: 'NOUN',
@@ -62,6 +68,8 @@ test('a drill and a rewriting exercise each reach window.zebRecord once, with ev
     grade: '',
     answers: [],
     sentences: Array.from({ length: 10 }, (_, i) => `Sentence "${i + 1}" by Ann.`),
+    not_found: [],
+    round: 0,
   });
   await page.close();
 });

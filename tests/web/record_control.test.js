@@ -109,8 +109,11 @@ test('storage that is refused gives a sentence, and the tutorial goes on', async
     'A record is being kept for Ben in this page only, until it is closed or reloaded: print it or save it as a file to keep it.');
   await page.click('#record-close');
   await drillThenWordList(page);
-  // The session still holds them, for printing or saving.
+  // The session still holds them, for printing or saving, and the strip below
+  // the screen says at once that the browser did not keep them.
   assert.equal(await page.evaluate(() => ZebRecord.results().length), 2);
+  const note = await page.$eval('#record-note', (e) => (e.hidden || !e.getBoundingClientRect().height ? '' : e.textContent));
+  assert.match(note, /^This browser would not keep the last result \(its storage is full or turned off\)/);
   assert.deepEqual(page.errors, []);
 });
 
@@ -154,6 +157,7 @@ test('the record prints alone, with the name and the date, and the page comes ba
       const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
       resolve({
         record: shown('record-dialog'), screen: shown('screen'), buttons: shown('record-print'),
+        top: document.getElementById('record-dialog').getBoundingClientRect().top + scrollY,
         text: document.getElementById('record-dialog').innerText,
       });
     };
@@ -162,6 +166,7 @@ test('the record prints alone, with the name and the date, and the page comes ba
   assert.equal(printed.record, true);
   assert.equal(printed.screen, false);
   assert.equal(printed.buttons, false);
+  assert.ok(Math.abs(printed.top) < 1, `the record starts ${printed.top} px down its first page`);
   assert.match(printed.text, /Record of Anna Lee/);
   assert.match(printed.text, /Printed \d/);
   assert.match(printed.text, /The dog ran home\./);
@@ -191,3 +196,75 @@ test('two tabs keep one record and lose neither\'s results', async () => {
   await b.close();
 });
 
+
+// The same rule as the terminal edition's --student: at most 64 characters (not
+// bytes) of valid text, and nothing that would change what a teacher's screen
+// shows or how the record reads; a refusal says why.
+test('the student\'s name: at most 64 characters of valid text, no control or formatting characters', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  const NAMES = [
+    { name: 'Anna Lee', refused: null },
+    { name: 'é'.repeat(64), refused: null },
+    { name: '\u{1F600}'.repeat(64), refused: null },
+    { name: 'Zoë O\'Brien-Łukasz 李小龙', refused: null },
+    { name: 'a'.repeat(65), refused: /longer than 64 characters/ },
+    { name: 'é'.repeat(65), refused: /longer than 64 characters/ },
+    { name: 'Ann\u0007', refused: /control character/ },
+    { name: 'Ann\u001b[2Jx', refused: /control character/ },
+    { name: 'Ann\u007f', refused: /control character/ },
+    { name: 'Ann\u0085', refused: /control character/ },
+    { name: 'Ann\u009b2J', refused: /control character/ },
+    { name: 'Ann\u202eeel', refused: /direction of the text/ },
+    { name: '\u2066Ann\u2069', refused: /direction of the text/ },
+    { name: 'An\u200bn', refused: /unseen formatting character/ },
+    { name: 'An\u00adn', refused: /unseen formatting character/ },
+    { name: 'Ann\ud800', refused: /not valid text/ },
+  ];
+  for (const { name, refused } of NAMES) {
+    const out = await page.evaluate((n) => {
+      localStorage.removeItem('zeb.record');
+      document.getElementById('record-open').click();
+      document.getElementById('record-stop').click();
+      const field = document.getElementById('record-name');
+      field.value = n;
+      document.querySelector('#record-start button').click();
+      const message = document.getElementById('record-message');
+      const kept = JSON.parse(localStorage.getItem('zeb.record') || 'null');
+      document.getElementById('record-close').click();
+      return { message: message.hidden ? '' : message.textContent, student: kept && kept.on ? kept.student : null };
+    }, name);
+    if (refused) {
+      assert.match(out.message, refused, JSON.stringify(name));
+      assert.match(out.message, /: type it|: shorten it/, JSON.stringify(name));  // and what to do
+      assert.equal(out.student, null, JSON.stringify(name));
+    } else {
+      assert.equal(out.student, name, JSON.stringify(name));
+    }
+  }
+  await page.evaluate(() => localStorage.removeItem('zeb.record'));
+  await page.close();
+});
+
+// Two tabs finishing exercises at the same moment: each writes the record the
+// other may not have seen yet; every result of both is kept all the same.
+test('two tabs recording at the same moment lose no result', async () => {
+  const a = await session.open('#NOUN');
+  const b = await session.open('#VERB');
+  await a.evaluate(() => localStorage.setItem('zeb.record', JSON.stringify({ on: true, student: 'Robin', results: [] })));
+  await b.waitForFunction(() => JSON.parse(localStorage.getItem('zeb.record') || '{}').on === true);
+  const five = (tab, round) => tab.evaluate((name, r) => {
+    for (let k = 0; k < 5; ++k)
+      window.zebRecord({ program: name, exercise: `Round ${r} number ${k}`, right: 1, total: 2, grade: '', answers: [], sentences: [] });
+  }, tab === a ? 'NOUN' : 'VERB', round);
+  for (let round = 0; round < 10; ++round) await Promise.all([five(a, round), five(b, round)]);
+  const all = (tab) => tab.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results.length);
+  await a.waitForFunction(() => JSON.parse(localStorage.getItem('zeb.record')).results.length >= 100, { timeout: 5000 })
+    .catch(() => {});
+  assert.equal(await all(a), 100);
+  assert.equal(await all(b), 100);
+  assert.equal(await a.evaluate(() => ZebRecord.results().length), 100);
+  await a.evaluate(() => localStorage.removeItem('zeb.record'));
+  await a.close();
+  await b.close();
+});

@@ -20,7 +20,9 @@ before(async () => {
   fs.copyFileSync(RUNTIME, path.join(folder, 'scorm12.js'));
   // The learning system's page: the API as window.API, every call logged, the
   // package's page in a frame. ?data= gives the record of an earlier launch,
-  // ?broken makes every call fail.
+  // ?broken makes every call fail, ?fail=LMSCommit:false,LMSSetValue:throw...
+  // makes those calls answer false or throw until the test takes them out of
+  // window.failing; window.lms is the runtime itself, for the test to read.
   fs.writeFileSync(path.join(folder, 'lms.html'), `<!doctype html><html><head><title>Learning system</title>
 <script src="scorm12.js"></script>
 <script>
@@ -35,11 +37,21 @@ if (params.has('broken')) {
   const api = new Scorm12API({ autocommit: false, logLevel: 5, mastery_override: false });
   api.loadFromJSON({ core: { student_name: 'Lee, Anna', lesson_status: 'not attempted' },
                      student_data: { mastery_score: '70' }, suspend_data: params.get('data') || '' });
-  for (const name of ['LMSInitialize', 'LMSFinish', 'LMSSetValue', 'LMSCommit']) {
+  window.lms = api;
+  window.failing = new Set((params.get('fail') || '').split(',').filter(Boolean));
+  window.API = {};
+  for (const name of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit',
+                      'LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic']) {
     const real = api[name].bind(api);
-    api[name] = (...args) => { const r = real(...args); window.calls.push([name, ...args, r]); return r; };
+    const logged = name !== 'LMSGetValue' && !name.startsWith('LMSGetL') && !name.startsWith('LMSGetE') && !name.startsWith('LMSGetD');
+    window.API[name] = (...args) => {
+      if (window.failing.has(name + ':throw')) { window.calls.push([name, ...args, 'threw']); throw new Error('down'); }
+      if (window.failing.has(name + ':false')) { window.calls.push([name, ...args, 'false']); return 'false'; }
+      const r = real(...args);
+      if (logged) window.calls.push([name, ...args, r]);
+      return r;
+    };
   }
-  window.API = api;
 }
 </script></head><body><script>
 const frame = document.createElement('iframe');
@@ -78,7 +90,7 @@ async function launchSco(query = '') {
   return { page, frame: view };
 }
 
-const value = (page, element) => page.evaluate((e) => window.API.LMSGetValue(e), element);
+const value = (page, element) => page.evaluate((e) => window.lms.LMSGetValue(e), element);
 // What the page set an element to last (the interactions are write-only in SCORM 1.2).
 const written = (page, element) => page.evaluate((e) => {
   const sets = window.calls.filter((c) => c[0] === 'LMSSetValue' && c[1] === e);
@@ -176,10 +188,163 @@ test('closing the frame ends the session; the record stays within 4,096 characte
   await again.page.close();
 });
 
+test('each round of practice is an interaction of its own, outside the score, and comes back at the next launch', async () => {
+  const { page, frame } = await launchSco('?start=' + encodeURIComponent('NOUN?practice'));
+  await frame.waitForFunction(() => ZebPage.cells()[21].map((c) => c[0]).join('').includes('Type the letter'));
+  // The drill with its first three words wrong (70%), then a round with two of them right.
+  for (const key of 'b--++--++-+n') {
+    await frame.waitForFunction(() => ZebPage.waiting());
+    await page.keyboard.type(key);
+  }
+  await frame.waitForFunction(() => ZebPage.cells().some((r) => r.map((c) => c[0]).join('').includes('You missed 3')));
+  for (const key of 'r+++') {
+    await frame.waitForFunction(() => ZebPage.waiting());
+    await page.keyboard.type(key);
+  }
+  await page.waitForFunction(() => window.API.LMSGetValue('cmi.interactions._count') === '2');
+  assert.equal(await written(page, 'cmi.interactions.0.id'), 'NOUN.Page-2-Exercise-1');
+  assert.equal(await written(page, 'cmi.interactions.0.result'), '70');
+  assert.equal(await written(page, 'cmi.interactions.1.id'), 'NOUN.Page-2-Exercise-1.practice-1');
+  assert.equal(await written(page, 'cmi.interactions.1.result'), '67');
+  assert.equal(await written(page, 'cmi.interactions.1.student_response'), '+; +; +');
+  // The score is the exercise's own 70%, at the mastery score: the round is no second try.
+  assert.equal(await value(page, 'cmi.core.score.raw'), '70');
+  assert.equal(await value(page, 'cmi.core.lesson_status'), 'passed');
+  const data = await value(page, 'cmi.suspend_data');
+  await page.close();
+
+  const again = await launchSco('?data=' + encodeURIComponent(data));
+  const shown = await again.frame.evaluate(() => {
+    document.getElementById('record-open').click();
+    return [...document.querySelectorAll('#record-table tbody tr')].map((r) => [...r.cells].slice(2, 4).map((c) => c.textContent));
+  });
+  assert.deepEqual(shown, [['Page 2 - Exercise #1', '7 of 10 (70%)'], ['Page 2 - Exercise #1, practice 1', '2 of 3 (67%)']]);
+  // Rounds enough to push the exercise out of suspend_data: it goes into the
+  // summary of earlier exercises, the rounds into none, and the score stays.
+  await again.frame.evaluate(() => {
+    for (let i = 0; i < 150; ++i)
+      window.zebRecord({ program: 'NOUN', exercise: 'Page 2 - Exercise #1', right: 0, total: 1, grade: '',
+                         answers: [], sentences: [], not_found: [], round: i + 2 });
+  });
+  const old = JSON.parse(await value(again.page, 'cmi.suspend_data')).old;
+  assert.deepEqual(old, { n: 1, sum: 70, u: 0 });
+  assert.equal(await value(again.page, 'cmi.core.score.raw'), '70');
+  await again.page.close();
+});
+
 test('a learning system whose every call fails never stops the tutorial', async () => {
   const { page, frame } = await launchSco('?broken&start=NOUN');
   await drillThenWordList(frame);
   assert.ok((await calls(page, 'LMSInitialize')).length === 1);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+const result = (exercise, right, total) => ({ program: 'NOUN', exercise, right, total, grade: '', answers: [],
+  sentences: total ? [] : ['A sentence of mine.'] });
+const record = (frame, r) => frame.evaluate((x) => window.zebRecord(x), r);
+// The interactions the learning system took, by id, in order.
+const taken = (page) => page.evaluate(() => window.calls
+  .filter((c) => c[0] === 'LMSSetValue' && /^cmi\.interactions\.\d+\.id$/.test(c[1]) && c[3] === 'true')
+  .map((c) => c[1].split('.')[2] + ' ' + c[2]));
+const note = (frame) => frame.evaluate(() => {
+  const n = document.getElementById('record-note');
+  return n.hidden || !n.getBoundingClientRect().height ? '' : n.textContent;
+});
+const dialogState = (frame) => frame.evaluate(() => {
+  document.getElementById('record-open').click();
+  const state = document.getElementById('record-state').textContent;
+  document.getElementById('record-close').click();
+  return state;
+});
+const NOT_TAKEN = 'Your learning system did not take the last result; it is kept in this browser.';
+
+test('a rewriting exercise never counts as 0%: alone it leaves the launch incomplete, and summarised it is no score', async () => {
+  let { page, frame } = await launchSco();
+  await record(frame, result('Page 6 - Exercise #4', 0, 0));
+  await record(frame, result('Page 7 - Exercise #5', 0, 0));
+  assert.equal(await value(page, 'cmi.core.score.raw'), '');
+  await frame.evaluate(() => ZebRecord.ended());
+  assert.equal(await value(page, 'cmi.core.lesson_status'), 'incomplete');
+  assert.equal(await value(page, 'cmi.core.score.raw'), '');
+  await page.close();
+
+  ({ page, frame } = await launchSco());
+  await frame.evaluate(() => {
+    for (let i = 0; i < 120; ++i) window.zebRecord({ program: 'VERB', exercise: `Rewriting ${i}`, right: 0, total: 0, grade: '', answers: [], sentences: ['x'] });
+    for (let i = 0; i < 120; ++i) window.zebRecord({ program: 'VERB', exercise: `Drill ${i}`, right: 8, total: 10, grade: '', answers: [], sentences: [] });
+  });
+  const data = JSON.parse(await value(page, 'cmi.suspend_data'));
+  assert.ok(data.old.u > 0, 'rewritings summarised');
+  assert.equal(await value(page, 'cmi.core.score.raw'), '80');
+  await frame.evaluate(() => ZebRecord.ended());
+  assert.equal(await value(page, 'cmi.core.lesson_status'), 'passed');
+  await page.close();
+});
+
+test('a resumed record whose numbers are out of range is left out, not averaged in', async () => {
+  const DAMAGED = [
+    { name: 'a mean below 0', data: { v: 1, old: { n: 1, sum: -50 }, r: [] } },
+    { name: 'a mean above 100', data: { v: 1, old: { n: 2, sum: 900 }, r: [] } },
+    { name: 'a count that is not a number', data: { v: 1, old: { n: 'x', sum: 10 }, r: [] } },
+    { name: 'right not a number', data: { v: 1, old: { n: 0, sum: 0 }, r: [['NOUN', 'E1', 'NaN', 20, '']] } },
+    { name: 'right below 0', data: { v: 1, old: { n: 0, sum: 0 }, r: [['NOUN', 'E1', -5, 20, '']] } },
+    { name: 'right above its total', data: { v: 1, old: { n: 0, sum: 0 }, r: [['NOUN', 'E1', 30, 20, '']] } },
+  ];
+  for (const c of DAMAGED) {
+    const { page, frame } = await launchSco('?data=' + encodeURIComponent(JSON.stringify(c.data)));
+    await record(frame, result('Page 2 - Exercise #1', 8, 10));
+    assert.equal(await value(page, 'cmi.core.score.raw'), '80', c.name);
+    await page.close();
+  }
+});
+
+// Each way a learning system can refuse: the result stays in this browser, the
+// strip says so, the record claims nothing, and the next result sends it again.
+test('a learning system that refuses: the browser keeps the result, the strip says so, and the next result tries again', async () => {
+  for (const kind of ['LMSInitialize:false', 'LMSInitialize:throw', 'LMSSetValue:false', 'LMSSetValue:throw',
+                      'LMSCommit:false', 'LMSCommit:throw']) {
+    const { page, frame } = await launchSco('?fail=' + kind);
+    await frame.evaluate(() => localStorage.removeItem('zeb.record'));
+    assert.equal(await note(frame), '', kind);
+    await record(frame, result('Exercise 1', 8, 10));
+    assert.equal(await note(frame), NOT_TAKEN, kind);
+    const kept = await frame.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results.map((r) => r.exercise));
+    assert.deepEqual(kept, ['Exercise 1'], kind);
+    assert.doesNotMatch(await dialogState(frame), /learning system keeps/, kind);
+    if (kind.startsWith('LMSInitialize')) {
+      assert.deepEqual(page.errors, [], kind);
+      await page.close();
+      continue;
+    }
+    // The system takes results again: the one it refused goes with the next, committed.
+    await page.evaluate(() => window.failing.clear());
+    await record(frame, result('Exercise 2', 5, 10));
+    assert.deepEqual(await taken(page), ['0 NOUN.Exercise-1', '1 NOUN.Exercise-2'], kind);
+    const commits = await calls(page, 'LMSCommit');
+    assert.equal(commits[commits.length - 1][2], 'true', kind);
+    assert.equal(await note(frame), '', kind);
+    assert.equal(await dialogState(frame), 'Your learning system keeps this record for Lee, Anna.', kind);
+    assert.deepEqual(page.errors, [], kind);
+    await page.close();
+  }
+});
+
+test('a commit refused at the last result is tried again at the end; with no count to read, no interaction is written over', async () => {
+  let { page, frame } = await launchSco('?fail=LMSCommit:false');
+  await record(frame, result('Exercise 1', 8, 10));
+  assert.equal(await note(frame), NOT_TAKEN);
+  await page.evaluate(() => window.failing.clear());
+  await frame.evaluate(() => ZebRecord.ended());
+  const commits = await calls(page, 'LMSCommit');
+  assert.equal(commits[commits.length - 1][2], 'true');
+  assert.match(await value(page, 'cmi.suspend_data'), /Exercise 1/);
+  await page.close();
+
+  ({ page, frame } = await launchSco('?fail=LMSGetValue:throw'));
+  for (let k = 1; k <= 3; ++k) await record(frame, result(`Exercise ${k}`, k, 10));
+  assert.equal(await value(page, 'cmi.interactions._count'), '3');
+  assert.deepEqual(await taken(page), ['0 NOUN.Exercise-1', '1 NOUN.Exercise-2', '2 NOUN.Exercise-3']);
+  assert.equal(await note(frame), '');
   await page.close();
 });
