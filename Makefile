@@ -10,7 +10,7 @@ WEB_PORT ?= 8000
 # emcc runs its helpers with node, which finds Debian's packages of them only here.
 WEB_ENV = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
-.PHONY: all build run test test-fast web-test-driver deb bench clean web web-run web-bench scorm
+.PHONY: all build run test test-fast web-test-driver deb bench clean web web-run web-bench scorm coverage
 
 all: build
 
@@ -55,6 +55,36 @@ web-test-driver:
 test-fast: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target fast_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|platform'
+
+# Line and branch coverage of the C++ per folder (gcov, through gcovr) and line
+# coverage of the page's scripts (V8's counts in the browser tests), over the unit,
+# platform and end-to-end tests of a build of its own; the programs the end-to-end
+# tests start count as well. gcov's own complaints (a test that allows no file size
+# leaves it no room for its counts) go to a file, not to the screens the tests read. The figures are printed whether or not a test failed;
+# the status says whether one did.
+COVERAGE_BUILD ?= build-coverage
+JS_SOURCES = $(filter-out web/shrink.js,$(wildcard web/*.js))
+coverage: web-test-driver
+	@command -v gcovr >/dev/null || { echo "make coverage needs gcovr: apt-get install gcovr"; exit 1; }
+	cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEB_COVERAGE=ON
+	cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	find $(COVERAGE_BUILD) -name '*.gcda' -delete
+	rm -rf $(COVERAGE_BUILD)/js-coverage
+	cd $(COVERAGE_BUILD) || exit 1; status=0; \
+	export GCOV_ERROR_FILE=$(abspath $(COVERAGE_BUILD))/gcov-errors.txt; \
+	ctest -j $(JOBS) -L 'unit|platform' || status=1; \
+	ZEB_JS_COVERAGE=$(abspath $(COVERAGE_BUILD))/js-coverage ctest -j $(E2E_JOBS) -L e2e || status=1; \
+	echo $$status > tests_status.txt
+	gcovr --root . --object-directory $(COVERAGE_BUILD) --filter screen/ --filter menu/ --filter lessons/ \
+	  --exclude '.*_test\.cpp$$' --exclude-throw-branches --exclude-unreachable-branches -j $(JOBS) \
+	  --json-summary $(COVERAGE_BUILD)/coverage.json --html-details $(COVERAGE_BUILD)/coverage.html >/dev/null
+	python3 tests/coverage/folders.py $(COVERAGE_BUILD)/coverage.json
+	@if command -v node >/dev/null; then \
+	  $(WEB_ENV) node tests/coverage/scripts.mjs $(COVERAGE_ARGS) $(COVERAGE_BUILD)/js-coverage $(JS_SOURCES); \
+	else echo "The page's scripts: left out (they need node)"; fi
+	@echo "Each line of the C++: $(COVERAGE_BUILD)/coverage.html"
+	@if [ -f $(COVERAGE_BUILD)/web_tests_left_out.txt ]; then echo "Browser tests left out: $$(cat $(COVERAGE_BUILD)/web_tests_left_out.txt)"; fi
+	@exit $$(cat $(COVERAGE_BUILD)/tests_status.txt)
 
 # The Debian package of the programs alone (none of the tests, no web site):
 # $(BUILD)/zeb_<version>_<arch>.deb. Every time in it is the last commit's (or

@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
+import { counted } from './coverage.js';
 
 export const SITE = process.env.ZEB_SITE || path.resolve(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
 export const CHROMIUM = process.env.ZEB_CHROMIUM || '/usr/bin/chromium';
@@ -43,15 +44,16 @@ export function serveSite(folder = SITE, { headers = {} } = {}) {
   });
 }
 
-export function launch() {
-  return puppeteer.launch({
+// The browser counts what the page's scripts run when ZEB_JS_COVERAGE asks (coverage.js).
+export async function launch() {
+  return counted(await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     // Root in CI has no sandbox; the page is our own.
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-timer-throttling',
            '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows'],
     protocolTimeout: 120000,
-  });
+  }));
 }
 
 // A tab on the tutorial, 1024x768 unless told.
