@@ -15,7 +15,7 @@ not written in the call (the keyboard, the lessons' tables, std::function) is
 taken to wait, as ASYNCIFY itself takes it, so a function left out can never
 wait: the list errs only toward instrumenting too much.
 
-    asyncify_list.py --wat plain.wat --waits page.cpp --out remove.txt
+    asyncify_list.py --wat plain.wat --waits SOURCES... --out never-waits
 """
 import argparse
 import fnmatch
@@ -34,6 +34,11 @@ CONST = re.compile(r'^\s*\(i32\.const (\d+)\)')
 # printf's writing of its output (to a string, for snprintf).
 NEVER_WAIT = ('operator new(*', '__cxxabiv1::*', '__dynamic_cast', '__cxa_can_catch', 'std::terminate()',
               '__vfprintf_internal', 'printf_core', 'out')
+# emscripten's own calls that wait, should the program ever use one.
+EMSCRIPTEN_WAITS = {'emscripten_sleep', 'emscripten_wget', 'emscripten_wget_data', 'emscripten_idb_load',
+                    'emscripten_idb_store', 'emscripten_idb_delete', 'emscripten_idb_exists',
+                    'emscripten_idb_load_blob', 'emscripten_idb_store_blob', 'SDL_Delay',
+                    'emscripten_scan_registers', 'emscripten_lazy_load_code', 'emscripten_fiber_swap'}
 # Characters that emcc reads as others in a list ('.' as a blank...), or that
 # split one ("," between names): a name with one is kept instrumented.
 AWKWARD = set('.#?')
@@ -127,7 +132,7 @@ def read_wat(path):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--wat', required=True, help='the module linked without ASYNCIFY, as wasm-dis prints it')
-    ap.add_argument('--waits', nargs='+', required=True, help='sources whose EM_ASYNC_JS functions wait')
+    ap.add_argument('--waits', nargs='+', required=True, help="the module's sources: their EM_ASYNC_JS functions wait")
     ap.add_argument('--out', required=True)
     args = ap.parse_args()
 
@@ -139,6 +144,7 @@ def main():
     missing = waits - imports
     if not waits or missing:
         sys.exit(f'asyncify_list.py: the module does not import the waits {sorted(missing) or "(none found)"}')
+    waits |= imports & EMSCRIPTEN_WAITS
 
     # Which functions can reach a wait: the waits, the calls of unknown target,
     # and back along every call.

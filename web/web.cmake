@@ -82,6 +82,8 @@ set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMI
 # same module linked without ASYNCIFY shows which routines never reach a wait
 # (asyncify_list.py), and those are left out of the instrumenting.
 find_program(WASM_DIS wasm-dis HINTS ${EMSCRIPTEN_ROOT_PATH}/../binaryen/bin /usr/bin REQUIRED)
+# Every source of the module, for its EM_ASYNC_JS waits.
+set(MODULE_SOURCES ${KIT_SOURCES} ${MENU_SOURCES} ${LESSON_SOURCES} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
 add_executable(site_plain ${SITE_OBJECTS})
 target_link_libraries(site_plain PRIVATE menu lessons screen_kit)
 set_target_properties(site_plain PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plain)
@@ -94,8 +96,8 @@ endif()
 add_custom_command(OUTPUT ${NEVER_WAITS}
   COMMAND ${WASM_DIS} ${CMAKE_BINARY_DIR}/plain/zeb.wasm -o ${CMAKE_BINARY_DIR}/plain/zeb.wat
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/asyncify_list.py --wat ${CMAKE_BINARY_DIR}/plain/zeb.wat
-    --waits ${CMAKE_SOURCE_DIR}/screen/web/page.cpp --out ${NEVER_WAITS}
-  DEPENDS site_plain ${CMAKE_SOURCE_DIR}/web/asyncify_list.py ${CMAKE_SOURCE_DIR}/screen/web/page.cpp
+    --waits ${MODULE_SOURCES} --out ${NEVER_WAITS}
+  DEPENDS site_plain ${CMAKE_SOURCE_DIR}/web/asyncify_list.py ${MODULE_SOURCES}
   COMMENT "Finding the routines that never wait for a key")
 add_custom_target(site_never_waits DEPENDS ${NEVER_WAITS})
 
