@@ -14,6 +14,7 @@ import sys
 import zlib
 from collections import defaultdict
 
+sys.dont_write_bytecode = True  # leaves no __pycache__ in web/
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web'))
 from make_site import read_leb as leb  # noqa: E402
 
