@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { SITE, WAIT, serveSite, launch, drillThenWordList, said } from './harness.js';
+import { SITE, WAIT, serveSite, launch, drillThenWordList, said, accessibilityFaults } from './harness.js';
 
 const PACKAGE = path.join(path.dirname(SITE), 'zeb-scorm12.zip');
 const RUNTIME = path.join(import.meta.dirname, 'node_modules/scorm-again/dist/scorm12.min.js');
@@ -478,6 +478,7 @@ test('a relaunch offers to go back to where the student was', async () => {
       const buttons = await frame.evaluate(() =>
         [...document.querySelectorAll('#record-resume button')].map((b) => b.textContent));
       assert.deepEqual(buttons, ['Yes', 'No']);
+      assert.deepEqual(await accessibilityFaults(frame), [], c.location);
     }
     await page.close();
   }
