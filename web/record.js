@@ -9,8 +9,6 @@ var ZebRecord = (function () {
   var STORE = 'zeb.record';
   // What a learning system must take in cmi.suspend_data (SCORM 1.2: 4,096 characters).
   var SUSPEND_LIMIT = 4096;
-  var CSV_COLUMNS = ['date', 'student', 'program', 'exercise', 'right', 'total', 'grade', 'answers', 'counted',
-                     'sentences'];
 
   var on = false;
   var student = '';
@@ -607,56 +605,141 @@ var ZebRecord = (function () {
     });
     ui.table.hidden = results.length === 0 && !earlier.length;
     ui.empty.hidden = !ui.table.hidden;
-    ui.heading.textContent = 'Record' + (student ? ' of ' + student : '');
+    if (ui.class.hidden) ui.heading.textContent = 'Record' + (student ? ' of ' + student : '');
     ui.printed.textContent = 'Printed ' + new Date().toLocaleDateString();
   }
 
-  // The same file as the terminal edition's `zeb --record` writes, so that a
-  // teacher can put the two together: every text cell quoted, CR LF line ends, a
-  // "|" inside a list written "\|", and a cell that a spreadsheet would take for a
-  // formula led by a '.
-  function textCell(value) {
-    var text = String(value === undefined || value === null ? '' : value);
-    if (/^[=+\-@']/.test(text)) text = "'" + text;
-    return '"' + text.replace(/"/g, '""') + '"';
+  // The module's own code (record_exports.cpp) writes the record's file and reads
+  // a class's files, as the terminal edition's does: one writer and one reader for
+  // both. Each call hands it text and takes its answer's bytes as they are (a
+  // decoder would drop the byte-order mark); what is handed is freed.
+  function inModule(exported) {
+    var made = Array.prototype.slice.call(arguments, 1).map(function (t) { return allocateUTF8(t); });
+    try {
+      var at = exported.apply(null, made), end = at;
+      while (at && HEAPU8[end]) ++end;
+      return HEAPU8.slice(at, end);
+    } finally {
+      made.forEach(function (p) { _free(p); });
+    }
   }
-  function joined(items) {
-    return items.map(function (t) { return String(t).replace(/\\/g, '\\\\').replace(/\|/g, '\\|'); }).join(' | ');
-  }
-  function localDate(iso) {
-    var d = new Date(iso);
-    if (isNaN(d.getTime())) return '';
-    function two(n) { return (n < 10 ? '0' : '') + n; }
-    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + ' ' + clock(d);
-  }
+  function textOf(bytes) { return new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes); }
 
-  function csv() {
-    var lines = [CSV_COLUMNS.join(',')];
-    results.forEach(function (r) {
-      var scored = r.total > 0;
-      var answers = r.answers || [];
-      lines.push([
-        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(exerciseName(r)),
-        scored ? String(r.right) : '', scored ? String(r.total) : '', textCell(r.grade),
-        textCell(joined(answers.map(function (a) { return a.text; }))),
-        textCell(answers.map(function (a) { return a.counted ? 'Y' : 'N'; }).join('')),
-        textCell(joined(r.sentences || []))
-      ].join(','));
-    });
-    return lines.join('\r\n') + '\r\n';
-  }
+  // The file of the record, the same bytes as a file of `zeb --record` (CR LF line
+  // ends), led by the byte-order mark that tells a spreadsheet it is UTF-8.
+  function recordFile() { return inModule(_zeb_record_file, JSON.stringify(results), student); }
+  function csv() { return textOf(recordFile()); }
 
+  // The file's name keeps the student's letters, so that "José" is named as written.
   function saveFile() {
-    var link = document.createElement('a');
-    // The byte-order mark tells a spreadsheet that the file is UTF-8, so that a
-    // name such as "José" opens as written; the file's name keeps its letters.
-    link.href = URL.createObjectURL(new Blob(['\ufeff' + csv()], { type: 'text/csv;charset=utf-8' }));
     var named = student.replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-+|-+$/g, '');
-    link.download = 'grammar-record' + (named ? '-' + named : '') + '.csv';
+    offerFile(recordFile(), 'grammar-record' + (named ? '-' + named : '') + '.csv');
+  }
+
+  // A file the browser saves: its bytes, or its text (with its own byte-order mark).
+  function offerFile(text, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     document.body.removeChild(link);
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+
+  // ---- The Class view: a class's record files read together -------------------
+
+  // The files opened so far, by name: one opened again takes its place. They are
+  // read in this browser; nothing is sent anywhere.
+  var classFiles = {};
+  var classCsv = '';
+
+  // What `zeb --report` names a file's student by when its lines name none: its
+  // name without the ending.
+  function stem(name) { return name.replace(/\.[^.]*$/, ''); }
+
+  function openClassFiles(list) {
+    var files = Array.prototype.slice.call(list || []);
+    if (!files.length) return;
+    showView(true);
+    Promise.all(files.map(function (f) {
+      return f.text().then(function (text) { classFiles[f.name] = text; },
+                           function () { return f.name; });
+    })).then(function (failed) {
+      failed = failed.filter(Boolean);
+      say(failed.length ? 'This browser could not read ' + failed.join(', ') + '.' : '');
+      renderClass();
+    });
+  }
+
+  function scoreText(s) { return s ? s.right + ' of ' + s.total + ' (' + s.percent + '%)' : '-'; }
+
+  // One of the Class view's tables: a row for each of `rows`, its cell number
+  // `header` the row's header.
+  function fillTable(table, header, rows, cellsOf) {
+    var body = table.tBodies[0];
+    body.replaceChildren();
+    rows.forEach(function (r) {
+      var row = document.createElement('tr');
+      cellsOf(r).forEach(function (text, i) { cell(row, text, i === header); });
+      body.appendChild(row);
+    });
+    table.hidden = !rows.length;
+  }
+
+  var MISSED_SHOWN = 10;  // as the terminal's report lists
+  function renderClass() {
+    var names = Object.keys(classFiles).sort();
+    var report = { students: [], exercises: [], missed: [], damaged: [], csv: '', results: 0 };
+    if (names.length) {
+      // Read in the order of their names, as `zeb --report` reads a folder: a
+      // student's first try is the same on both.
+      _zeb_class_begin();
+      names.forEach(function (n) { inModule(_zeb_class_add, stem(n), classFiles[n]); });
+      report = JSON.parse(textOf(inModule(_zeb_class_report)));
+    }
+    classCsv = report.results ? report.csv : '';
+    var students = {};
+    report.students.forEach(function (d) { students[d.student] = true; });
+    var count = Object.keys(students).length;
+    ui.classState.textContent = !names.length
+      ? 'No record file is open yet.'
+      : names.length + (names.length === 1 ? ' file read: ' : ' files read: ') +
+        (report.results ? count + (count === 1 ? ' student, ' : ' students, ') + report.results +
+                          (report.results === 1 ? ' result.' : ' results.')
+                        : 'no results are kept in these records.');
+    ui.classDamaged.replaceChildren();
+    report.damaged.forEach(function (d) {
+      var item = document.createElement('li');
+      item.textContent = d;
+      ui.classDamaged.appendChild(item);
+    });
+    ui.classDamaged.hidden = !report.damaged.length;
+    fillTable(ui.classStudents, 0, report.students, function (d) {
+      return [d.student, d.program, d.exercise, scoreText(d.first), scoreText(d.best), String(d.tries), String(d.rounds)];
+    });
+    fillTable(ui.classExercises, 1, report.exercises, function (e) {
+      return [e.program, e.exercise, String(e.students), e.scored ? e.first_mean + '%' : '-', e.scored ? e.best_mean + '%' : '-'];
+    });
+    var shown = report.missed.slice(0, MISSED_SHOWN);
+    fillTable(ui.classMissed, 2, shown, function (m) {
+      return [m.program, m.exercise, m.item, String(m.students), m.wrong || 'none typed'];
+    });
+    ui.classMore.textContent = report.missed.length > shown.length
+      ? 'And ' + (report.missed.length - shown.length) + ' more items, each missed by as many students or fewer ' +
+        '(the saved file lists them all).' : '';
+    ui.classMore.hidden = !ui.classMore.textContent;
+    ui.classNone.hidden = !report.results || report.missed.length > 0;
+    ui.classPrint.disabled = ui.classSave.disabled = !report.results;
+  }
+
+  // The dialog shows this browser's record or the class's.
+  function showView(inClass) {
+    ui.own.hidden = inClass;
+    ui.class.hidden = !inClass;
+    ui.dialog.classList.toggle('class-view', inClass);
+    ui.heading.textContent = inClass ? 'Class report' : 'Record' + (student ? ' of ' + student : '');
+    if (inClass) renderClass();
   }
 
   function printRecord() {
@@ -674,10 +757,15 @@ var ZebRecord = (function () {
 
   function setUp() {
     ['dialog', 'open', 'close', 'state', 'start', 'name', 'stop', 'table', 'empty', 'print', 'save', 'clear',
-     'message', 'heading', 'printed', 'note'].forEach(function (id) { ui[id] = document.getElementById('record-' + id); });
+     'message', 'heading', 'printed', 'note', 'own', 'class', 'to-class', 'class-files', 'class-state', 'class-damaged',
+     'class-students', 'class-exercises', 'class-missed', 'class-more', 'class-none', 'class-print', 'class-save',
+     'class-clear', 'class-back'].forEach(function (id) {
+      ui[id.replace(/-(.)/g, function (m, c) { return c.toUpperCase(); })] = document.getElementById('record-' + id);
+    });
     if (!ui.dialog) return;
     ui.open.addEventListener('click', function () {
       fresh();
+      showView(false);
       render();
       say(storageFailed ? ui.message.textContent : '');
       ui.dialog.showModal();
@@ -709,6 +797,38 @@ var ZebRecord = (function () {
     });
     ui.print.addEventListener('click', printRecord);
     ui.save.addEventListener('click', saveFile);
+    ui.toClass.addEventListener('click', function () {
+      say('');
+      showView(true);
+      ui.classFiles.focus();  // the button has gone: the keys stay in the dialog
+    });
+    ui.classBack.addEventListener('click', function () {
+      say('');
+      showView(false);
+      render();
+      ui.toClass.focus();
+    });
+    ui.classFiles.addEventListener('change', function () {
+      openClassFiles(ui.classFiles.files);
+      ui.classFiles.value = '';  // the same file chosen again is read again
+    });
+    // Files dropped anywhere on the dialog join the class; the browser opens none of them.
+    ui.dialog.addEventListener('dragover', function (e) {
+      e.preventDefault();
+      if (e.dataTransfer) e.dataTransfer.dropEffect = 'copy';
+    });
+    ui.dialog.addEventListener('drop', function (e) {
+      e.preventDefault();
+      openClassFiles(e.dataTransfer && e.dataTransfer.files);
+    });
+    ui.classPrint.addEventListener('click', printRecord);
+    ui.classSave.addEventListener('click', function () { if (classCsv) offerFile(classCsv, 'grammar-class-report.csv'); });
+    ui.classClear.addEventListener('click', function () {
+      classFiles = {};
+      say('');
+      renderClass();
+      ui.classFiles.focus();
+    });
     ui.clear.addEventListener('click', function () {
       // Every result goes: the teacher says so first.
       fresh();

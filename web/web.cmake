@@ -80,10 +80,13 @@ set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPU
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
+# The page's scripts call the record's own code in the module (record_exports.cpp)
+# with text they put in its memory and free after.
 # The module's script takes from the page only what load.js hands it, and never
 # evaluates code from a string (a strict Content-Security-Policy refuses that).
 target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report]"
   "-sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,onAbort]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
 

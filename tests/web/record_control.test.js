@@ -24,6 +24,7 @@ function tableRows(page) {
 test('turned on with a name, the record keeps the drill and the word list, saves them as CSV and clears them', async () => {
   const page = await session.open('#NOUN');
   await page.evaluate(() => localStorage.clear());
+  await page.emulateTimezone('Pacific/Auckland');
   await page.reload();
   await ready(page);
   await turnOn(page, 'Anna Lee');
@@ -53,10 +54,16 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   const saved = file.text;
   const lines = saved.trimEnd().split('\r\n');
   assert.equal(lines.length, 3, saved);
-  assert.equal(lines[0], 'date,student,program,exercise,right,total,grade,answers,counted,sentences');
-  assert.match(lines[1], /^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","Anna Lee","NOUN","Page 2 - Exercise #1",9,10,"[^"]+","'- \| \+ \| - \| \+/);
-  assert.match(lines[1], /,"NYYYYYYYYY",""$/);
-  assert.match(lines[2], /,"NOUN","Page 3 - Exercise #2",1,20,"You got 1 correct\.[^"]*","Jesus \| word2 \|.*","YN{19}",""$/);
+  assert.equal(lines[0], 'date,student,program,exercise,round,right,total,grade,answers,counted,items,expected,not_found,sentences');
+  assert.match(lines[1], /^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","Anna Lee","NOUN","Page 2 - Exercise #1","",9,10,"[^"]+","'- \| \+ \| - \| \+/);
+  assert.match(lines[1], /,"NYYYYYYYYY","dog \| tree \| silly \| [^"]*","'\+ \| \+ \| - \| [^"]*","",""$/);
+  assert.match(lines[2], /,"NOUN","Page 3 - Exercise #2","",1,20,"You got 1 correct\.[^"]*","Jesus \| word2 \|.*","YN{19}","Jesus \|  \| [^"]*","Jesus \|  \| [^"]*","Jesus \| Jesus \| [^"]*",""$/);
+  // The date is the local time (here New Zealand's) of the result's instant, as `zeb --record` writes it.
+  const local = await page.evaluate(() => {
+    const d = new Date(ZebRecord.results()[0].time), two = (n) => String(n).padStart(2, '0');
+    return `"${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())}"`;
+  });
+  assert.ok(lines[1].startsWith(local), `${lines[1]} ${local}`);
 
   // Kept across visits, until cleared.
   await page.click('#record-close');
