@@ -492,6 +492,12 @@ test('a relaunch offers to go back to where the student was', async () => {
   await frame.waitForFunction(() => window.wentTo);
   assert.equal(await frame.evaluate(() => window.wentTo), '#NOUN/E');
   assert.equal(await question(frame), '');
+  // The noun lesson's title, then its entry E, and the place follows.
+  await page.waitForFunction(() => {
+    const sets = window.calls.filter((c) => c[0] === 'LMSSetValue' && c[1] === 'cmi.core.lesson_location');
+    return sets.length && sets[sets.length - 1][2] === 'NOUN/E';
+  });
+  assert.equal(await frame.evaluate(() => document.getElementById('screen').dataset.program), 'NOUN');
   await page.close();
 
   ({ page, frame } = await launchSco('?location=' + encodeURIComponent('NOUN/E')));
