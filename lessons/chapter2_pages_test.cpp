@@ -14,6 +14,11 @@
 #include "lessons/page_test_support.hpp"
 #include "lessons/preposition/entries.hpp"
 #include "lessons/verb/entries.hpp"
+#include "lessons/adverb/review_exercise.hpp"
+#include "lessons/conjunction/review_exercise.hpp"
+#include "lessons/interjection/review_exercise.hpp"
+#include "lessons/preposition/review_exercise.hpp"
+#include "lessons/verb/review_exercise.hpp"
 
 namespace zeb {
 namespace {
@@ -724,19 +729,19 @@ TEST(Chapter2Texts, ListsOfThePartsOfSpeechTakeTheSerialComma) {
          "         job in a sentence: two nouns, two verbs, two adjectives, or two"},
         {"page 60", interjection::interjection_review_page, "", 23,
          "         adverb, preposition, conjunction, and interjection."},
-        {"Review D", verb::review_exercise_d, "", 6,
+        {"Review D", test::running(&verb::kReviewD), "", 6,
          "     Each numbered yellow word is a noun, a pronoun, an adjective, or a verb."},
-        {"Review D", verb::review_exercise_d, "", 7,
+        {"Review D", test::running(&verb::kReviewD), "", 7,
          "     Beside its number below the paragraph, type noun, pronoun, adjective,"},
-        {"Review E", adverb::review_exercise_e, "", 7,
+        {"Review E", test::running(&adverb::kReviewE), "", 7,
          "     pronoun, adjective, verb, or adverb.  Type it beside the word's"},
-        {"Review F", preposition::review_exercise_f, "", 7,
+        {"Review F", test::running(&preposition::kReviewF), "", 7,
          "     adjective, verb, adverb, or preposition.  Type it beside the word's"},
-        {"Review G", conjunction::review_exercise_g, "", 7,
+        {"Review G", test::running(&conjunction::kReviewG), "", 7,
          "     noun, pronoun, adjective, verb, adverb, preposition, or conjunction,"},
-        {"Review H", interjection::review_exercise_h, "", 7,
+        {"Review H", test::running(&interjection::kReviewH), "", 7,
          "     noun, pronoun, adjective, verb, adverb, preposition, conjunction, or"},
-        {"Review H", interjection::review_exercise_h, "", 8,
+        {"Review H", test::running(&interjection::kReviewH), "", 8,
          "     interjection, beside its number below the paragraph.  Then press Enter."},
     };
     for (const RowCase& c : cases) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/entry_content.hpp"
 #include "lessons/exercise_screens.hpp"
 #include "lessons/marking_drill.hpp"
 #include "lessons/review_exercise.hpp"
@@ -40,7 +41,7 @@ namespace zeb::test {
 // first `score` answers right and the others wrong.
 struct GradeCase {
     const char* name;
-    void (*run)(Console&);
+    EntryContent run;  // the exercise's record
     std::vector<std::string_view> right;  // the twenty right answers in order
     int score;
     std::vector<std::pair<int, std::string>> rows;  // what the grade and Z prompt read
@@ -52,7 +53,8 @@ inline void expect_grade(const GradeCase& c) {
     sys.con.set_text_background(BLUE);
     sys.keyboard.type("n");
     for (int k = 0; k < 20; ++k) sys.keyboard.line(k < c.score ? c.right[k] : "x");
-    EXPECT_THROW(c.run(sys.con), ScriptExhausted);
+    LastKey last_key = 0;
+    EXPECT_THROW(run_content(sys.con, c.run, last_key), ScriptExhausted);
     for (const auto& [row, text] : c.rows) EXPECT_EQ(trimmed_row(sys.screen(), row), text) << dump(sys.screen());
 }
 

@@ -116,7 +116,7 @@ auto reviews = [](const test::LessonRecords& l) { return std::vector<const Revie
 TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
     test::for_each_record(word_lists, [](const WordListExercise& e) {
         ASSERT_EQ(e.listed.size(), 20u);
-        EXPECT_TRUE(e.numbered.empty());
+        EXPECT_TRUE(e.numbered().empty());
         // Every occurrence of a listed word is one of the twenty, in the list's order.
         EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
     });
@@ -163,7 +163,7 @@ TEST(WordListContent, RowsFitTheirPlaces) {
 TEST(ReviewContent, AListingParagraphHoldsItsWordsInOrderAndNoMore) {
     test::for_each_record(reviews, [](const ReviewExercise& e) {
         if (e.listed.empty()) return;
-        EXPECT_TRUE(e.numbered.empty());
+        EXPECT_TRUE(e.numbered().empty());
         EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
     });
 }
@@ -174,21 +174,21 @@ TEST(ReviewContent, AListingParagraphHoldsItsWordsInOrderAndNoMore) {
 TEST(ReviewContent, EachAnswerStandsWithItsNumberedWord) {
     test::for_each_record(reviews, [](const ReviewExercise& e) {
         if (!e.listed.empty()) return;
-        ASSERT_EQ(e.numbered.size(), 20u);
+        ASSERT_EQ(e.numbered().size(), 20u);
         std::vector<std::string> runs;
         for (std::string_view row : e.page.paragraph.rows)
             for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1))
                 runs.emplace_back(row.substr(open + 1, row.find('}', open) - open - 1));
-        ASSERT_EQ(runs.size(), e.numbered.size());
+        ASSERT_EQ(runs.size(), e.numbered().size());
         for (std::size_t k = 0; k < runs.size(); ++k) {
-            const std::string head = std::to_string(k + 1) + "." + std::string(e.numbered[k].word);
+            const std::string head = std::to_string(k + 1) + "." + std::string(e.numbered()[k].word);
             EXPECT_EQ(runs[k].substr(0, head.size()), head);
             for (char tail : runs[k].substr(std::min(head.size(), runs[k].size())))
                 EXPECT_TRUE(!is_letter(tail) && !(tail >= '0' && tail <= '9')) << runs[k];
             EXPECT_NE(std::find(std::begin(test::kPartsOfSpeech), std::end(test::kPartsOfSpeech),
-                                e.numbered[k].answer),
+                                e.numbered()[k].answer),
                       std::end(test::kPartsOfSpeech))
-                << e.numbered[k].answer;
+                << e.numbered()[k].answer;
         }
     });
 }

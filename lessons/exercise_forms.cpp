@@ -54,7 +54,7 @@ ReviewExercise review(ReviewForm form) {
                  .bands = {},
                  .paragraph = {.column = 1, .row = 2, .rows = std::move(form.paragraph)}},
         .prompts = std::move(form.prompts),
-        .numbered = std::move(form.numbered),
+        .numbered_answers = std::move(form.numbered_answers),
         .grade = {.ladder = kTwentyAnswers,
                   .go_back = form.go_back,
                   .background = RED,

@@ -49,7 +49,7 @@ struct ReviewForm {
     std::vector<MarkedRow> instruction_rows;  // after "On the next screen you will see a paragraph."
     std::vector<std::string_view> paragraph;
     std::vector<NumberedColumn> prompts = review_prompts();
-    std::vector<NumberedAnswer> numbered;
+    std::vector<std::string_view> numbered_answers;  // as in ReviewExercise
     // The lowest rung's second row; without one, its first row stands alone, one
     // row lower.
     std::string_view go_back{};

@@ -199,7 +199,7 @@ TEST(ExerciseResult, ReviewExercisesByListAndByKey) {
         EXPECT_EQ(r.grade, "You got 3 correct.  However, you missed 17. "
                            "You should go back to page nine and study pronouns again.");
         EXPECT_EQ(marks(r.answers), answered(typed, "YYYNNNNNNNNNNNNNNNNN"));
-        EXPECT_EQ(r.answers[3].item, "4. " + std::string(pronoun::kReviewB.numbered[3].word));
+        EXPECT_EQ(r.answers[3].item, "4. " + std::string(pronoun::kReviewB.numbered()[3].word));
         EXPECT_EQ(r.answers[3].expected, "pronoun");
         // Back at the table, nothing more is handed.
         EXPECT_TRUE(test::find_text(sys.screen(), "Table of Contents"));

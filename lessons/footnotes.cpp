@@ -7,8 +7,7 @@
 namespace zeb {
 
 const std::array<Footnote, 5> kFootnotes{{
-    {.letter = 'B',
-     .menu_text = "- Terms \"Enter\" or \"Carriage Return\"\n",
+    {.menu_text = "- Terms \"Enter\" or \"Carriage Return\"\n",
      .lines =
          "            NOTE:  Some computers call the big key for\n"
          "                   going to the beginning of the next\n"
@@ -16,8 +15,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                   call it the \"Enter\" key.  Both names\n"
          "                   stand for the same key.  In this tutorial\n"
          "                   it is called the \"Enter\" key."},
-    {.letter = 'C',
-     .menu_text = "- Computer checking of exercises\n",
+    {.menu_text = "- Computer checking of exercises\n",
      .lines =
          "                      NOTE:  When you hit the space bar, the\n"
          "                             computer puts a space on the\n"
@@ -30,8 +28,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                             sure to erase the space in front\n"
          "                             of it too.  Otherwise the computer\n"
          "                             will mark your answer wrong."},
-    {.letter = 'D',
-     .menu_text = "- Printing what is on the screen\n",
+    {.menu_text = "- Printing what is on the screen\n",
      .lines =
          "            NOTE:  There might be times when you want to\n"
          "                   keep a copy of what is on the screen.\n"
@@ -42,8 +39,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                   down the \"Shift\" key and press the\n"
          "                   \"PrtSc\" key.  Everything that is on\n"
          "                   the screen will be printed."},
-    {.letter = 'E',
-     .menu_text = "- Using only one disk drive     \n",
+    {.menu_text = "- Using only one disk drive     \n",
      .lines =
          "           NOTE:  If you only have one disk drive, the Main Menu\n"
          "                  cannot load the lessons on the adverb, the\n"
@@ -51,8 +47,7 @@ const std::array<Footnote, 5> kFootnotes{{
          "                  To use one of these lessons, put Disk #2 in the\n"
          "                  drive, type the name of the part of speech at\n"
          "                  the DOS prompt (for example, ADVERB) and press Enter."},
-    {.letter = 'F',
-     .menu_text = "- Reviewing lists               \n",
+    {.menu_text = "- Reviewing lists               \n",
      .lines =
          "            NOTE:  Sometimes before an exercise you are\n"
          "                   offered a review of a list.  You must\n"
@@ -90,12 +85,11 @@ void show_menu(Console& con) {
     con.write_text(indent + std::string(kReturnLine));
 
     con.set_text_color(YELLOW);
-    int row = 10;
-    for (const Footnote& note : kFootnotes) {
-        con.go_to(27, row++);
-        con.write_text(std::string(1, note.letter));
+    for (std::size_t i = 0; i < kFootnotes.size(); ++i) {
+        con.go_to(27, 10 + static_cast<int>(i));
+        con.write_text(std::string(1, footnote_letter(i)));
     }
-    con.go_to(27, row);
+    con.go_to(27, 10 + static_cast<int>(kFootnotes.size()));
     con.put_text("R");
 }
 
@@ -113,14 +107,14 @@ void show_note(Console& con, const Footnote& note) {
 
 void show_footnotes(Console& con) {
     std::string letters;
-    for (const Footnote& note : kFootnotes) letters += note.letter;
+    for (std::size_t i = 0; i < kFootnotes.size(); ++i) letters += footnote_letter(i);
     letters += 'R';
     for (;;) {
         show_menu(con);
         const int key = await_key(con, letters);
         if (is_key(key, 'R')) return;
-        for (const Footnote& note : kFootnotes)
-            if (note.letter == key_upper(key)) show_note(con, note);
+        for (std::size_t i = 0; i < kFootnotes.size(); ++i)
+            if (footnote_letter(i) == key_upper(key)) show_note(con, kFootnotes[i]);
     }
 }
 

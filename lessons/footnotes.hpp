@@ -10,7 +10,6 @@
 namespace zeb {
 
 struct Footnote {
-    char letter;
     std::string_view menu_text;  // from the "-" in column 30
     std::string_view lines;      // GREEN from row 6; "\n\n" leaves a gap row
 };
@@ -20,6 +19,9 @@ struct Footnote {
 std::size_t note_indent(const Footnote& note);
 
 extern const std::array<Footnote, 5> kFootnotes;
+
+// The letter of the note at `index` (from 0) of kFootnotes: the menu letters them from B.
+constexpr char footnote_letter(std::size_t index) { return static_cast<char>('B' + index); }
 
 // The footnote menu and its notes, a table entry of every lesson; returns on R.
 void show_footnotes(Console& con);

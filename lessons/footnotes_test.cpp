@@ -120,8 +120,8 @@ void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.letter; }
 class Note : public ::testing::TestWithParam<NoteCase> {};
 
 const Footnote& footnote(char letter) {
-    for (const Footnote& f : kFootnotes)
-        if (f.letter == letter) return f;
+    for (std::size_t i = 0; i < kFootnotes.size(); ++i)
+        if (footnote_letter(i) == letter) return kFootnotes[i];
     throw std::out_of_range("no such footnote");
 }
 
@@ -165,12 +165,24 @@ INSTANTIATE_TEST_SUITE_P(Footnotes, Note, ::testing::ValuesIn(kNotes),
 
 TEST(FootnotesContent, EveryRowFitsTheScreen) {
     for (const Footnote& f : kFootnotes) {
-        EXPECT_LE(29 + f.menu_text.size() - 1, 80u) << f.letter;  // less its line end
+        EXPECT_LE(29 + f.menu_text.size() - 1, 80u) << f.menu_text;  // less its line end
         std::istringstream lines{std::string(f.lines)};
         for (std::string line; std::getline(lines, line);)
-            EXPECT_LE(line.size(), 80u) << f.letter << ": " << line;
-        EXPECT_LE(note_indent(f) + 23, 80u) << f.letter;
+            EXPECT_LE(line.size(), 80u) << f.menu_text << ": " << line;
+        EXPECT_LE(note_indent(f) + 23, 80u) << f.menu_text;
     }
+}
+
+// A note that sends the student to another names it by the letter the menu gives it.
+TEST(FootnotesContent, ANoteNamesAnotherByItsMenuLetter) {
+    const std::string_view lists = kFootnotes[4].lines;
+    const std::size_t at = lists.find("Footnote ");
+    ASSERT_NE(at, std::string_view::npos);
+    const char named = lists[at + 9];
+    ASSERT_GE(named, footnote_letter(0));
+    ASSERT_LT(static_cast<std::size_t>(named - footnote_letter(0)), kFootnotes.size());
+    EXPECT_EQ(kFootnotes[static_cast<std::size_t>(named - footnote_letter(0))].menu_text.substr(0, 10),
+              "- Printing");
 }
 
 }  // namespace

@@ -7,9 +7,17 @@
 #include "lessons/exercise_result.hpp"
 #include "lessons/numbering.hpp"
 #include "lessons/practice.hpp"
+#include "screen/ascii.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
+
+std::string red_word(const DrillItem& item) {
+    std::string word(item.word);
+    if (item.red == RedWord::Quoted) return "\"" + word + "\" ";
+    if (!word.empty()) word[0] = static_cast<char>(ascii_upper(word[0]));
+    return word + " ";
+}
 
 namespace {
 
@@ -106,7 +114,7 @@ std::vector<RecordedAnswer> ask_items(Console& con, const MarkingDrill& drill, s
             con.set_text_color(BLACK);
             put_feedback(con, item.reason, drill.feedback_column);
             con.set_text_color(RED);
-            put_feedback(con, item.red_word, drill.feedback_column);
+            put_feedback(con, red_word(item), drill.feedback_column);
             con.set_text_color(BLACK);
             put_feedback(con, item.closing, drill.feedback_column);
         }

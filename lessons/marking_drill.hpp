@@ -1,10 +1,17 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "screen/console.hpp"
 
 namespace zeb {
+
+// How a wrong answer's explanation names the word, in RED.
+enum class RedWord {
+    Capitalised,  // "Dog "
+    Quoted,       // "\"easily\" "
+};
 
 // One word (or phrase) of a marking drill and what is written when it is judged.
 // A "\n" inside the explanation starts its second row at the feedback column.
@@ -14,9 +21,12 @@ struct DrillItem {
     char expected;               // '+' or '-'
     std::string_view praise;     // WHITE, when the answer is right
     std::string_view reason;     // BLACK
-    std::string_view red_word;   // RED
+    RedWord red = RedWord::Capitalised;
     std::string_view closing;    // BLACK, names the word's part of speech
 };
+
+// The word as the explanation names it, with the blank before the closing.
+std::string red_word(const DrillItem& item);
 
 // The two instruction rows: the key names "+ " and "- " stand between the pieces in
 // RED, and a line end follows after_plus.

@@ -11,9 +11,6 @@
 
 #include "lessons/adjective/drill.hpp"
 #include "lessons/lessons_test_support.hpp"
-#include "lessons/adjective/entries.hpp"
-#include "lessons/noun/entries.hpp"
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 #include "lessons/pronoun/drill.hpp"
 #include "screen/helpers.hpp"
@@ -193,6 +190,27 @@ TEST(MarkingDrill, TwoRowExplanationsContinueAtTheFeedbackColumn) {
     EXPECT_TRUE(has_text(s, 1, 10, "     5.  funny", YELLOW, BLUE));
 }
 
+// The explanation names the word as the record spells it once: capitalised, or in
+// double quotes where the word is named rather than begins the sentence.
+TEST(MarkingDrill, TheRedWordComesFromTheItemsWord) {
+    const struct {
+        DrillItem item;
+        std::string red;
+    } cases[] = {
+        {{.word = "dog", .expected = '+', .praise = "", .reason = "", .closing = ""}, "Dog "},
+        {{.word = "Jesus", .expected = '+', .praise = "", .reason = "", .closing = ""}, "Jesus "},
+        {{.word = "easily", .rest = "done", .expected = '-', .praise = "", .reason = "",
+          .red = RedWord::Quoted, .closing = ""}, "\"easily\" "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(red_word(c.item), c.red);
+    // On the screen: the phrase drill's quoted word after its reason.
+    FakeSystem sys;
+    sys.keyboard.type("+++");  // item 3 (easily) wrong
+    EXPECT_THROW(run_on_blue(sys, adjective::kDrill), test::ScriptExhausted);
+    EXPECT_TRUE(test::find_text(sys.screen(), "No, \"easily\" does not modify a noun or pronoun."))
+        << dump(sys.screen());
+}
+
 TEST(MarkingDrill, OnlyPlusAndMinusAnswer) {
     const std::string answers = answers_with(7);
     FakeSystem clean;
@@ -218,11 +236,11 @@ TEST(MarkingDrill, OnlyPlusAndMinusAnswer) {
 }
 
 TEST(MarkingDrill, AllRightPutsTheGradeOnRow17InEveryLesson) {
-    for (void (*exercise)(Console&) : {noun::exercise_1, pronoun::exercise_5, adjective::exercise_9}) {
+    for (const MarkingDrill* drill : {&noun::kDrill, &pronoun::kDrill, &adjective::kDrill}) {
         FakeSystem sys;
         sys.con.set_text_background(BLUE);
         sys.keyboard.type(kExpectedKeys);
-        exercise(sys.con);
+        run_marking_drill(sys.con, *drill);
         const VideoMemory& s = sys.screen();
         EXPECT_TRUE(has_text(s, 1, 17, "     Excellent!  Excellent!  Excellent!", LIGHTBLUE, BLUE))
             << dump(s);
@@ -235,7 +253,7 @@ TEST(MarkingDrill, PhraseDrillAllWrongScrollsOnceAndLeavesRow24ForThePrompt) {
     FakeSystem sys;
     sys.con.set_text_background(BLUE);
     sys.keyboard.type(answers_with(0));
-    adjective::exercise_9(sys.con);
+    run_marking_drill(sys.con, adjective::kDrill);
     // The shell writes its prompt on row 24.
     sys.con.go_to(1, 24);
     sys.con.set_text_color(GREEN);
@@ -252,7 +270,7 @@ TEST(MarkingDrill, PhraseDrillAllWrongScrollsOnceAndLeavesRow24ForThePrompt) {
 
 // The explanation rows of a wrong answer to each item.
 std::vector<std::string> explanation_rows(const DrillItem& item) {
-    const std::string explanation = std::string(item.reason) + std::string(item.red_word) + std::string(item.closing);
+    const std::string explanation = std::string(item.reason) + red_word(item) + std::string(item.closing);
     std::vector<std::string> rows;
     for (std::size_t start = 0;;) {
         const std::size_t end = explanation.find('\n', start);
@@ -285,7 +303,7 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
             std::string capital(item.word);
             capital[0] = static_cast<char>(ascii_upper(capital[0]));
             const std::string quoted = "\"" + std::string(item.word) + "\" ";
-            EXPECT_TRUE(item.red_word == capital + " " || item.red_word == quoted) << item.red_word;
+            EXPECT_TRUE(red_word(item) == capital + " " || red_word(item) == quoted) << red_word(item);
             // Rows end before column 80, so that the line end after them starts just one row.
             const std::vector<std::string> rows = explanation_rows(item);
             EXPECT_TRUE(rows.size() == 1 || rows.size() == 2);

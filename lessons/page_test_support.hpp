@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/entry_content.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "screen/keys.hpp"
@@ -23,6 +24,14 @@ inline PageRoutine with_last_key(int (*page)(Console&, LastKey&)) {
     return [page](Console& con) {
         LastKey last_key = 0;
         page(con, last_key);
+    };
+}
+
+// An exercise's record, run as its table entry runs it.
+inline PageRoutine running(const EntryContent& content) {
+    return [content](Console& con) {
+        LastKey last_key = 0;
+        run_content(con, content, last_key);
     };
 }
 

@@ -6,15 +6,41 @@
 #include "lessons/exercise_result.hpp"
 #include "lessons/matching.hpp"
 #include "lessons/practice.hpp"
+#include "screen/ascii.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
 
+namespace {
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
+}  // namespace
+
+std::vector<std::string_view> numbered_words(std::span<const std::string_view> rows) {
+    std::vector<std::string_view> words;
+    for (std::string_view row : rows) {
+        for (std::size_t open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1)) {
+            std::size_t from = open + 1;
+            while (from < row.size() && is_digit(row[from])) ++from;
+            if (from == open + 1 || from >= row.size() || row[from] != '.') continue;  // not numbered
+            std::size_t to = ++from;
+            while (to < row.size() && is_letter(row[to])) ++to;
+            words.push_back(row.substr(from, to - from));
+        }
+    }
+    return words;
+}
+
 std::vector<std::string_view> ParagraphExercise::answers() const {
-    if (!listed.empty()) return listed;
-    std::vector<std::string_view> keys;
-    for (const NumberedAnswer& n : numbered) keys.push_back(n.answer);
-    return keys;
+    return listed.empty() ? numbered_answers : listed;
+}
+
+std::vector<NumberedAnswer> ParagraphExercise::numbered() const {
+    const std::vector<std::string_view> words = numbered_words(page.paragraph.rows);
+    std::vector<NumberedAnswer> pairs;
+    for (std::size_t k = 0; k < numbered_answers.size(); ++k)
+        pairs.push_back({.word = k < words.size() ? words[k] : std::string_view{}, .answer = numbered_answers[k]});
+    return pairs;
 }
 
 namespace {
@@ -31,7 +57,7 @@ void write_slot_number(Console& con, std::span<const NumberedColumn> columns, in
 
 // The record's name for numbered word k: "4. him".
 std::string numbered_item(const ParagraphExercise& exercise, int k) {
-    return std::to_string(k) + ". " + std::string(exercise.numbered[static_cast<std::size_t>(k - 1)].word);
+    return std::to_string(k) + ". " + std::string(exercise.numbered()[static_cast<std::size_t>(k - 1)].word);
 }
 
 // A round on what is still missed: the paragraph again, with a slot for each word
@@ -66,7 +92,7 @@ int run_round(Console& con, const ParagraphExercise& exercise, std::vector<int>&
         std::vector<std::string_view> key;
         std::vector<std::string> items;
         for (int k : missed) {
-            key.push_back(exercise.numbered[static_cast<std::size_t>(k - 1)].answer);
+            key.push_back(exercise.numbered_answers[static_cast<std::size_t>(k - 1)]);
             items.push_back(numbered_item(exercise, k));
         }
         result = keyed_result(answers, key, items, CaseRule::Ignored, std::string());
@@ -107,7 +133,8 @@ void run_paragraph_exercise(Console& con, const ParagraphExercise& exercise) {
     await_key_with_prompt(con, exercise.z_prompt, "Z");
     show_summary(con, exercise.summary, correct, slots);
     std::vector<std::string> items;
-    for (int k = 1; k <= static_cast<int>(exercise.numbered.size()); ++k) items.push_back(numbered_item(exercise, k));
+    for (int k = 1; k <= static_cast<int>(exercise.numbered_answers.size()); ++k)
+        items.push_back(numbered_item(exercise, k));
     ExerciseResult result = exercise.listed.empty()
                                 ? keyed_result(slots, correct, items, CaseRule::Ignored, exercise.grade)
                                 : listed_result(slots, words, exercise.grade);

@@ -4,6 +4,7 @@
 // lesson. Both run one routine on a ParagraphExercise; they differ only in data.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct NumberedAnswer {
     std::string_view answer;  // what the student types: "noun", "pronoun" ...
 };
 
+// The numbered words of a paragraph's rows in order: of each marked run ("{4.him.  }"),
+// the letters after its number ("him").
+std::vector<std::string_view> numbered_words(std::span<const std::string_view> rows);
+
 struct ParagraphExercise {
     std::optional<InstructionScreen> instructions;  // waits for N
     ParagraphScreen page;
@@ -25,8 +30,9 @@ struct ParagraphExercise {
     // Either the words to list in any order, as the paragraph holds them and the
     // summary shows them (how often each may count follows from them) ...
     std::vector<std::string_view> listed{};
-    // ... or the paragraph's numbered words in order, answer k for word k.
-    std::vector<NumberedAnswer> numbered{};
+    // ... or the answers to the paragraph's numbered words, answer k for word k (the
+    // records set them five a row: words 1-5, 6-10 ...).
+    std::vector<std::string_view> numbered_answers{};
     GradeLines grade;
     Prompt z_prompt;
     Summary summary;
@@ -34,7 +40,9 @@ struct ParagraphExercise {
 
     // The correct answers, as the summary lists them.
     std::vector<std::string_view> answers() const;
-    std::size_t answer_count() const { return listed.empty() ? numbered.size() : listed.size(); }
+    std::size_t answer_count() const { return listed.empty() ? numbered_answers.size() : listed.size(); }
+    // Each numbered word with its answer; a word the paragraph lacks is empty.
+    std::vector<NumberedAnswer> numbered() const;
 };
 
 // The whole exercise: instructions, paragraph and answers, grade, Z, summary (and I).

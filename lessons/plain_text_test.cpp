@@ -53,7 +53,7 @@ TEST(PlainText, MarkingDrill) {
     drill.items[0].word = "1%s";
     drill.items[0].praise = "100%d right!";
     drill.items[1].reason = "No, 50%s is ";
-    drill.items[1].red_word = "%d ";
+    drill.items[1].word = "%d";
     drill.items[1].closing = "a 100% noun.";
     drill.study_again = "     Study %s again.";
     FakeSystem sys;
@@ -68,8 +68,7 @@ TEST(PlainText, MarkingDrill) {
 }
 
 TEST(PlainText, Footnotes) {
-    const Footnote note{.letter = 'B',
-                        .menu_text = "- %s\n",
+    const Footnote note{.menu_text = "- %s\n",
                         .lines = "            NOTE:  Save 50%done\n\n                   and %d more."};
     FakeSystem sys;
     sys.keyboard.type("R");
@@ -216,7 +215,7 @@ TEST(PlainText, ReviewExercise) {
     ReviewExercise ex = pronoun::kReviewB;
     ex.instructions->text.rows[0].text = "On the next %s screen";
     ex.page.paragraph.rows[0] = "         In the {1.beginning }was 100%d of it";
-    ex.numbered[0].answer = "%s";
+    ex.numbered_answers[0] = "%s";
     ex.grade.go_back = "Go back %d times.";
     ex.summary.heading[0] = "          Correct %s";
     ex.i_prompt->pieces[0].text = "Type I %d. ";

@@ -192,8 +192,8 @@ void check_paragraph_rounds(const ParagraphExercise& exercise) {
     std::vector<std::string> right;
     if (listed) right = probe.record.results[0].not_found;
     else
-        for (std::size_t k : {std::size_t{0}, std::size_t{6}, exercise.numbered.size() - 1})
-            right.emplace_back(exercise.numbered[k].answer);
+        for (std::size_t k : {std::size_t{0}, std::size_t{6}, exercise.numbered().size() - 1})
+            right.emplace_back(exercise.numbered()[k].answer);
     ASSERT_EQ(right.size(), 3u);
 
     // The paragraph again, with a slot for each of the three, numbered as the exercise numbers them.
@@ -218,7 +218,7 @@ void check_paragraph_rounds(const ParagraphExercise& exercise) {
     EXPECT_EQ(results[2].total, 1);
     EXPECT_EQ(results[2].right, 1);
     if (!listed) {
-        EXPECT_EQ(results[1].answers[1].item, "7. " + std::string(exercise.numbered[6].word));
+        EXPECT_EQ(results[1].answers[1].item, "7. " + std::string(exercise.numbered()[6].word));
         EXPECT_EQ(results[2].answers[0].expected, right[1]);
     } else {
         EXPECT_TRUE(equal_ignoring_case(results[2].answers[0].item, right[1]));

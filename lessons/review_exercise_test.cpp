@@ -229,13 +229,31 @@ TEST(ReviewInstructions, BandAndPromptThenOnlyN) {
     }
 }
 
+// The numbered words are read off the paragraph's markup: the letters after each
+// run's number, whatever punctuation and blanks follow; runs without a number (a
+// word in another colour) name none.
+TEST(ReviewParagraph, TheNumberedWordsAreReadFromTheMarkup) {
+    const std::vector<std::string_view> rows = {
+        "     In the {1.beginning }the {2.Word }was with {3.God.  }{4.He }was",
+        "     {5.life, }and {keep }{10.men.  }{20.Hallelujah!}",
+        "     {3.his}"};
+    EXPECT_EQ(numbered_words(rows), (std::vector<std::string_view>{"beginning", "Word", "God", "He", "life",
+                                                                    "men", "Hallelujah", "his"}));
+    // Review B's words 4 and 20 with their answers, as the record files them.
+    ASSERT_EQ(pronoun::kReviewB.numbered().size(), 20u);
+    EXPECT_EQ(pronoun::kReviewB.numbered()[3].word, "He");
+    EXPECT_EQ(pronoun::kReviewB.numbered()[3].answer, "pronoun");
+    EXPECT_EQ(pronoun::kReviewB.numbered()[19].word, "world");
+    EXPECT_EQ(pronoun::kReviewB.numbered()[19].answer, "noun");
+}
+
 // C keys "his" and "our" before nouns as pronouns, and its directions say so before
 // the student meets them.
 TEST(ReviewInstructions, CSaysHowItCallsPronounsBeforeNouns) {
-    ASSERT_EQ(kC.numbered[2].word, "his");
-    EXPECT_EQ(kC.numbered[2].answer, "pronoun");
-    ASSERT_EQ(kC.numbered[11].word, "our");
-    EXPECT_EQ(kC.numbered[11].answer, "pronoun");
+    ASSERT_EQ(kC.numbered()[2].word, "his");
+    EXPECT_EQ(kC.numbered()[2].answer, "pronoun");
+    ASSERT_EQ(kC.numbered()[11].word, "our");
+    EXPECT_EQ(kC.numbered()[11].answer, "pronoun");
     FakeSystem sys;
     run_until_stuck(sys, kC);
     const VideoMemory& s = sys.screen();

@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "lessons/adjective/rewriting.hpp"
-#include "lessons/adjective/entries.hpp"
 #include "lessons/adverb/rewriting.hpp"
 #include "lessons/conjunction/rewriting.hpp"
 #include "lessons/interjection/rewriting.hpp"
-#include "lessons/noun/entries.hpp"
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/noun/rewriting.hpp"
 #include "lessons/preposition/rewriting.hpp"
 #include "lessons/pronoun/rewriting.hpp"
@@ -35,7 +32,7 @@ using test::has_text;
 using test::is_blank;
 using test::trimmed_row;
 
-using Entry = int (*)(Console&, LastKey&);
+using Entry = const RewritingExercise*;
 
 const std::string kLong79 =
     "Mary Jones and her brother Peter took the train from Boston to Chicago in March";
@@ -82,7 +79,7 @@ TEST(Rewriting, PrintsTheNumberedAnswersOnly) {
     reach_listing(sys.keyboard, sample_answers());
     sys.keyboard.type("PN");
     LastKey last_key = 0;
-    EXPECT_EQ(noun::rewriting_exercise(sys.con, last_key), 'N');
+    EXPECT_EQ(rewriting_exercise(sys.con, noun::kRewriting, last_key), 'N');
     EXPECT_EQ(last_key, 'N');
     ASSERT_EQ(sys.printer.printouts.size(), 1u);
     EXPECT_EQ(sys.printer.printouts[0], kPrintout);
@@ -94,13 +91,13 @@ TEST(Rewriting, EachPPrintsOneWholeListingAndLeavesTheScreenAlone) {
     reach_listing(plain.keyboard, sample_answers());
     plain.keyboard.type("N");
     LastKey key = 0;
-    pronoun::rewriting_exercise(plain.con, key);
+    rewriting_exercise(plain.con, pronoun::kRewriting, key);
 
     FakeSystem twice;
     reach_listing(twice.keyboard, sample_answers());
     twice.keyboard.type("P").pause().type("PI");
     key = 0;
-    EXPECT_EQ(pronoun::rewriting_exercise(twice.con, key), 'I');
+    EXPECT_EQ(rewriting_exercise(twice.con, pronoun::kRewriting, key), 'I');
     EXPECT_EQ(key, 'I');
     EXPECT_EQ(twice.printer.printouts, (std::vector<std::string>{kPrintout, kPrintout}));
     EXPECT_EQ(twice.screen(), plain.screen()) << dump(twice.screen());
@@ -111,7 +108,7 @@ TEST(Rewriting, EachPPrintsOneWholeListingAndLeavesTheScreenAlone) {
     reach_listing(offline.keyboard, sample_answers());
     offline.keyboard.type("PN");
     key = 0;
-    EXPECT_EQ(pronoun::rewriting_exercise(offline.con, key), 'N');
+    EXPECT_EQ(rewriting_exercise(offline.con, pronoun::kRewriting, key), 'N');
     EXPECT_EQ(key, 'N');
     EXPECT_TRUE(offline.printer.printouts.empty());
     EXPECT_EQ(offline.screen(), plain.screen()) << dump(offline.screen());
@@ -124,7 +121,7 @@ TEST(Rewriting, LowerCaseKeysActAsCapitalsAndComeBackAsTyped) {
     sys.keyboard.type("nPz");  // only Z leaves the list prompt
     sys.keyboard.type("zxpi");
     LastKey last_key = 0;
-    EXPECT_EQ(adjective::rewriting_exercise(sys.con, last_key), 'i');
+    EXPECT_EQ(rewriting_exercise(sys.con, adjective::kRewriting, last_key), 'i');
     EXPECT_EQ(last_key, 'i');
     EXPECT_EQ(sys.printer.printouts, std::vector<std::string>{kPrintout});
 }
@@ -161,7 +158,7 @@ TEST(Rewriting, OnePrintoutForEachPress) {
         reach_listing(sys.keyboard, sample_answers());
         c.keys(sys.keyboard);
         LastKey last_key = 0;
-        noun::rewriting_exercise(sys.con, last_key);
+        rewriting_exercise(sys.con, noun::kRewriting, last_key);
         EXPECT_EQ(sys.printer.printouts.size(), c.printouts) << c.name;
         EXPECT_EQ(sys.keyboard.remaining(), 0u) << c.name;
     }
@@ -173,7 +170,7 @@ TEST(Rewriting, KeysTypedAheadAreDiscardedOnlyWhenItEnds) {
     reach_listing(sys.keyboard, sample_answers());
     sys.keyboard.type("nleftover").flush_mark();
     LastKey last_key = 0;
-    EXPECT_EQ(noun::rewriting_exercise(sys.con, last_key), 'n');
+    EXPECT_EQ(rewriting_exercise(sys.con, noun::kRewriting, last_key), 'n');
     EXPECT_EQ(sys.keyboard.remaining(), 0u);
     EXPECT_TRUE(has_text(sys.screen(), 4, 5, "1.  Jane Wells bought a book at Hill Books."));
 }
@@ -191,11 +188,11 @@ struct InstructionScreen {
 
 TEST(Rewriting, InstructionScreensWaitForN) {
     const InstructionScreen screens[] = {
-        {noun::rewriting_exercise, 1, 4, "          Exercise 4.  ", 12, "     Example sentence,", "",
+        {&noun::kRewriting, 1, 4, "          Exercise 4.  ", 12, "     Example sentence,", "",
          30, "Type N for NEXT screen.  "},
-        {pronoun::rewriting_exercise, 5, 5, " Exercise 8.  ", 13, "     Example sentence,", "they ",
+        {&pronoun::kRewriting, 5, 5, " Exercise 8.  ", 13, "     Example sentence,", "they ",
          5, "     If you understand what to do, type N for NEXT screen.  "},
-        {adjective::rewriting_exercise, 5, 5, " Exercise 12.  ", 13, "     Example,", "exciting ",
+        {&adjective::kRewriting, 5, 5, " Exercise 12.  ", 13, "     Example,", "exciting ",
          5, "     If you understand what to do, type N for NEXT screen.  "},
     };
     for (const InstructionScreen& is : screens) {
@@ -203,7 +200,7 @@ TEST(Rewriting, InstructionScreensWaitForN) {
         FakeSystem sys;
         sys.keyboard.type("ZIp\r");
         LastKey last_key = 0;
-        EXPECT_THROW(is.entry(sys.con, last_key), test::ScriptExhausted);
+        EXPECT_THROW(rewriting_exercise(sys.con, *is.entry, last_key), test::ScriptExhausted);
         const VideoMemory& s = sys.screen();
         EXPECT_TRUE(has_text(s, is.heading_column, is.heading_row, is.heading, MAGENTA, BLUE)) << dump(s);
         // The first instruction row follows the heading, in WHITE.
@@ -232,7 +229,7 @@ TEST(Rewriting, NounEntryScreenPutsEachAnswerBelowItsSentence) {
     sys.keyboard.type("N");
     for (const std::string& a : sample_answers()) sys.keyboard.line(a);
     LastKey last_key = 0;
-    EXPECT_THROW(noun::rewriting_exercise(sys.con, last_key), test::ScriptExhausted);
+    EXPECT_THROW(rewriting_exercise(sys.con, noun::kRewriting, last_key), test::ScriptExhausted);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(has_text(s, 1, 1, " 1.  The girl bought a book.", YELLOW, BLUE)) << dump(s);
     EXPECT_TRUE(has_text(s, 1, 2, " 1.  ", WHITE, BLUE));
@@ -255,7 +252,7 @@ TEST(Rewriting, FixedRowEntryScreenTypesAnswerKOnRow2kPlus1) {
     sys.keyboard.type("N");
     for (const std::string& a : answers) sys.keyboard.line(a);
     LastKey last_key = 0;
-    EXPECT_THROW(pronoun::rewriting_exercise(sys.con, last_key), test::ScriptExhausted);
+    EXPECT_THROW(rewriting_exercise(sys.con, pronoun::kRewriting, last_key), test::ScriptExhausted);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(is_blank(s, 1, BLUE)) << dump(s);
     EXPECT_TRUE(has_text(s, 1, 2, " 1.  Mary lost Mary's coat at the game.", YELLOW, BLUE));
@@ -281,16 +278,16 @@ struct Bands {
 
 TEST(Rewriting, ListingScreenShowsTheAnswersOverThreeBands) {
     const Bands lessons[] = {
-        {noun::rewriting_exercise, 1,
+        {&noun::kRewriting, 1,
          "     For a printout of you answers, turn your printer on and",
          "     type the letter P for the printer.", WHITE,
          "     To continue without printing, type N.", 6, "To return to INDEX, type I.", GREEN, RED},
-        {pronoun::rewriting_exercise, 6,
+        {&pronoun::kRewriting, 6,
          "     For a printout of your answers, turn your printer on and",
          "          type the letter P for PRINTER.", WHITE,
          "          To continue without printing, type N.", 1, "          To return to INDEX, type I.",
          WHITE, LIGHTGRAY},
-        {adjective::rewriting_exercise, 1,
+        {&adjective::kRewriting, 1,
          "     For a printout of your answers, turn your printer on and",
          "     type the letter P for PRINTER.", GREEN,
          "     To continue without printing, type N.", 6, "To return to INDEX, type I.", GREEN, RED},
@@ -300,7 +297,7 @@ TEST(Rewriting, ListingScreenShowsTheAnswersOverThreeBands) {
         FakeSystem sys;
         reach_listing(sys.keyboard, sample_answers());
         LastKey last_key = 0;
-        EXPECT_THROW(b.entry(sys.con, last_key), test::ScriptExhausted);
+        EXPECT_THROW(rewriting_exercise(sys.con, *b.entry, last_key), test::ScriptExhausted);
         const VideoMemory& s = sys.screen();
         EXPECT_TRUE(has_text(s, 1, 5, "   1.  Jane Wells bought a book at Hill Books.", WHITE, BLUE)) << dump(s);
         EXPECT_EQ(trimmed_row(s, 6), "   2.");
@@ -329,7 +326,7 @@ TEST(Rewriting, BandsCoverListingTextThatReachesThem) {
     FakeSystem sys;
     reach_listing(sys.keyboard, answers);
     LastKey last_key = 0;
-    EXPECT_THROW(noun::rewriting_exercise(sys.con, last_key), test::ScriptExhausted);
+    EXPECT_THROW(rewriting_exercise(sys.con, noun::kRewriting, last_key), test::ScriptExhausted);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(is_blank(s, 1, BLUE)) << dump(s);  // nothing scrolled
     EXPECT_TRUE(has_text(s, 1, 5, "   1.  " + kLong79.substr(0, 73)));

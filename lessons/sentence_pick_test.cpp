@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "lessons/adjective/entries.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
+#include "lessons/shell.hpp"
 #include "lessons/noun/sentence_picks.hpp"
 #include "lessons/pronoun/sentence_picks.hpp"
 #include "screen/helpers.hpp"
@@ -530,18 +532,17 @@ TEST(SentencePickAnswerLimit, ALongAnswerNeverReachesTheNextRow) {
 // ---- Entry points --------------------------------------------------------------------
 
 TEST(SentencePickEntries, NounEntriesRunTheirExercises) {
-    struct Entry {
-        void (*run)(Console&);
-        const SentencePick* pick;
-    };
-    for (const Entry& e : {Entry{noun::exercise_3, &noun::kExercise3},
-                           Entry{noun::extra_exercise_3, &noun::kExtraExercise3}}) {
+    for (const SentencePick* pick : {&noun::kExercise3, &noun::kExtraExercise3}) {
+        const auto entry = std::find_if(kNounContents.entries.begin(), kNounContents.entries.end(),
+                                        [&](const ContentsEntry& e) { return e.content == EntryContent(pick); });
+        ASSERT_NE(entry, kNounContents.entries.end());
         FakeSystem sys;
-        pass_directions(sys.keyboard, *e.pick);
-        answer(sys.keyboard, *e.pick);
+        pass_directions(sys.keyboard, *pick);
+        answer(sys.keyboard, *pick);
         sys.keyboard.type("Z");
-        e.run(sys.con);
-        EXPECT_TRUE(test::find_text(sys.screen(), std::string(e.pick->items[19].answer)));
+        LastKey last_key = 0;
+        run_content(sys.con, entry->content, last_key);
+        EXPECT_TRUE(test::find_text(sys.screen(), std::string(pick->items[19].answer)));
         EXPECT_EQ(sys.keyboard.remaining(), 0u);
     }
 }

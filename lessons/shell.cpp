@@ -62,12 +62,12 @@ int show_prompt(Console& con, const ContinuePrompt& prompt) {
     return await_key(con, prompt.keys);
 }
 
-// What the record files the results of `action` under: the entry that runs it
+// What the record files the results of `content` under: the entry that runs it
 // alone, if there is one (Review Exercise B, also run straight after page 14).
-std::string_view entry_text_of(const LessonContents& lesson, void (*action)(Console&),
+std::string_view entry_text_of(const LessonContents& lesson, const EntryContent& content,
                                std::string_view otherwise) {
     for (const ContentsEntry& e : lesson.entries)
-        if (e.kind == EntryKind::Page && e.action == action) return e.text;
+        if (e.kind == EntryKind::Page && e.content == content) return e.text;
     return otherwise;
 }
 
@@ -87,15 +87,15 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
         exit_to_dos(con);
     case EntryKind::KeyedPage:
         name_exercise(con, lesson, entry.text);
-        entry.keyed_action(con, last_key);
+        run_content(con, entry.content, last_key);
         if (is_key(last_key, 'I')) return nullptr;
         break;
     case EntryKind::Page: {
         name_exercise(con, lesson, entry.text);
-        entry.action(con);
-        if (entry.then) {
+        run_content(con, entry.content, last_key);
+        if (!std::holds_alternative<std::monostate>(entry.then)) {
             name_exercise(con, lesson, entry_text_of(lesson, entry.then, entry.text));
-            entry.then(con);
+            run_content(con, entry.then, last_key);
         }
         // The exercise's own summary and prompt first, as always; practice of what
         // it missed comes after them, when the student has it on.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "lessons/entry_content.hpp"
 #include "lessons/last_key.hpp"
 #include "lessons/screen_parts.hpp"
 #include "screen/colour.hpp"
@@ -43,8 +44,8 @@ inline constexpr ContinuePrompt kLastSummaryPrompt{
 
 // What a table entry does when chosen.
 enum class EntryKind {
-    Page,       // `action`; then `prompt`, or the table when there is none
-    KeyedPage,  // `keyed_action` ends on its own N/I prompt and leaves the key in last_key
+    Page,       // its content; then `prompt`, or the table when there is none
+    KeyedPage,  // its content ends on its own N/I prompt and leaves the key in last_key
     MainMenu,   // starts the main menu program in place of the lesson
     Exit,       // back to the operating system
 };
@@ -57,25 +58,50 @@ enum class OnN { NotOffered, NextEntry };
 struct ContentsEntry {
     std::string_view text;
     EntryKind kind = EntryKind::Page;
-    void (*action)(Console&) = nullptr;
-    void (*then)(Console&) = nullptr;  // runs straight after `action`, no prompt between
-    int (*keyed_action)(Console&, LastKey&) = nullptr;
+    EntryContent content{};
+    EntryContent then{};  // runs straight after `content`, no prompt between
     const ContinuePrompt* prompt = nullptr;
     OnN on_n = OnN::NotOffered;
 };
 
-// Entries read like the table they draw.
-constexpr ContentsEntry page_entry(std::string_view text, void (*action)(Console&),
-                                   const ContinuePrompt& prompt, OnN on_n = OnN::NotOffered) {
-    return {.text = text, .action = action, .prompt = &prompt, .on_n = on_n};
+// Entries read like the table they draw: each names the page or the exercise
+// record it runs.
+constexpr ContentsEntry content_entry(std::string_view text, EntryContent content,
+                                      const ContinuePrompt* prompt, OnN on_n, EntryContent then = {}) {
+    return {.text = text,
+            .kind = ends_on_own_prompt(content) ? EntryKind::KeyedPage : EntryKind::Page,
+            .content = content,
+            .then = then,
+            .prompt = prompt,
+            .on_n = on_n};
+}
+constexpr ContentsEntry page_entry(std::string_view text, PageFunction page, const ContinuePrompt& prompt,
+                                   OnN on_n = OnN::NotOffered) {
+    return content_entry(text, page, &prompt, on_n);
+}
+// A drill, a word list or a sentence pick, then the shell's prompt.
+template <class Record>
+constexpr ContentsEntry exercise_entry(std::string_view text, const Record& record, const ContinuePrompt& prompt,
+                                       OnN on_n = OnN::NotOffered) {
+    return content_entry(text, &record, &prompt, on_n);
+}
+// A rewriting exercise, which ends on its own prompt.
+constexpr ContentsEntry exercise_entry(std::string_view text, const RewritingExercise& exercise, OnN on_n) {
+    return content_entry(text, &exercise, nullptr, on_n);
 }
 // A page after which the table comes back; `then`, when given, follows it at once.
-constexpr ContentsEntry page_then_table(std::string_view text, void (*action)(Console&),
-                                        void (*then)(Console&) = nullptr) {
-    return {.text = text, .action = action, .then = then};
+constexpr ContentsEntry page_then_table(std::string_view text, PageFunction page) {
+    return content_entry(text, page, nullptr, OnN::NotOffered);
 }
-constexpr ContentsEntry keyed_page(std::string_view text, int (*action)(Console&, LastKey&), OnN on_n) {
-    return {.text = text, .kind = EntryKind::KeyedPage, .keyed_action = action, .on_n = on_n};
+constexpr ContentsEntry page_then_table(std::string_view text, PageFunction page, const ParagraphExercise& then) {
+    return content_entry(text, page, nullptr, OnN::NotOffered, &then);
+}
+// A review exercise, which ends on its own I: the table follows.
+constexpr ContentsEntry exercise_then_table(std::string_view text, const ParagraphExercise& review) {
+    return content_entry(text, &review, nullptr, OnN::NotOffered);
+}
+constexpr ContentsEntry keyed_page(std::string_view text, KeyedPageFunction page, OnN on_n) {
+    return content_entry(text, page, nullptr, on_n);
 }
 constexpr ContentsEntry main_menu_entry(std::string_view text) {
     return {.text = text, .kind = EntryKind::MainMenu};

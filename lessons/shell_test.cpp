@@ -185,9 +185,10 @@ struct FakedLesson {
         : entries(real.entries.begin(), real.entries.end()), contents(real) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             ContentsEntry& e = entries[i];
-            if (e.action) e.action = kFakes.first[i];
-            if (e.then) e.then = kFakes.first[i];  // shows as the entry's letter again
-            if (e.keyed_action) e.keyed_action = kFakes.second[i];
+            if (e.kind == EntryKind::Page) e.content = kFakes.first[i];
+            // shows as the entry's letter again
+            if (!std::holds_alternative<std::monostate>(e.then)) e.then = kFakes.first[i];
+            if (e.kind == EntryKind::KeyedPage) e.content = kFakes.second[i];
         }
         contents.entries = entries;
         runs.clear();

@@ -1,6 +1,11 @@
 #include "lessons/adjective/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/adjective/drill.hpp"
+#include "lessons/adjective/review_exercise.hpp"
+#include "lessons/adjective/rewriting.hpp"
+#include "lessons/adjective/sentence_picks.hpp"
+#include "lessons/adjective/word_lists.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -16,19 +21,19 @@ constexpr ContinuePrompt kSpeechReviewPrompt{
 
 constexpr ContentsEntry kEntries[] = {
     page_entry("Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, OnN::NextEntry),
-    page_entry("Page 17  -  Exercise #9", adjective::exercise_9, kDrillPrompt, OnN::NextEntry),
-    page_entry("Page 18  -  Exercise #10", adjective::exercise_10, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 17  -  Exercise #9", adjective::kDrill, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 18  -  Exercise #10", adjective::kExercise10List, kSummaryPrompt, OnN::NextEntry),
     // Exercise 11 opens with the proper adjectives screen itself.
-    page_entry("Page 19  -  Exercise #11", adjective::exercise_11, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 20  -  Exercise #12", adjective::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 19  -  Exercise #11", adjective::kExercise11, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 20  -  Exercise #12", adjective::kRewriting, OnN::NextEntry),
     page_entry("Page 21  -  Review parts of speech", adjective::speech_review_page, kSpeechReviewPrompt, OnN::NextEntry),
-    page_then_table("Page 22  -  Review Exercise C", adjective::review_exercise_c),
+    exercise_then_table("Page 22  -  Review Exercise C", adjective::kReviewC),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
-    page_entry("Page A-7 -  Extra Exercise #7", adjective::extra_exercise_7, kSummaryPrompt, OnN::NextEntry),
-    page_entry("Page A-8 -  Extra Exercise #8", adjective::extra_exercise_8, kSummaryPrompt, OnN::NextEntry),
-    page_entry("Page A-9 -  Extra Exercise #9", adjective::extra_exercise_9, kLastSummaryPrompt),
+    exercise_entry("Page A-7 -  Extra Exercise #7", adjective::kExtraExercise7, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page A-8 -  Extra Exercise #8", adjective::kExtraExercise8, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page A-9 -  Extra Exercise #9", adjective::kExtraExercise9, kLastSummaryPrompt),
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Exercise 9, page 17: is the green word of each phrase an adjective?
-#include "lessons/adjective/entries.hpp"
 #include "lessons/adjective/drill.hpp"
 
 namespace zeb::adjective {
@@ -14,44 +13,42 @@ const MarkingDrill kDrill{
         {.word = "funny", .rest = "picture", .expected = '+', .praise = "Correct!",
          .reason = "No, it modifies the noun \"picture\" by telling what\n"
                  "kind of picture it is.  ",
-         .red_word = "Funny ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "windy", .rest = "day", .expected = '+', .praise = "Correct!",
          .reason = "No, it modifies the noun \"day\" by telling what kind\n"
                  "of day it is.  ",
-         .red_word = "Windy ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "easily", .rest = "done", .expected = '-', .praise = "Correct!",
          .reason = "No, ",
-         .red_word = "\"easily\" ", .closing = "does not modify a noun or pronoun."},
+         .red = RedWord::Quoted, .closing = "does not modify a noun or pronoun."},
         {.word = "ten", .rest = "men", .expected = '+', .praise = "Yes, you are correct!",
          .reason = "No, it modifies the noun \"men\" by telling how many\n"
                  "men there are.  ",
-         .red_word = "Ten ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "Go", .rest = "quickly.", .expected = '-', .praise = "Correct!",
          .reason = "No, it tells someone what to do.  ",
-         .red_word = "Go ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "Jump", .rest = "up.", .expected = '-', .praise = "Correct again!",
          .reason = "No, it names an action.  ",
-         .red_word = "Jump ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "great", .rest = "game", .expected = '+', .praise = "Right!",
          .reason = "No, it modifies the noun \"game\" by telling what kind\n"
                  "of game it was.  ",
-         .red_word = "Great ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "biggest", .rest = "house", .expected = '+', .praise = "Right again!",
          .reason = "No, it modifies the noun \"house\" by comparing it\n"
                  "with other houses.  ",
-         .red_word = "Biggest ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "desk", .rest = "in the room", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it names a thing in the room.  ",
-         .red_word = "Desk ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "green", .rest = "trees", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it modifies the noun \"trees\" by telling what\n"
                  "the trees look like.  ",
-         .red_word = "Green ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
     }},
     .feedback_column = 28,
     .study_again = "     You need to study again from page 16.",
 };
-
-void exercise_9(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::adjective

@@ -1,7 +1,6 @@
 // Review exercise C: is each numbered yellow word a noun, a pronoun or an adjective?
 #include "lessons/adjective/review_exercise.hpp"
 
-#include "lessons/adjective/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -22,15 +21,11 @@ const ReviewExercise kReviewC = forms::review({
                   "     {14.flesh }and {15.blood.  }We battle against the {16.rulers }of a",
                   "     {17.dark }age and against the {18.spiritual }armies of {19.evil }in the",
                   "     {20.heavenly }places."},
-    .numbered = {{"strong", "adjective"}, {"Lord", "noun"}, {"his", "pronoun"},
-                 {"mighty", "adjective"}, {"power", "noun"}, {"full", "adjective"},
-                 {"armor", "noun"}, {"God", "noun"}, {"you", "pronoun"}, {"stand", "noun"},
-                 {"schemes", "noun"}, {"our", "pronoun"}, {"struggle", "noun"}, {"flesh", "noun"},
-                 {"blood", "noun"}, {"rulers", "noun"}, {"dark", "adjective"},
-                 {"spiritual", "adjective"}, {"evil", "noun"}, {"heavenly", "adjective"}}});
+    .numbered_answers = {"adjective", "noun", "pronoun", "adjective", "noun",
+                         "adjective", "noun", "noun", "pronoun", "noun",
+                         "noun", "pronoun", "noun", "noun", "noun",
+                         "noun", "adjective", "adjective", "noun", "adjective"}});
 
 }  // namespace adjective
-
-void adjective::review_exercise_c(Console& con) { run_review_exercise(con, adjective::kReviewC); }
 
 }  // namespace zeb

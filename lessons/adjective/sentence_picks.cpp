@@ -81,9 +81,4 @@ const SentencePick kExtraExercise8 =
 const SentencePick kExtraExercise9 =
     extra("Extra Exercise 9.", kExtraExercise9Items);
 
-void exercise_11(Console& con) { run_sentence_pick(con, kExercise11); }
-void extra_exercise_7(Console& con) { run_sentence_pick(con, kExtraExercise7); }
-void extra_exercise_8(Console& con) { run_sentence_pick(con, kExtraExercise8); }
-void extra_exercise_9(Console& con) { run_sentence_pick(con, kExtraExercise9); }
-
 }  // namespace zeb::adjective

@@ -1,7 +1,6 @@
 // The adjective lesson's word list: twenty adjectives to find in a paragraph.
 #include "lessons/adjective/word_lists.hpp"
 
-#include "lessons/adjective/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -32,9 +31,5 @@ const WordListExercise kExercise10List = forms::word_list({
     .go_back = "You should go back to page sixteen and study adjectives again."});
 
 }  // namespace adjective
-
-void adjective::exercise_10(Console& con) {
-    run_word_list_exercise(con, adjective::kExercise10List);
-}
 
 }  // namespace zeb

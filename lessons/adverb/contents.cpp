@@ -1,6 +1,11 @@
 #include "lessons/adverb/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/adverb/drill.hpp"
+#include "lessons/adverb/review_exercise.hpp"
+#include "lessons/adverb/rewriting.hpp"
+#include "lessons/adverb/sentence_picks.hpp"
+#include "lessons/adverb/word_lists.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -13,18 +18,18 @@ constexpr ContinuePrompt kReviewPrompt{
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 31  -  Adverbs defined", adverb::adverbs_defined_page, OnN::NextEntry),
-    page_entry("Page 32  -  Exercise #17", adverb::exercise_17, kDrillPrompt, OnN::NextEntry),
-    page_entry("Page 33  -  Exercise #18", adverb::exercise_18, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 32  -  Exercise #17", adverb::kDrill, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 33  -  Exercise #18", adverb::kExercise18List, kSummaryPrompt, OnN::NextEntry),
     keyed_page("Page 34  -  Finding adverbs", adverb::finding_adverbs_page, OnN::NextEntry),
-    page_entry("Page 35  -  Exercise #19", adverb::exercise_19, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 36  -  Exercise #20", adverb::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 35  -  Exercise #19", adverb::kExercise19, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 36  -  Exercise #20", adverb::kRewriting, OnN::NextEntry),
     page_entry("Page 37  -  Review of adverbs", adverb::adverb_review_page, kReviewPrompt, OnN::NextEntry),
-    page_then_table("Page 38  -  Review Exercise E", adverb::review_exercise_e),
+    exercise_then_table("Page 38  -  Review Exercise E", adverb::kReviewE),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
     // With a two-digit extra number one blank stands on each side of the dash.
-    page_entry("Page A-11 - Extra Exercise #11", adverb::extra_exercise_11, kLastSummaryPrompt),
+    exercise_entry("Page A-11 - Extra Exercise #11", adverb::kExtraExercise11, kLastSummaryPrompt),
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 // place and adjectives in another.
 #include "lessons/adverb/drill.hpp"
 
-#include "lessons/adverb/entries.hpp"
 
 namespace zeb::adverb {
 
@@ -19,43 +18,41 @@ const MarkingDrill kDrill{
         {.word = "quietly", .rest = "prayed", .expected = '+', .praise = "Correct!",
          .reason = "No, it tells how someone prayed, so it modifies\n"
                  "the verb \"prayed.\"  ",
-         .red_word = "Quietly ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "very", .rest = "cold night", .expected = '+', .praise = "Correct!",
          .reason = "No, it modifies the adjective \"cold\" by telling\n"
                  "how cold the night is.  ",
-         .red_word = "Very ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "friendly", .rest = "neighbor", .expected = '-', .praise = "Correct!",
          .reason = "No, it modifies a noun.  ",
-         .red_word = "Friendly ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "always", .rest = "smiles", .expected = '+', .praise = "Yes, you are correct!",
          .reason = "No, it modifies the verb \"smiles\" by telling\n"
                  "when.  ",
-         .red_word = "Always ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "fast", .rest = "car", .expected = '-', .praise = "Correct!",
          .reason = "No, it modifies the noun \"car\" by telling what\n"
                  "kind of car.  ",
-         .red_word = "Fast ", .closing = "is an adjective here."},
+         .closing = "is an adjective here."},
         {.word = "clapped", .rest = "happily", .expected = '-', .praise = "Correct again!",
          .reason = "No, it shows an action.  ",
-         .red_word = "Clapped ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "too", .rest = "heavy", .expected = '+', .praise = "Right!",
          .reason = "No, it tells to what extent.  ",
-         .red_word = "Too ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "quite", .rest = "quickly", .expected = '+', .praise = "Right again!",
          .reason = "No, it tells to what extent.  ",
-         .red_word = "Quite ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "lily", .rest = "of the field", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it names a flower.  ",
-         .red_word = "Lily ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "not", .rest = "ready", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it modifies the adjective \"ready,\" and\n"
                  "that is the work of an adverb.  ",
-         .red_word = "Not ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
     }},
     .feedback_column = 29,
     .study_again = "     You need to study again from page 31.",
 };
-
-void exercise_17(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::adverb

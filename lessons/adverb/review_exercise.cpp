@@ -2,7 +2,6 @@
 // of the five taught so far.
 #include "lessons/adverb/review_exercise.hpp"
 
-#include "lessons/adverb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb::adverb {
@@ -25,14 +24,10 @@ const ReviewExercise kReviewE = forms::review({
                   "     {17.whispered }in wonder, \"Even the wind and the {18.waves }do what he",
                   "     says!\"  We can {19.always }trust Jesus in the storms of {20.life.}"
             },
-    .numbered = {{"disciples", "noun"}, {"sailed", "verb"}, {"weary", "adjective"},
-                 {"peacefully", "adverb"}, {"Suddenly", "adverb"}, {"fierce", "adjective"},
-                 {"storm", "noun"}, {"wildly", "adverb"}, {"crashed", "verb"}, {"us", "pronoun"},
-                 {"We", "pronoun"}, {"firmly", "adverb"}, {"completely", "adverb"},
-                 {"calm", "adjective"}, {"them", "pronoun"}, {"afraid", "adjective"},
-                 {"whispered", "verb"}, {"waves", "noun"}, {"always", "adverb"}, {"life", "noun"}},
+    .numbered_answers = {"noun", "verb", "adjective", "adverb", "adverb",
+                         "adjective", "noun", "adverb", "verb", "pronoun",
+                         "pronoun", "adverb", "adverb", "adjective", "pronoun",
+                         "adjective", "verb", "noun", "adverb", "noun"},
     .go_back = "You should go back to page thirty-one and study adverbs again."});
-
-void review_exercise_e(Console& con) { run_review_exercise(con, kReviewE); }
 
 }  // namespace zeb::adverb

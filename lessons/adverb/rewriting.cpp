@@ -1,7 +1,6 @@
 // Exercise 20, page 36: an adverb in each blank.
 #include "lessons/adverb/rewriting.hpp"
 
-#include "lessons/adverb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb::adverb {
@@ -42,9 +41,5 @@ const RewritingExercise kRewriting{
     .continue_row = forms::rewriting_continue_row(),
     .index_row = forms::rewriting_index_row(),
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::adverb

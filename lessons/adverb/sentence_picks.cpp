@@ -1,7 +1,6 @@
 // Exercise 19, page 35, and Extra Exercise 11, page A-11: the adverb of each sentence.
 #include "lessons/adverb/sentence_picks.hpp"
 
-#include "lessons/adverb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/adverb/sentence_pick_items.hpp"
 
@@ -70,8 +69,5 @@ const SentencePick kExtraExercise11{
     .grade_placement = GradePlacement::Lower,
     .summary = forms::pick_summary(1),
 };
-
-void exercise_19(Console& con) { run_sentence_pick(con, kExercise19); }
-void extra_exercise_11(Console& con) { run_sentence_pick(con, kExtraExercise11); }
 
 }  // namespace zeb::adverb

@@ -2,7 +2,6 @@
 // in it (no "not", "so", "there" or "then" but where one is a target).
 #include "lessons/adverb/word_lists.hpp"
 
-#include "lessons/adverb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb::adverb {
@@ -30,7 +29,5 @@ const WordListExercise kExercise18List = forms::word_list({
                "loudly", "calmly", "not", "immediately", "gladly", "completely"},
     .go_back = "You should go back to page thirty-one and study adverbs again.",
     .summary_heading = forms::kSummaryHeading});
-
-void exercise_18(Console& con) { run_word_list_exercise(con, kExercise18List); }
 
 }  // namespace zeb::adverb

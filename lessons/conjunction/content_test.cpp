@@ -13,6 +13,7 @@
 #include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/review_exercise.hpp"
 #include "lessons/conjunction/sentence_pick_items.hpp"
+#include "lessons/conjunction/sentence_picks.hpp"
 #include "lessons/conjunction/word_lists.hpp"
 #include "lessons/chapter2_test_support.hpp"
 #include "tests/support/sentence_words.hpp"
@@ -86,19 +87,19 @@ TEST(ConjunctionGrades, AllRightAndElevenRightAboveTheZPrompt) {
     const std::string lowest = "       You got 11 correct.  However, you missed 9.";
     const auto list = kExercise26List.listed;
     const test::GradeCase cases[] = {
-        {"Exercise 26", exercise_26, list, 20,
+        {"Exercise 26", &kExercise26List, list, 20,
          {{23, excellent}, {24, "       Type Z for a summary of your work on Exercise 26."}}},
-        {"Exercise 26", exercise_26, list, 11, {{22, lowest}, {23, back}}},
-        {"Exercise 27", exercise_27, answers_of(kExercise27Items), 20,
+        {"Exercise 26", &kExercise26List, list, 11, {{22, lowest}, {23, back}}},
+        {"Exercise 27", &kExercise27, answers_of(kExercise27Items), 20,
          {{23, excellent}, {24, "       Type Z for a summary of your work on Exercise 27."}}},
-        {"Exercise 27", exercise_27, answers_of(kExercise27Items), 11, {{22, lowest}, {23, back}}},
-        {"Extra Exercise 13", extra_exercise_13, answers_of(kExtraExercise13Items), 11,
+        {"Exercise 27", &kExercise27, answers_of(kExercise27Items), 11, {{22, lowest}, {23, back}}},
+        {"Extra Exercise 13", &kExtraExercise13, answers_of(kExtraExercise13Items), 11,
          {{23, lowest}, {24, back},
           {25, "       Type Z for a summary of your work on Extra Exercise 13."}}},
-        {"Review G", review_exercise_g, kReviewG.answers(), 20,
+        {"Review G", &kReviewG, kReviewG.answers(), 20,
          {{21, excellent},
           {23, "       Type Z for a summary of your work on the review exercise."}}},
-        {"Review G", review_exercise_g, kReviewG.answers(), 11, {{21, lowest}, {22, back}}},
+        {"Review G", &kReviewG, kReviewG.answers(), 11, {{21, lowest}, {22, back}}},
     };
     for (const test::GradeCase& c : cases) test::expect_grade(c);
 }

@@ -1,6 +1,11 @@
 #include "lessons/conjunction/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/conjunction/drill.hpp"
+#include "lessons/conjunction/review_exercise.hpp"
+#include "lessons/conjunction/rewriting.hpp"
+#include "lessons/conjunction/sentence_picks.hpp"
+#include "lessons/conjunction/word_lists.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -13,21 +18,21 @@ constexpr ContinuePrompt kReviewPagePrompt{
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 47  -  Conjunctions defined", conjunction::conjunctions_defined_page, OnN::NextEntry),
-    page_entry("Page 48  -  Exercise #25", conjunction::exercise_25, kDrillPrompt, OnN::NextEntry),
-    page_entry("Page 49  -  Exercise #26", conjunction::exercise_26, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 48  -  Exercise #25", conjunction::kDrill, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 49  -  Exercise #26", conjunction::kExercise26List, kSummaryPrompt, OnN::NextEntry),
     keyed_page("Page 50  -  Subordinating conjunctions",
                conjunction::subordinating_conjunctions_page, OnN::NextEntry),
-    page_entry("Page 51  -  Exercise #27", conjunction::exercise_27, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 52  -  Exercise #28", conjunction::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 51  -  Exercise #27", conjunction::kExercise27, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 52  -  Exercise #28", conjunction::kRewriting, OnN::NextEntry),
     page_entry("Page 53  -  Review of conjunctions", conjunction::conjunction_review_page,
          kReviewPagePrompt, OnN::NextEntry),
-    page_then_table("Page 54  -  Review Exercise G", conjunction::review_exercise_g),
+    exercise_then_table("Page 54  -  Review Exercise G", conjunction::kReviewG),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank on each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page_entry("Page A-13 - Extra Exercise #13", conjunction::extra_exercise_13, kLastSummaryPrompt),
+    exercise_entry("Page A-13 - Extra Exercise #13", conjunction::kExtraExercise13, kLastSummaryPrompt),
 };
 
 }  // namespace

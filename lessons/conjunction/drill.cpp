@@ -1,5 +1,4 @@
 // Exercise 25, page 48: is each word, or pair of words, a conjunction?
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/drill.hpp"
 
 namespace zeb::conjunction {
@@ -14,37 +13,35 @@ const MarkingDrill kDrill{
                     .after_minus = "for a word that is not a conjunction."},
     .items = {{
         {.word = "and", .expected = '+', .praise = "Correct!",
-         .reason = "No, it is a joining word.  ", .red_word = "And ", .closing = "is a conjunction."},
+         .reason = "No, it is a joining word.  ", .closing = "is a conjunction."},
         {.word = "or", .expected = '+', .praise = "Correct!",
-         .reason = "No, it joins words or ideas.  ", .red_word = "Or ", .closing = "is a conjunction."},
+         .reason = "No, it joins words or ideas.  ", .closing = "is a conjunction."},
         {.word = "happy", .expected = '-', .praise = "Correct!",
-         .reason = "No, it modifies a noun.  ", .red_word = "Happy ", .closing = "is an adjective."},
+         .reason = "No, it modifies a noun.  ", .closing = "is an adjective."},
         {.word = "nor", .expected = '+', .praise = "Yes, you are correct!",
-         .reason = "No, it joins negative ideas.  ", .red_word = "Nor ", .closing = "is a conjunction."},
+         .reason = "No, it joins negative ideas.  ", .closing = "is a conjunction."},
         {.word = "from", .expected = '-', .praise = "Correct!",
          .reason = "No, it relates a noun or pronoun to another word,\n"
                    "as in \"a letter from home.\"  ",
-         .red_word = "From ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "write", .expected = '-', .praise = "Correct again!",
-         .reason = "No, it shows an action.  ", .red_word = "Write ", .closing = "is a verb."},
+         .reason = "No, it shows an action.  ", .closing = "is a verb."},
         {.word = "either ... or", .expected = '+', .praise = "Right!",
          .reason = "No, the pair gives a choice, as in \"either tea or\n"
                    "milk.\"  ",
-         .red_word = "Either ... or ", .closing = "is a correlative conjunction."},
+         .closing = "is a correlative conjunction."},
         {.word = "both ... and", .expected = '+', .praise = "Right again!",
          .reason = "No, the pair joins two things, as in \"both you\n"
                    "and me.\"  ",
-         .red_word = "Both ... and ", .closing = "is a correlative conjunction."},
+         .closing = "is a correlative conjunction."},
         {.word = "slowly", .expected = '-', .praise = "Yes, you are right!",
-         .reason = "No, it modifies a verb.  ", .red_word = "Slowly ", .closing = "is an adverb."},
+         .reason = "No, it modifies a verb.  ", .closing = "is an adverb."},
         {.word = "neither ... nor", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, the pair joins two words or word groups.\n",
-         .red_word = "Neither ... nor ", .closing = "is a correlative conjunction."},
+         .closing = "is a correlative conjunction."},
     }},
     .feedback_column = 27,
     .study_again = "     You need to study again from page 47.",
 };
-
-void exercise_25(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::conjunction

@@ -1,5 +1,4 @@
 // Review Exercise G, page 54: the part of speech of each numbered yellow word.
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/review_exercise.hpp"
 #include "lessons/exercise_forms.hpp"
 
@@ -20,18 +19,13 @@ const ReviewExercise kReviewG = forms::review({
                   "     {14.Afterward }the disciples {15.gathered }the {16.leftover }pieces",
                   "     {17.into }twelve {18.baskets.  }God {19.richly }{20.blessed }the small meal."},
     .prompts = forms::review_narrow_prompts(),
-    .numbered = {{"crowd", "noun"}, {"beside", "preposition"}, {"hungry", "adjective"},
-                 {"but", "conjunction"}, {"not", "adverb"}, {"them", "pronoun"}, {"boy", "noun"},
-                 {"small", "adjective"}, {"thanked", "verb"}, {"for", "preposition"},
-                 {"and", "conjunction"}, {"until", "conjunction"}, {"they", "pronoun"},
-                 {"Afterward", "adverb"}, {"gathered", "verb"}, {"leftover", "adjective"},
-                 {"into", "preposition"}, {"baskets", "noun"}, {"richly", "adverb"},
-                 {"blessed", "verb"}},
+    .numbered_answers = {"noun", "preposition", "adjective", "conjunction", "adverb",
+                         "pronoun", "noun", "adjective", "verb", "preposition",
+                         "conjunction", "conjunction", "pronoun", "adverb", "verb",
+                         "adjective", "preposition", "noun", "adverb", "verb"},
     .go_back = "You should go back to page forty-seven and study conjunctions again.",
     // The student's answers 1-10 start two blanks after "preposition".
     .second_key_column = 41,
     .first_answer_column = 23});
-
-void review_exercise_g(Console& con) { run_review_exercise(con, kReviewG); }
 
 }  // namespace zeb::conjunction

@@ -1,5 +1,4 @@
 // Exercise 28, page 52: two sentences joined into one with a conjunction.
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/conjunction/rewriting.hpp"
 
@@ -39,9 +38,5 @@ const RewritingExercise kRewriting{
     .continue_row = forms::rewriting_continue_row(),
     .index_row = forms::rewriting_index_row(),
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::conjunction

@@ -1,5 +1,4 @@
 // Exercise 27 (page 51) and Extra Exercise 13 (page A-13): one conjunction from each sentence.
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/conjunction/sentence_picks.hpp"
 #include "lessons/conjunction/sentence_pick_items.hpp"
@@ -68,8 +67,5 @@ const SentencePick kExtraExercise13{
     .grade_placement = GradePlacement::Lower,
     .summary = forms::pick_summary(1),
 };
-
-void exercise_27(Console& con) { run_sentence_pick(con, kExercise27); }
-void extra_exercise_13(Console& con) { run_sentence_pick(con, kExtraExercise13); }
 
 }  // namespace zeb::conjunction

@@ -1,5 +1,4 @@
 // Exercise 26, page 49: the twenty coordinating conjunctions of a paragraph.
-#include "lessons/conjunction/entries.hpp"
 #include "lessons/conjunction/word_lists.hpp"
 #include "lessons/exercise_forms.hpp"
 
@@ -29,7 +28,5 @@ const WordListExercise kExercise26List = forms::word_list({
     .listed = {"and", "for", "and", "and", "but", "yet", "so", "and", "and", "but",
                "nor", "for", "and", "yet", "and", "or", "or", "so", "but", "and"},
     .go_back = "You should go back to page forty-seven and study conjunctions again."});
-
-void exercise_26(Console& con) { run_word_list_exercise(con, kExercise26List); }
 
 }  // namespace zeb::conjunction

@@ -13,6 +13,7 @@
 #include "lessons/interjection/review_exercise.hpp"
 #include "lessons/interjection/rewriting.hpp"
 #include "lessons/interjection/sentence_pick_items.hpp"
+#include "lessons/interjection/sentence_picks.hpp"
 #include "lessons/page_test_support.hpp"
 #include "tests/support/sentence_words.hpp"
 
@@ -127,16 +128,16 @@ TEST(InterjectionGrades, AllRightAndElevenRightAboveTheZPrompt) {
     const std::string excellent = "       That is excellent work.  You got all 20 correct.";
     const std::string lowest = "       You got 11 correct.  However, you missed 9.";
     const test::GradeCase cases[] = {
-        {"Exercise 30", exercise_30, answers_of(kExercise30Items), 20,
+        {"Exercise 30", &kExercise30, answers_of(kExercise30Items), 20,
          {{23, excellent}, {24, "       Type Z for a summary of your work on Exercise 30."}}},
-        {"Exercise 30", exercise_30, answers_of(kExercise30Items), 11, {{22, lowest}, {23, back}}},
-        {"Extra Exercise 14", extra_exercise_14, answers_of(kExtraExercise14Items), 11,
+        {"Exercise 30", &kExercise30, answers_of(kExercise30Items), 11, {{22, lowest}, {23, back}}},
+        {"Extra Exercise 14", &kExtraExercise14, answers_of(kExtraExercise14Items), 11,
          {{23, lowest}, {24, back},
           {25, "       Type Z for a summary of your work on Extra Exercise 14."}}},
-        {"Review H", review_exercise_h, kReviewH.answers(), 20,
+        {"Review H", &kReviewH, kReviewH.answers(), 20,
          {{21, excellent},
           {23, "       Type Z for a summary of your work on the review exercise."}}},
-        {"Review H", review_exercise_h, kReviewH.answers(), 11, {{21, lowest}, {22, back}}},
+        {"Review H", &kReviewH, kReviewH.answers(), 11, {{21, lowest}, {22, back}}},
     };
     for (const test::GradeCase& c : cases) test::expect_grade(c);
 }

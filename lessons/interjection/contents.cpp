@@ -1,6 +1,10 @@
 #include "lessons/interjection/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/interjection/drill.hpp"
+#include "lessons/interjection/review_exercise.hpp"
+#include "lessons/interjection/rewriting.hpp"
+#include "lessons/interjection/sentence_picks.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -14,20 +18,20 @@ constexpr ContinuePrompt kReviewPagePrompt{
 // Interjections give no paragraph of twenty to list, so this lesson has no word list.
 constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 55  -  Interjections defined", interjection::interjections_defined_page, OnN::NextEntry),
-    page_entry("Page 56  -  Exercise #29", interjection::exercise_29, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 56  -  Exercise #29", interjection::kDrill, kDrillPrompt, OnN::NextEntry),
     keyed_page("Page 57  -  Punctuating interjections",
                interjection::punctuating_interjections_page, OnN::NextEntry),
-    page_entry("Page 58  -  Exercise #30", interjection::exercise_30, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 59  -  Exercise #31", interjection::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 58  -  Exercise #30", interjection::kExercise30, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 59  -  Exercise #31", interjection::kRewriting, OnN::NextEntry),
     page_entry("Page 60  -  Review of interjections", interjection::interjection_review_page,
          kReviewPagePrompt, OnN::NextEntry),
-    page_then_table("Page 61  -  Review Exercise H", interjection::review_exercise_h),
+    exercise_then_table("Page 61  -  Review Exercise H", interjection::kReviewH),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank on each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page_entry("Page A-14 - Extra Exercise #14", interjection::extra_exercise_14, kLastSummaryPrompt),
+    exercise_entry("Page A-14 - Extra Exercise #14", interjection::kExtraExercise14, kLastSummaryPrompt),
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Exercise 29, page 56: is each word an interjection?
-#include "lessons/interjection/entries.hpp"
 #include "lessons/interjection/drill.hpp"
 
 namespace zeb::interjection {
@@ -14,37 +13,35 @@ const MarkingDrill kDrill{
                     .after_minus = "for a word that is not an interjection."},
     .items = {{
         {.word = "ouch", .expected = '+', .praise = "Correct!",
-         .reason = "No, it is a cry of pain.  ", .red_word = "Ouch ", .closing = "is an interjection."},
+         .reason = "No, it is a cry of pain.  ", .closing = "is an interjection."},
         {.word = "oops", .expected = '+', .praise = "Correct!",
-         .reason = "No, it is a cry after a mistake.  ", .red_word = "Oops ",
+         .reason = "No, it is a cry after a mistake.  ",
          .closing = "is an interjection."},
         {.word = "quietly", .expected = '-', .praise = "Correct!",
-         .reason = "No, it tells how something is done.  ", .red_word = "Quietly ",
+         .reason = "No, it tells how something is done.  ",
          .closing = "is an adverb."},
         {.word = "alas", .expected = '+', .praise = "Yes, you are correct!",
-         .reason = "No, it shows sorrow.  ", .red_word = "Alas ", .closing = "is an interjection."},
+         .reason = "No, it shows sorrow.  ", .closing = "is an interjection."},
         {.word = "from", .expected = '-', .praise = "Correct!",
          .reason = "No, it relates a noun or pronoun to another word,\n"
                    "as in \"a letter from home.\"  ",
-         .red_word = "From ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "because", .expected = '-', .praise = "Correct again!",
          .reason = "No, it joins a clause to the rest of the sentence.\n",
-         .red_word = "Because ", .closing = "is a conjunction."},
+         .closing = "is a conjunction."},
         {.word = "yikes", .expected = '+', .praise = "Right!",
-         .reason = "No, it shows fright or surprise.  ", .red_word = "Yikes ",
+         .reason = "No, it shows fright or surprise.  ",
          .closing = "is an interjection."},
         {.word = "aha", .expected = '+', .praise = "Right again!",
-         .reason = "No, it shows sudden understanding.  ", .red_word = "Aha ",
+         .reason = "No, it shows sudden understanding.  ",
          .closing = "is an interjection."},
         {.word = "mountain", .expected = '-', .praise = "Yes, you are right!",
-         .reason = "No, it names a place or thing.  ", .red_word = "Mountain ", .closing = "is a noun."},
+         .reason = "No, it names a place or thing.  ", .closing = "is a noun."},
         {.word = "phew", .expected = '+', .praise = "Yes!  You are right.",
-         .reason = "No, it shows relief.  ", .red_word = "Phew ", .closing = "is an interjection."},
+         .reason = "No, it shows relief.  ", .closing = "is an interjection."},
     }},
     .feedback_column = 20,
     .study_again = "     You need to study again from page 55.",
 };
-
-void exercise_29(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::interjection

@@ -1,5 +1,4 @@
 // Review Exercise H, page 61: the part of speech of each numbered yellow word.
-#include "lessons/interjection/entries.hpp"
 #include "lessons/interjection/review_exercise.hpp"
 #include "lessons/exercise_forms.hpp"
 
@@ -23,18 +22,13 @@ const ReviewExercise kReviewH = forms::review({
                   // The cry is ours, said today, not a word of the story.
                   "     Today we can say, \"{18.Oh, }{19.he }is alive!  {20.Hallelujah!}\""},
     .prompts = forms::review_narrow_prompts(),
-    .numbered = {{"morning", "noun"}, {"walked", "verb"}, {"with", "preposition"},
-                 {"Suddenly", "adverb"}, {"and", "conjunction"}, {"heavy", "adjective"},
-                 {"trembled", "verb"}, {"not", "adverb"}, {"He", "pronoun"}, {"quickly", "adverb"},
-                 {"toward", "preposition"}, {"disciples", "noun"}, {"wonderful", "adjective"},
-                 {"but", "conjunction"}, {"doubted", "verb"}, {"them", "pronoun"},
-                 {"Soon", "adverb"}, {"Oh", "interjection"}, {"he", "pronoun"},
-                 {"Hallelujah", "interjection"}},
+    .numbered_answers = {"noun", "verb", "preposition", "adverb", "conjunction",
+                         "adjective", "verb", "adverb", "pronoun", "adverb",
+                         "preposition", "noun", "adjective", "conjunction", "verb",
+                         "pronoun", "adverb", "interjection", "pronoun", "interjection"},
     .go_back = "You should go back to page fifty-five and study interjections again.",
     // The student's answers 1-10 start two blanks after "preposition".
     .second_key_column = 41,
     .first_answer_column = 23});
-
-void review_exercise_h(Console& con) { run_review_exercise(con, kReviewH); }
 
 }  // namespace zeb::interjection

@@ -1,5 +1,4 @@
 // Exercise 31, page 59: an interjection in each blank.
-#include "lessons/interjection/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/interjection/rewriting.hpp"
 
@@ -39,9 +38,5 @@ const RewritingExercise kRewriting{
     .continue_row = forms::rewriting_continue_row(),
     .index_row = forms::rewriting_index_row(),
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::interjection

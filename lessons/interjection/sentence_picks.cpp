@@ -1,5 +1,4 @@
 // Exercise 30 (page 58) and Extra Exercise 14 (page A-14): one interjection from each sentence.
-#include "lessons/interjection/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/interjection/sentence_picks.hpp"
 #include "lessons/interjection/sentence_pick_items.hpp"
@@ -68,8 +67,5 @@ const SentencePick kExtraExercise14{
     .grade_placement = GradePlacement::Lower,
     .summary = forms::pick_summary(1),
 };
-
-void exercise_30(Console& con) { run_sentence_pick(con, kExercise30); }
-void extra_exercise_14(Console& con) { run_sentence_pick(con, kExtraExercise14); }
 
 }  // namespace zeb::interjection

@@ -1,6 +1,11 @@
 #include "lessons/noun/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/noun/drill.hpp"
+#include "lessons/noun/review_exercise.hpp"
+#include "lessons/noun/rewriting.hpp"
+#include "lessons/noun/sentence_picks.hpp"
+#include "lessons/noun/word_lists.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -23,19 +28,19 @@ constexpr ContinuePrompt kLastExtraPrompt{
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 1   -  Nouns defined", noun::nouns_defined_page, OnN::NextEntry),
-    page_entry("Page 2   -  Exercise #1", noun::exercise_1, kDrillPrompt, OnN::NextEntry),
-    page_entry("Page 3   -  Exercise #2", noun::exercise_2, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 2   -  Exercise #1", noun::kDrill, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 3   -  Exercise #2", noun::kExercise2List, kSummaryPrompt, OnN::NextEntry),
     page_entry("Page 4   -  Proper nouns defined", noun::proper_nouns_page, kProperNounsPrompt, OnN::NextEntry),
-    page_entry("Page 5   -  Exercise #3", noun::exercise_3, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 6   -  Exercise #4", noun::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 5   -  Exercise #3", noun::kExercise3, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 6   -  Exercise #4", noun::kRewriting, OnN::NextEntry),
     page_entry("Page 7   -  Review of nouns", noun::noun_review_page, kNounReviewPrompt, OnN::NextEntry),
-    page_then_table("Page 8   -  Review Exercise A", noun::review_exercise_a),
+    exercise_then_table("Page 8   -  Review Exercise A", noun::kReviewA),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MENU     -  Return to MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
-    page_entry("Page A-1 -  Extra Exercise #1", noun::extra_exercise_1, kExtraPrompt, OnN::NextEntry),
-    page_entry("Page A-2 -  Extra Exercise #2", noun::extra_exercise_2, kExtraPrompt, OnN::NextEntry),
-    page_entry("Page A-3 -  Extra Exercise #3", noun::extra_exercise_3, kLastExtraPrompt),
+    exercise_entry("Page A-1 -  Extra Exercise #1", noun::kExtraExercise1List, kExtraPrompt, OnN::NextEntry),
+    exercise_entry("Page A-2 -  Extra Exercise #2", noun::kExtraExercise2List, kExtraPrompt, OnN::NextEntry),
+    exercise_entry("Page A-3 -  Extra Exercise #3", noun::kExtraExercise3, kLastExtraPrompt),
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Exercise 1, page 2: is each word a noun?
-#include "lessons/noun/entries.hpp"
 #include "lessons/noun/drill.hpp"
 
 namespace zeb::noun {
@@ -13,41 +12,39 @@ const MarkingDrill kDrill{
     .items = {{
         {.word = "dog", .expected = '+', .praise = "Correct!",
          .reason = "No, a dog is a thing you can see.  ",
-         .red_word = "Dog ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "tree", .expected = '+', .praise = "Correct!",
          .reason = "No, a tree is a thing you can touch.  ",
-         .red_word = "Tree ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "silly", .expected = '-', .praise = "Correct!",
          .reason = "No, it tells what someone is like.  ",
-         .red_word = "Silly ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "Jesus", .expected = '+', .praise = "Praise the Lord!  Yes, we can have Jesus, can't we!",
          .reason = "No, this word is the name of a person.  Names of people,\n"
                  "places and things are nouns, so ",
-         .red_word = "Jesus ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "funny", .expected = '-', .praise = "Correct!",
          .reason = "No, it tells what a joke is like.  ",
-         .red_word = "Funny ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "invite", .expected = '-', .praise = "Correct again!",
          .reason = "No, it is not a person, place or thing.  It shows an action,\n"
                  "something you do.  ",
-         .red_word = "Invite ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "car", .expected = '+', .praise = "Right!",
          .reason = "No, a car is a thing you can ride in.  ",
-         .red_word = "Car ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "horse", .expected = '+', .praise = "Right again!",
          .reason = "No, a horse is an animal, a living thing.  ",
-         .red_word = "Horse ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "quickly", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it tells how something is done.  ",
-         .red_word = "Quickly ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "gold", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, gold is a metal, a thing you can touch.  ",
-         .red_word = "Gold ", .closing = "is a noun."},
+         .closing = "is a noun."},
     }},
     .feedback_column = 19,
     .study_again = "     You need to study again from page 1.",
 };
-
-void exercise_1(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::noun

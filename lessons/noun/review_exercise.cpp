@@ -1,7 +1,6 @@
 // Review Exercise A: the twenty-five nouns of a paragraph, listed in any order.
 #include "lessons/noun/review_exercise.hpp"
 
-#include "lessons/noun/entries.hpp"
 
 namespace zeb {
 namespace noun {
@@ -65,7 +64,5 @@ const ReviewExercise kReviewA{
                         .pieces = {{.column = 5, .row = 24, .text = "Type I for INDEX. "}}}};
 
 }  // namespace noun
-
-void noun::review_exercise_a(Console& con) { run_review_exercise(con, noun::kReviewA); }
 
 }  // namespace zeb

@@ -1,5 +1,4 @@
 // Exercise 4, page 6: common nouns rewritten as proper nouns.
-#include "lessons/noun/entries.hpp"
 #include "lessons/noun/rewriting.hpp"
 
 namespace zeb::noun {
@@ -45,9 +44,5 @@ const RewritingExercise kRewriting{
                   .pieces = {{.column = 6, .row = 24,
                                  .text = "To return to INDEX, type I.  "}}},
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::noun

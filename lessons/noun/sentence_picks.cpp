@@ -1,6 +1,5 @@
 #include "lessons/noun/sentence_picks.hpp"
 
-#include "lessons/noun/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/noun/sentence_pick_items.hpp"
 
@@ -94,8 +93,5 @@ const SentencePick kExtraExercise3{
     .grade_placement = GradePlacement::Upper,
     .summary = {.heading_row = 1, .heading = kSummaryHeading, .correct_column = 10, .answer_column = 28},
 };
-
-void exercise_3(Console& con) { run_sentence_pick(con, kExercise3); }
-void extra_exercise_3(Console& con) { run_sentence_pick(con, kExtraExercise3); }
 
 }  // namespace zeb::noun

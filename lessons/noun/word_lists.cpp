@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "lessons/noun/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -148,9 +147,5 @@ const WordListExercise kExtraExercise2List{
     .summary = kExtraSummary};
 
 }  // namespace noun
-
-void noun::exercise_2(Console& con) { run_word_list_exercise(con, noun::kExercise2List); }
-void noun::extra_exercise_1(Console& con) { run_word_list_exercise(con, noun::kExtraExercise1List); }
-void noun::extra_exercise_2(Console& con) { run_word_list_exercise(con, noun::kExtraExercise2List); }
 
 }  // namespace zeb

@@ -91,7 +91,7 @@ TEST(PrepositionReview, EachNumberedPrepositionIsKeyedSoAndEachAnswerFitsBesideI
     for (const std::string& w : paragraph_words(r.page.paragraph))
         if (is_preposition(w)) prepositions.push_back(w);
     EXPECT_EQ(prepositions, (std::vector<std::string>{"in", "At", "from", "with", "about"}));
-    for (const NumberedAnswer& n : r.numbered)
+    for (const NumberedAnswer& n : r.numbered())
         EXPECT_EQ(n.answer == "preposition", is_preposition(n.word)) << n.word;
     // The longest name of a part of speech, typed after any prompt, stays clear of the
     // prompts of the next column, which are written later.

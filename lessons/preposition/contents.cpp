@@ -1,6 +1,11 @@
 #include "lessons/preposition/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/preposition/drill.hpp"
+#include "lessons/preposition/review_exercise.hpp"
+#include "lessons/preposition/rewriting.hpp"
+#include "lessons/preposition/sentence_picks.hpp"
+#include "lessons/preposition/word_lists.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -13,19 +18,19 @@ constexpr ContinuePrompt kReviewPrompt{
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 39  -  Prepositions defined", preposition::prepositions_defined_page, OnN::NextEntry),
-    page_entry("Page 40  -  Exercise #21", preposition::exercise_21, kDrillPrompt, OnN::NextEntry),
-    page_entry("Page 41  -  Exercise #22", preposition::exercise_22, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 40  -  Exercise #21", preposition::kDrill, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 41  -  Exercise #22", preposition::kExercise22List, kSummaryPrompt, OnN::NextEntry),
     keyed_page("Page 42  -  Prepositions, adverbs, and the word \"to\"", preposition::preposition_or_adverb_page, OnN::NextEntry),
-    page_entry("Page 43  -  Exercise #23", preposition::exercise_23, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 44  -  Exercise #24", preposition::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 43  -  Exercise #23", preposition::kExercise23, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 44  -  Exercise #24", preposition::kRewriting, OnN::NextEntry),
     page_entry("Page 45  -  Review of prepositions", preposition::preposition_review_page, kReviewPrompt, OnN::NextEntry),
-    page_then_table("Page 46  -  Review Exercise F", preposition::review_exercise_f),
+    exercise_then_table("Page 46  -  Review Exercise F", preposition::kReviewF),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
     // A two-digit page number leaves one blank each side of the dash, so that the
     // entry text starts in the same column as on the rows above.
-    page_entry("Page A-12 - Extra Exercise #12", preposition::extra_exercise_12, kLastSummaryPrompt),
+    exercise_entry("Page A-12 - Extra Exercise #12", preposition::kExtraExercise12, kLastSummaryPrompt),
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Exercise 21, page 40: is the green word of each phrase a preposition?
 #include "lessons/preposition/drill.hpp"
-#include "lessons/preposition/entries.hpp"
 
 namespace zeb::preposition {
 
@@ -13,42 +12,40 @@ const MarkingDrill kDrill{
     .items = {{
         {.word = "across", .rest = "the river", .expected = '+', .praise = "Correct!",
          .reason = "No, \"river\" is its object.  ",
-         .red_word = "Across ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "under", .rest = "the bed", .expected = '+', .praise = "Correct!",
          .reason = "No, it shows where something is in relation to\n"
                    "\"bed,\" its object.  ",
-         .red_word = "Under ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "sang", .rest = "a hymn", .expected = '-', .praise = "Correct!",
          .reason = "No, it shows an action.  ",
-         .red_word = "Sang ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "toward", .rest = "the door", .expected = '+', .praise = "Yes, you are correct!",
          .reason = "No, \"door\" is its object.  ",
-         .red_word = "Toward ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "happy", .rest = "children", .expected = '-', .praise = "Correct!",
          .reason = "No, it modifies \"children.\"  ",
-         .red_word = "Happy ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "quietly", .rest = "prayed", .expected = '-', .praise = "Correct again!",
          .reason = "No, it tells how someone prayed.\n",
-         .red_word = "Quietly ", .closing = "is an adverb."},
+         .closing = "is an adverb."},
         {.word = "with", .rest = "his friends", .expected = '+', .praise = "Right!",
          .reason = "No, \"friends\" is its object.  ",
-         .red_word = "With ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "during", .rest = "the storm", .expected = '+', .praise = "Right again!",
          .reason = "No, it tells when something happens in relation\n"
                    "to \"storm,\" its object.  ",
-         .red_word = "During ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
         {.word = "they", .rest = "laughed", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it replaces a noun.  The word ",
-         .red_word = "They ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "from", .rest = "Jerusalem", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it begins a phrase and has an object,\n"
                    "\"Jerusalem.\"  ",
-         .red_word = "From ", .closing = "is a preposition."},
+         .closing = "is a preposition."},
     }},
     .feedback_column = 28,
     .study_again = "     You need to study again from page 39.",
 };
-
-void exercise_21(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::preposition

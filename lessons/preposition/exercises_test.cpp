@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "lessons/preposition/entries.hpp"
+#include "lessons/entry_content.hpp"
+#include "lessons/preposition/drill.hpp"
+#include "lessons/preposition/review_exercise.hpp"
+#include "lessons/preposition/sentence_picks.hpp"
+#include "lessons/preposition/word_lists.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/screen_assert.hpp"
 
@@ -15,8 +19,9 @@ namespace {
 using test::FakeSystem;
 
 // Runs the exercise on the scripted keys until it waits for one more.
-VideoMemory screen_after(void (*exercise)(Console&), FakeSystem& sys) {
-    EXPECT_THROW(exercise(sys.con), test::ScriptExhausted);
+VideoMemory screen_after(const EntryContent& exercise, FakeSystem& sys) {
+    LastKey last_key = 0;
+    EXPECT_THROW(run_content(sys.con, exercise, last_key), test::ScriptExhausted);
     return sys.screen();
 }
 
@@ -25,7 +30,7 @@ TEST(PrepositionExercises, DrillWithTwoWrongIsVeryGood) {
     // The keys are + + - + - - + + - +; items 3 and 10 answered wrong.
     sys.keyboard.type("x++++--++--");
     sys.con.set_text_background(BLUE);  // as the table and the pages leave it
-    exercise_21(sys.con);
+    run_marking_drill(sys.con, kDrill);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(test::has_text(s, 28, 7, "No, it shows an action.  ", BLACK, BLUE)) << test::dump(s);
     EXPECT_TRUE(test::has_text(s, 53, 7, "Sang ", RED, BLUE));
@@ -41,7 +46,7 @@ TEST(PrepositionExercises, WordListCountsEachPrepositionAsOftenAsItStands) {
         "for", "Of", "from", "FOR", "during", "into", "in", "of", "among", "on",
         "at", "over", "inside", "for", "FOR", "onto", "to ", "against", "with", "On"};
     for (const std::string& a : answers) sys.keyboard.line(a);
-    const VideoMemory s = screen_after(exercise_22, sys);
+    const VideoMemory s = screen_after(&kExercise22List, sys);
     EXPECT_TRUE(test::has_text(s, 1, 23, "       That is good work.  You got 17 correct and missed 3.",
                                BLACK, RED))
         << test::dump(s);
@@ -54,7 +59,7 @@ TEST(PrepositionExercises, SentencePickWithElevenRightSendsTheStudentBackToPage3
         "among", "OF", "to", "under", "for", "near", "through", "between", "after", "with",
         "Around", "the", "kitten", "open", "breakfast", "home", "East", "road", "test", "Jesus"};
     for (const std::string& a : answers) sys.keyboard.line(a);
-    const VideoMemory s = screen_after(exercise_23, sys);
+    const VideoMemory s = screen_after(&kExercise23, sys);
     EXPECT_TRUE(test::has_text(s, 1, 22, "       You got 11 correct.  However, you missed 9.")) << test::dump(s);
     EXPECT_TRUE(test::has_text(s, 1, 23,
                                "       You should go back to page thirty-nine and study prepositions again."));
@@ -69,14 +74,14 @@ TEST(PrepositionExercises, ReviewFTakesEachPartOfSpeechInAnyCase) {
         "adverb", "ADJECTIVE", "verb", "noun", "preposition", "pronoun", "verb", "adjective",
         "verb", "preposition", "verb", "noun"};
     for (const std::string& a : answers) sys.keyboard.line(a);
-    VideoMemory s = screen_after(review_exercise_f, sys);
+    VideoMemory s = screen_after(&kReviewF, sys);
     EXPECT_TRUE(test::has_text(s, 1, 21, "       That is excellent work.  You got all 20 correct.")) << test::dump(s);
 
     FakeSystem wrong;
     wrong.keyboard.type("N");
     for (std::size_t k = 0; k < answers.size(); ++k)
         wrong.keyboard.line(k == 1 || k == 12 ? "adverb" : answers[k]);  // "in" and "from"
-    s = screen_after(review_exercise_f, wrong);
+    s = screen_after(&kReviewF, wrong);
     EXPECT_TRUE(test::has_text(s, 1, 21, "       Very good work!  You got 18 correct and only missed 2."))
         << test::dump(s);
 
@@ -84,7 +89,7 @@ TEST(PrepositionExercises, ReviewFTakesEachPartOfSpeechInAnyCase) {
     FakeSystem eleven;
     eleven.keyboard.type("N");
     for (std::size_t k = 0; k < answers.size(); ++k) eleven.keyboard.line(k < 11 ? answers[k] : "x");
-    s = screen_after(review_exercise_f, eleven);
+    s = screen_after(&kReviewF, eleven);
     EXPECT_TRUE(test::has_text(s, 1, 21, "       You got 11 correct.  However, you missed 9.", BLACK, RED))
         << test::dump(s);
     EXPECT_TRUE(test::has_text(s, 1, 22,

@@ -2,7 +2,6 @@
 // parts taught so far are asked for; the conjunction and the interjection come later.
 #include "lessons/preposition/review_exercise.hpp"
 
-#include "lessons/preposition/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -27,17 +26,12 @@ const ReviewExercise kReviewF = forms::review({
                 {.first = 6, .last = 10, .column = 22, .row = 15, .number_width = 4},
                 {.first = 11, .last = 15, .column = 41, .row = 15, .number_width = 4},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 4}},
-    .numbered = {{"sat", "verb"}, {"in", "preposition"}, {"prison", "noun"}, {"they", "pronoun"},
-                 {"hymns", "noun"}, {"loudly", "adverb"}, {"weary", "adjective"},
-                 {"quietly", "adverb"}, {"Suddenly", "adverb"}, {"great", "adjective"},
-                 {"shook", "verb"}, {"jail", "noun"}, {"from", "preposition"},
-                 {"everyone", "pronoun"}, {"woke", "verb"}, {"open", "adjective"},
-                 {"trembled", "verb"}, {"with", "preposition"}, {"told", "verb"},
-                 {"Jesus", "noun"}},
+    .numbered_answers = {"verb", "preposition", "noun", "pronoun", "noun",
+                         "adverb", "adjective", "adverb", "adverb", "adjective",
+                         "verb", "noun", "preposition", "pronoun", "verb",
+                         "adjective", "verb", "preposition", "verb", "noun"},
     .go_back = "You should go back to page thirty-nine and study prepositions again."});
 
 }  // namespace preposition
-
-void preposition::review_exercise_f(Console& con) { run_review_exercise(con, preposition::kReviewF); }
 
 }  // namespace zeb

@@ -1,5 +1,4 @@
 // Exercise 24, page 44: a prepositional phrase added to each sentence.
-#include "lessons/preposition/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/preposition/rewriting.hpp"
 
@@ -41,9 +40,5 @@ const RewritingExercise kRewriting{
     .continue_row = forms::rewriting_continue_row(),
     .index_row = forms::rewriting_index_row(),
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::preposition

@@ -1,6 +1,5 @@
 #include "lessons/preposition/sentence_picks.hpp"
 
-#include "lessons/preposition/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/preposition/sentence_pick_items.hpp"
 
@@ -68,8 +67,5 @@ const SentencePick kExtraExercise12{
     .grade_placement = GradePlacement::Lower,
     .summary = forms::pick_summary(1),
 };
-
-void exercise_23(Console& con) { run_sentence_pick(con, kExercise23); }
-void extra_exercise_12(Console& con) { run_sentence_pick(con, kExtraExercise12); }
 
 }  // namespace zeb::preposition

@@ -1,7 +1,6 @@
 // The preposition lesson's word list: twenty prepositions to find in a paragraph.
 #include "lessons/preposition/word_lists.hpp"
 
-#include "lessons/preposition/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -33,9 +32,5 @@ const WordListExercise kExercise22List = forms::word_list({
     .summary_heading = forms::kSummaryHeading});
 
 }  // namespace preposition
-
-void preposition::exercise_22(Console& con) {
-    run_word_list_exercise(con, preposition::kExercise22List);
-}
 
 }  // namespace zeb

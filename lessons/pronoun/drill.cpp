@@ -1,5 +1,4 @@
 // Exercise 5, page 10: is each word a pronoun?
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/pronoun/drill.hpp"
 
 namespace zeb::pronoun {
@@ -13,42 +12,40 @@ const MarkingDrill kDrill{
     .items = {{
         {.word = "he", .expected = '+', .praise = "Correct!",
          .reason = "No, it stands for a man or boy.  The word ",
-         .red_word = "He ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "she", .expected = '+', .praise = "Correct!",
          .reason = "No, it stands for a woman or girl.  The word ",
-         .red_word = "She ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "Jim", .expected = '-', .praise = "Correct!",
          .reason = "No, it is the name of a person.  ",
-         .red_word = "\"Jim\" ", .closing = "is a proper noun."},
+         .red = RedWord::Quoted, .closing = "is a proper noun."},
         {.word = "it", .expected = '+', .praise = "Yes, you are correct!",
          .reason = "No, it takes the place of the name of a thing or an animal.\n"
                  "The word ",
-         .red_word = "It ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "run", .expected = '-', .praise = "Correct!",
          .reason = "No, it shows an action, something you do.  ",
-         .red_word = "Run ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "laugh", .expected = '-', .praise = "Correct again!",
          .reason = "No, it shows an action, something you do.  ",
-         .red_word = "Laugh ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "they", .expected = '+', .praise = "Right!",
          .reason = "No, it takes the place of the names of two or more people\n"
                  "or things.  The word ",
-         .red_word = "They ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "I", .expected = '+', .praise = "Right again!",
          .reason = "No, it stands for your own name.  The word ",
-         .red_word = "I ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "food", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it names a thing that you can eat.  ",
-         .red_word = "Food ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "you", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it takes the place of the name of the person you are\n"
                  "talking to.  The word ",
-         .red_word = "You ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
     }},
     .feedback_column = 17,
     .study_again = "     You need to study again from page 9.",
 };
-
-void exercise_5(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::pronoun

@@ -1,7 +1,6 @@
 // Review exercise B: is each numbered yellow word a noun or a pronoun?
 #include "lessons/pronoun/review_exercise.hpp"
 
-#include "lessons/pronoun/entries.hpp"
 
 namespace zeb {
 namespace pronoun {
@@ -46,11 +45,10 @@ const ReviewExercise kReviewB{
                 {.first = 6, .last = 10, .column = 20, .row = 15, .number_width = 6},
                 {.first = 11, .last = 15, .column = 40, .row = 15, .number_width = 6},
                 {.first = 16, .last = 20, .column = 60, .row = 15, .number_width = 6}},
-    .numbered = {{"beginning", "noun"}, {"Word", "noun"}, {"God", "noun"}, {"He", "pronoun"},
-                 {"him", "pronoun"}, {"things", "noun"}, {"him", "pronoun"}, {"life", "noun"},
-                 {"light", "noun"}, {"men", "noun"}, {"darkness", "noun"}, {"it", "pronoun"},
-                 {"man", "noun"}, {"who", "pronoun"}, {"his", "pronoun"}, {"name", "noun"},
-                 {"John", "noun"}, {"witness", "noun"}, {"himself", "pronoun"}, {"world", "noun"}},
+    .numbered_answers = {"noun", "noun", "noun", "pronoun", "pronoun",
+                         "noun", "pronoun", "noun", "noun", "noun",
+                         "noun", "pronoun", "noun", "pronoun", "pronoun",
+                         "noun", "noun", "noun", "pronoun", "noun"},
     .grade = {.ladder = kTwentyAnswers,
               .go_back = "You should go back to page nine and study pronouns again.",
               .background = RED,
@@ -77,7 +75,5 @@ const ReviewExercise kReviewB{
                         .pieces = {{.column = 5, .row = 22, .text = "Type I for INDEX. "}}}};
 
 }  // namespace pronoun
-
-void pronoun::review_exercise_b(Console& con) { run_review_exercise(con, pronoun::kReviewB); }
 
 }  // namespace zeb

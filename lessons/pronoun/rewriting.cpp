@@ -1,5 +1,4 @@
 // Exercise 8, page 13: repeated nouns rewritten as pronouns.
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/pronoun/rewriting.hpp"
 
 namespace zeb::pronoun {
@@ -45,9 +44,5 @@ const RewritingExercise kRewriting{
                      .pieces = {{.column = 1, .row = 24,
                                  .text = "          To return to INDEX, type I."}}},
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::pronoun

@@ -95,9 +95,4 @@ const SentencePick kExtraExercise5 =
 const SentencePick kExtraExercise6 =
     extra("Extra Exercise 6.", "Exercise 6, type R for REVIEW.  Or", kExtraExercise6Items);
 
-void exercise_7(Console& con) { run_sentence_pick(con, kExercise7); }
-void extra_exercise_4(Console& con) { run_sentence_pick(con, kExtraExercise4); }
-void extra_exercise_5(Console& con) { run_sentence_pick(con, kExtraExercise5); }
-void extra_exercise_6(Console& con) { run_sentence_pick(con, kExtraExercise6); }
-
 }  // namespace zeb::pronoun

@@ -1,7 +1,6 @@
 // The pronoun lesson's word list: twenty pronouns to find in a paragraph.
 #include "lessons/pronoun/word_lists.hpp"
 
-#include "lessons/pronoun/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -75,7 +74,5 @@ const WordListExercise kExercise6List{
         .answers = {{.first = 1, .last = 20, .column = 30, .row = 6, .number_width = 2}}}};
 
 }  // namespace pronoun
-
-void pronoun::exercise_6(Console& con) { run_word_list_exercise(con, pronoun::kExercise6List); }
 
 }  // namespace zeb

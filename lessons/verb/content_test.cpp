@@ -186,7 +186,7 @@ TEST(VerbDrill, EveryExplanationFitsItsRowsAndNothingScrolls) {
         EXPECT_EQ(item.closing == "is a verb.", item.expected == '+') << item.word;
         std::string red(item.word);
         red[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(red[0])));
-        EXPECT_EQ(item.red_word, red + " ");
+        EXPECT_EQ(red_word(item), red + " ");
     }
     EXPECT_EQ(pattern, "++-+--++-+");
 

@@ -1,6 +1,11 @@
 #include "lessons/verb/entries.hpp"
 
 #include "lessons/footnotes.hpp"
+#include "lessons/verb/drill.hpp"
+#include "lessons/verb/review_exercise.hpp"
+#include "lessons/verb/rewriting.hpp"
+#include "lessons/verb/sentence_picks.hpp"
+#include "lessons/verb/word_lists.hpp"
 #include "lessons/shell.hpp"
 
 namespace zeb {
@@ -13,18 +18,18 @@ constexpr ContinuePrompt kReviewPrompt{
 
 constexpr ContentsEntry kEntries[] = {
     keyed_page("Page 23  -  Verbs defined", verb::verbs_defined_page, OnN::NextEntry),
-    page_entry("Page 24  -  Exercise #13", verb::exercise_13, kDrillPrompt, OnN::NextEntry),
-    page_entry("Page 25  -  Exercise #14", verb::exercise_14, kSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 24  -  Exercise #13", verb::kDrill, kDrillPrompt, OnN::NextEntry),
+    exercise_entry("Page 25  -  Exercise #14", verb::kExercise14List, kSummaryPrompt, OnN::NextEntry),
     keyed_page("Page 26  -  Linking and helping verbs", verb::linking_and_helping_verbs_page, OnN::NextEntry),
-    page_entry("Page 27  -  Exercise #15", verb::exercise_15, kSentenceSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 28  -  Exercise #16", verb::rewriting_exercise, OnN::NextEntry),
+    exercise_entry("Page 27  -  Exercise #15", verb::kExercise15, kSentenceSummaryPrompt, OnN::NextEntry),
+    exercise_entry("Page 28  -  Exercise #16", verb::kRewriting, OnN::NextEntry),
     page_entry("Page 29  -  Review of verbs", verb::verb_review_page, kReviewPrompt, OnN::NextEntry),
-    page_then_table("Page 30  -  Review Exercise D", verb::review_exercise_d),
+    exercise_then_table("Page 30  -  Review Exercise D", verb::kReviewD),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),
     exit_entry("EXIT     -  Return to DOS"),
     // "A-10" is one character longer than "23  ": the entry text keeps its column.
-    page_entry("Page A-10 - Extra Exercise #10", verb::extra_exercise_10, kLastSummaryPrompt),
+    exercise_entry("Page A-10 - Extra Exercise #10", verb::kExtraExercise10, kLastSummaryPrompt),
 };
 
 }  // namespace

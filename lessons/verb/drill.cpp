@@ -1,5 +1,4 @@
 // Exercise 13, page 24: is each word a verb?
-#include "lessons/verb/entries.hpp"
 #include "lessons/verb/drill.hpp"
 
 namespace zeb::verb {
@@ -14,42 +13,40 @@ const MarkingDrill kDrill{
     .items = {{
         {.word = "pray", .expected = '+', .praise = "Correct!",
          .reason = "No, it shows an action: talking to God.  ",
-         .red_word = "Pray ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "erase", .expected = '+', .praise = "Correct!",
          .reason = "No, it tells what you do to a mistake.  ",
-         .red_word = "Erase ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "happy", .expected = '-', .praise = "Correct!",
          .reason = "No, it describes a noun.  ",
-         .red_word = "Happy ", .closing = "is an adjective."},
+         .closing = "is an adjective."},
         {.word = "forgive", .expected = '+', .praise = "Yes!  Jesus taught us to forgive one another.",
          .reason = "No, it tells what you do for someone who has\n"
                    "wronged you.  ",
-         .red_word = "Forgive ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "teacher", .expected = '-', .praise = "Correct!",
          .reason = "No, a teacher is a person.  ",
-         .red_word = "Teacher ", .closing = "is a noun."},
+         .closing = "is a noun."},
         {.word = "they", .expected = '-', .praise = "Correct again!",
          .reason = "No, it stands for a noun.  The word ",
-         .red_word = "They ", .closing = "is a pronoun."},
+         .closing = "is a pronoun."},
         {.word = "realize", .expected = '+', .praise = "Right!",
          .reason = "No, it shows an action that takes place in the mind:\n"
                    "coming to understand something.  ",
-         .red_word = "Realize ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "arrive", .expected = '+', .praise = "Right again!",
          .reason = "No, it shows an action: coming to a place.  ",
-         .red_word = "Arrive ", .closing = "is a verb."},
+         .closing = "is a verb."},
         {.word = "gently", .expected = '-', .praise = "Yes, you are right!",
          .reason = "No, it tells how something is done.  ",
-         .red_word = "Gently ", .closing = "is not a verb."},
+         .closing = "is not a verb."},
         {.word = "obey", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it tells what you do when you follow a rule\n"
                    "or a command.  ",
-         .red_word = "Obey ", .closing = "is a verb."},
+         .closing = "is a verb."},
     }},
     .feedback_column = 19,
     .study_again = "     You need to study again from page 23.",
 };
-
-void exercise_13(Console& con) { run_marking_drill(con, kDrill); }
 
 }  // namespace zeb::verb

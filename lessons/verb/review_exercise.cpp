@@ -2,7 +2,6 @@
 // or a verb? These are the four parts of speech taught so far.
 #include "lessons/verb/review_exercise.hpp"
 
-#include "lessons/verb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -21,16 +20,12 @@ const ReviewExercise kReviewD = forms::review({
                   "     {11.felt }{12.sorry }for the man.  He {13.bandaged }the {14.wounds }and took",
                   "     {15.him }to an {16.inn.  }He {17.paid }the innkeeper and {18.was }{19.kind }to",
                   "     the stranger.  Jesus asked, \"Who was a {20.neighbor }to the man?\""},
-    .numbered = {{"walked", "verb"}, {"lonely", "adjective"}, {"attacked", "verb"},
-                 {"him", "pronoun"}, {"priest", "noun"}, {"he", "pronoun"}, {"Samaritan", "noun"},
-                 {"saw", "verb"}, {"poor", "adjective"}, {"He", "pronoun"}, {"felt", "verb"},
-                 {"sorry", "adjective"}, {"bandaged", "verb"}, {"wounds", "noun"},
-                 {"him", "pronoun"}, {"inn", "noun"}, {"paid", "verb"}, {"was", "verb"},
-                 {"kind", "adjective"}, {"neighbor", "noun"}},
+    .numbered_answers = {"verb", "adjective", "verb", "pronoun", "noun",
+                         "pronoun", "noun", "verb", "adjective", "pronoun",
+                         "verb", "adjective", "verb", "noun", "pronoun",
+                         "noun", "verb", "verb", "adjective", "noun"},
     .go_back = "You should go back to page twenty-three and study verbs again."});
 
 }  // namespace verb
-
-void verb::review_exercise_d(Console& con) { run_review_exercise(con, verb::kReviewD); }
 
 }  // namespace zeb

@@ -1,6 +1,5 @@
 // Exercise 16, page 28: a vivid verb in place of each dull one. Each sentence
 // has one verb, so the student knows which word to change.
-#include "lessons/verb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/verb/rewriting.hpp"
 
@@ -40,9 +39,5 @@ const RewritingExercise kRewriting{
     .continue_row = forms::rewriting_continue_row(),
     .index_row = forms::rewriting_index_row(),
 };
-
-int rewriting_exercise(Console& con, LastKey& last_key) {
-    return zeb::rewriting_exercise(con, kRewriting, last_key);
-}
 
 }  // namespace zeb::verb

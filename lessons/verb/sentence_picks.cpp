@@ -1,7 +1,6 @@
 // Exercise 15 (page 27) and Extra Exercise 10 (page A-10): the verb of each sentence.
 #include "lessons/verb/sentence_picks.hpp"
 
-#include "lessons/verb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 #include "lessons/verb/sentence_pick_items.hpp"
 
@@ -70,8 +69,5 @@ const SentencePick kExtraExercise10{
     .grade_placement = GradePlacement::Lower,
     .summary = forms::pick_summary(1),
 };
-
-void exercise_15(Console& con) { run_sentence_pick(con, kExercise15); }
-void extra_exercise_10(Console& con) { run_sentence_pick(con, kExtraExercise10); }
 
 }  // namespace zeb::verb

@@ -3,7 +3,6 @@
 // verb in it is one word, and no infinitive or -ing word stands in it either.
 #include "lessons/verb/word_lists.hpp"
 
-#include "lessons/verb/entries.hpp"
 #include "lessons/exercise_forms.hpp"
 
 namespace zeb {
@@ -34,7 +33,5 @@ const WordListExercise kExercise14List = forms::word_list({
     .go_back = "You should go back to page twenty-three and study verbs again."});
 
 }  // namespace verb
-
-void verb::exercise_14(Console& con) { run_word_list_exercise(con, verb::kExercise14List); }
 
 }  // namespace zeb

@@ -262,7 +262,7 @@ void walk_lesson(Walk& walk, const Lesson& lesson) {
     const Program program{lesson.name, FillForm::AllRows,
                           [c = lesson.contents](Console& con) { run_lesson(con, *c); }};
     std::string footnote_keys;
-    for (const Footnote& note : kFootnotes) footnote_keys += std::string(1, note.letter) + "R";
+    for (std::size_t i = 0; i < kFootnotes.size(); ++i) footnote_keys += std::string(1, footnote_letter(i)) + "R";
     for (std::size_t i = 0; i < lesson.contents->entries.size(); ++i) {
         const std::string letter(1, static_cast<char>('A' + i));
         // The page and the screens after it, on and back; the lists a page offers.
