@@ -1,4 +1,4 @@
-// Runs the four programs on a pseudo-terminal of 80x25, the way a student's
+// Runs the nine programs on a pseudo-terminal of 80x25, the way a student's
 // terminal sees them, and prints how fast and how frugal they are: start to the
 // first title frame, key to the next screen fully written, bytes written per
 // screen, the output of a whole student session beside the cells it changes,

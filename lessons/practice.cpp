@@ -30,6 +30,8 @@ std::string_view keys_for(bool missed_left, bool n_offered) {
 
 std::string round_line(int right, int asked) {
     if (asked == 1) return right == 1 ? "The one you missed is right now." : "The one you missed is still wrong.";
+    if (asked == 2 && right != 1)
+        return right == 2 ? "Both of the two you missed are right now." : "Neither of the two you missed is right yet.";
     if (right == asked) return "All " + std::to_string(asked) + " you missed are right now.";
     if (right == 0) return "None of the " + std::to_string(asked) + " you missed is right yet.";
     return std::to_string(right) + " of the " + std::to_string(asked) + " you missed " +
@@ -107,7 +109,7 @@ void show_offer(Console& con, const PracticeOffer& offer, bool n_offered) {
     con.go_to(1, 7);
     con.put_text("     You missed %d of the %d %s.", offer.missed, offer.asked, offer.kind);
     con.go_to(1, 9);
-    con.write_text("     You can try again the ones you missed, and only those,");
+    con.write_text("     You can try the ones you missed again, and only those,");
     con.go_to(1, 10);
     con.write_text("     as many times as you like.");
     con.set_text_color(GREEN);

@@ -8,11 +8,14 @@
 #include "lessons/exercise_screens.hpp"
 #include "lessons/practice.hpp"
 #include "lessons/text.hpp"
+#include "screen/open_target.hpp"
 #include "screen/helpers.hpp"
 
 namespace zeb {
 
 namespace {
+
+constexpr Format<0> kTablePrompt = "Type the letter of your choice.   ";
 
 const ContentsEntry* find_entry(const LessonContents& lesson, int letter) {
     for (std::size_t i = 0; i < lesson.entries.size(); ++i)
@@ -141,13 +144,36 @@ int show_contents(Console& con, const LessonContents& lesson) {
     for (int i = 0; i < 4; ++i) blank_row(con);
     con.set_text_color(GREEN);
     con.go_to(look.prompt_column, 22);
-    con.put_text("Type the letter of your choice.   ");
+    con.put_text(kTablePrompt);
     return await_key(con, letters);
 }
+
+namespace {
+
+// The entry that a link names, when it names one of this lesson's pages or
+// exercises; nothing otherwise (the table comes instead).
+const ContentsEntry* linked_entry(Console& con, const LessonContents& lesson) {
+    const std::optional<OpenTarget> target = parse_open_target(con.take_open());
+    if (!target || target->program != lesson.program || target->entry == 0) return nullptr;
+    const ContentsEntry* entry = find_entry(lesson, target->entry);
+    if (entry == nullptr || entry->kind == EntryKind::MainMenu || entry->kind == EntryKind::Exit) return nullptr;
+    return entry;
+}
+
+}  // namespace
 
 void run_lesson(Console& con, const LessonContents& lesson) {
     show_title(con, kLessonTitle);
     LastKey last_key = 0;
+    // A link's entry starts as if chosen from the table: in the colours and at the
+    // place the table leaves (GREEN on BLUE, after its prompt).
+    const ContentsEntry* linked = linked_entry(con, lesson);
+    if (linked != nullptr) {
+        con.set_text_background(BLUE);
+        con.set_text_color(GREEN);
+        con.go_to(lesson.look.prompt_column + static_cast<int>(std::string_view(kTablePrompt.text()).size()), 22);
+    }
+    for (const ContentsEntry* entry = linked; entry != nullptr;) entry = run_entry(con, lesson, *entry, last_key);
     for (;;) {
         const ContentsEntry* entry = find_entry(lesson, show_contents(con, lesson));
         while (entry != nullptr) entry = run_entry(con, lesson, *entry, last_key);

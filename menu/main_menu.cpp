@@ -1,9 +1,11 @@
 #include "menu/main_menu.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "screen/helpers.hpp"
+#include "screen/open_target.hpp"
 
 namespace zeb {
 
@@ -152,7 +154,25 @@ void main_menu(Console& con) {
     }
 }
 
+void open_lesson(Console& con, std::string_view target) {
+    const std::optional<OpenTarget> t = parse_open_target(target);
+    if (!t) return;
+    for (const LaunchEntry& e : kLaunchTable) {
+        if (e.label != t->program) continue;
+        // A link names the lesson that is wanted: no disk to ask for first.
+        LaunchEntry direct = e;
+        direct.disk_prompt = false;
+        con.set_text_background(BLUE);
+        con.set_text_color(WHITE);
+        con.open_next(target);
+        start_lesson(con, direct);
+        con.open_next("");
+        return;
+    }
+}
+
 void run_zeb(Console& con) {
+    if (const std::string target = con.take_open(); !target.empty()) open_lesson(con, target);
     show_title(con, kMenuTitle);
     main_menu(con);
 }

@@ -28,7 +28,13 @@ enum class LaunchOutcome { Failed, BackToMainMenu };
 // failed or the student went back from the disk prompt.
 LaunchOutcome start_lesson(Console& con, const LaunchEntry& entry);
 
-// The whole program: title screen, then the main menu.
+// A link to a lesson ("NOUN" or "NOUN/E"): starts that lesson at once, handing it
+// the link; returns only when there is no such lesson or it could not be started
+// (the reason written on the screen).
+void open_lesson(Console& con, std::string_view target);
+
+// The whole program: title screen, then the main menu; a link given to the program
+// first starts its lesson.
 [[noreturn]] void run_zeb(Console& con);
 
 }  // namespace zeb

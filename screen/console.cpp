@@ -215,6 +215,14 @@ void Console::record(ExerciseResult result) {
 
 bool Console::practising() const { return platform_.practice; }
 
+std::string Console::take_open() {
+    std::string target = std::move(platform_.open);
+    platform_.open.clear();
+    return target;
+}
+
+void Console::open_next(std::string_view target) { platform_.loader.open_next(target); }
+
 void Console::offer_practice(PracticeOffer offer) {
     if (practising() && offer.missed > 0) practice_offer_ = std::move(offer);
 }

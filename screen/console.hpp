@@ -125,6 +125,12 @@ public:
     // nothing), once the screen written so far shows.
     void record(ExerciseResult result);
 
+    // Where a link asks this program to open, once: empty after the first call, and
+    // for a plain start.
+    std::string take_open();
+    // The next program started opens at `target`.
+    void open_next(std::string_view target);
+
     // Whether the student practises the items an exercise missed.
     bool practising() const;
     // An exercise that missed items, with practice on, leaves the offer for the

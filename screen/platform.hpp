@@ -60,10 +60,13 @@ class ProgramLoader {
 public:
     virtual ~ProgramLoader() = default;
     // Starts the program at a DOS path ("A:\NOUN.EXE") in place of this one, handing
-    // it `name` as its only argument and the screen as it stands. Returns only on
-    // failure, with the reason's text ("No such file or directory", ...).
+    // it `name` as its name, the options this one runs with (the clear colours,
+    // practice) and the screen as it stands. Returns only on failure, with the
+    // reason's text ("No such file or directory", ...).
     virtual std::string start(std::string_view dos_path, std::string_view name,
                               const VideoMemory& video) = 0;
+    // The next program started opens at `target` ("NOUN/E"): a link followed once.
+    virtual void open_next(std::string_view /*target*/) {}
     // Ends the program with `status`; `video` is the screen it leaves.
     [[noreturn]] virtual void exit(int status, const VideoMemory& video) = 0;
     // A failure report written on the screen, kept so that it can outlive the screen.
@@ -145,6 +148,8 @@ struct Platform {
     RecordPort& record = no_record();
     // A summary that shows items missed offers a round of practice on them.
     bool practice = false;
+    // Where a link asks this program to open ("NOUN/E"); empty for a plain start.
+    std::string open{};
 };
 
 }  // namespace zeb

@@ -24,7 +24,7 @@ var Module = (function () {
   // main menu's.
   var named = '';
   try {
-    named = decodeURIComponent(location.hash.slice(1)).split('?')[0].toUpperCase();
+    named = decodeURIComponent(location.hash.slice(1)).split('?')[0].split('/')[0].toUpperCase();
   } catch (e) {
     // a damaged address names no program: the main menu starts
   }

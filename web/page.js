@@ -95,10 +95,11 @@ var ZebPage = (function () {
     // Ctrl-H is Backspace, Ctrl-M Enter, Ctrl-[ Esc.
     if (e.ctrlKey && !altGr && !e.altKey && !e.metaKey && CONTROL.hasOwnProperty(k.toLowerCase()))
       return CONTROL[k.toLowerCase()];
-    // Alt with a character is Esc and the character, as a terminal sends it.
-    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && k.length === 1) {
-      var a = k.charCodeAt(0);
-      return a >= 32 && a <= 126 ? [27, a] : null;
+    // Alt with a character, or with a key that gives one in a terminal (Enter,
+    // Backspace, Esc), is Esc and that character, as a terminal sends it.
+    if (e.altKey && !altGr && !e.ctrlKey && !e.metaKey && (k.length === 1 || NAMED.hasOwnProperty(k))) {
+      var a = k.length === 1 ? k.charCodeAt(0) : NAMED[k];
+      return (a >= 32 && a <= 126) || NAMED[k] === a ? [27, a] : null;
     }
     // Other shortcuts are the browser's; AltGr typing a character is not one.
     if (((e.ctrlKey || e.altKey) && !altGr) || e.metaKey) return null;
@@ -371,7 +372,17 @@ var ZebPage = (function () {
       return { name: '', options: [] };  // a damaged address names no program
     }
     var asked = parts.slice(1).join('&').toLowerCase().split('&');
-    return { name: parts[0].toUpperCase(), options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
+    // A link may name an entry of the lesson's table after a "/": #NOUN/E.
+    var place = parts[0].toUpperCase().split('/');
+    var entry = place.length === 2 && /^[A-Z]$/.test(place[1]) ? place[1] : '';
+    return { name: place[0], entry: entry, options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
+  }
+  // The entry the address names, for the program it starts; taken once.
+  var linkedEntry = '';
+  function takeLinkedEntry() {
+    var entry = linkedEntry;
+    linkedEntry = '';
+    return entry ? entry.charCodeAt(0) : 0;
   }
   // The address the page shows for a program: its name, and the link's options
   // while they hold, so that Back, a reload and a bookmark keep them.
@@ -398,9 +409,11 @@ var ZebPage = (function () {
       return;
     }
     // An address that names a program says whether practice is asked for.
-    linked = readAddress().options.indexOf('practice') >= 0;
+    var address = readAddress();
+    linked = address.options.indexOf('practice') >= 0;
     showPractice();
-    if (index === current && !restart) return;
+    linkedEntry = address.entry;
+    if (index === current && !restart && !address.entry) return;
     deliver(GO_TO - index);
   }
 
@@ -778,7 +791,14 @@ var ZebPage = (function () {
 
   return {
     addProgram: function (path, name, title) { programs.push({ path: path, name: name, title: title }); },
-    firstProgram: function () { return Math.max(programFromAddress(), 0); },
+    firstProgram: function () {
+      var index = programFromAddress();
+      if (index >= 0) linkedEntry = readAddress().entry;
+      return Math.max(index, 0);
+    },
+    // The letter of the table's entry that the address named for the program being
+    // started (#NOUN/E), once; 0 when it named none.
+    linkedEntry: takeLinkedEntry,
     // The names of the site's programs, as the address shows them.
     programs: function () { return programs.map(function (p) { return p.name; }); },
     // Takes a program off the site, as a test takes a file off a copied drive.

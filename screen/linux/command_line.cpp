@@ -10,6 +10,7 @@
 #include "screen/linux/loader.hpp"
 #include "screen/linux/lifetime.hpp"
 #include "screen/linux/record_file.hpp"
+#include "screen/open_target.hpp"
 
 namespace zeb {
 
@@ -17,8 +18,9 @@ namespace {
 
 void write_usage(std::ostream& to) {
     std::string drives = drives_root();
-    to << "Usage: zeb [--clear-colours] [--practice] [--help | --version]\n"
-          "       zeb [--clear-colours] [--practice] --record FILE [--student NAME]\n"
+    to << "Usage: zeb [--clear-colours] [--practice] [--open LESSON[/ENTRY]]\n"
+          "           [--record FILE [--student NAME]]\n"
+          "       zeb --help | --version\n"
           "       zeb --report [--csv] FILE...\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
@@ -30,6 +32,10 @@ void write_usage(std::ostream& to) {
           "                   backgrounds, every pair at a contrast of 4.5:1 or more, for\n"
           "                   every program the tutorial starts. It needs a terminal of\n"
           "                   256 colours; on fewer the usual PC colours are shown.\n"
+          "  --open NOUN/E    start the lesson NOUN at entry E of its table (the letter\n"
+          "                   as the table shows it), after the lesson's title; NOUN\n"
+          "                   alone starts at its table. The lessons: NOUN, PRONOUN,\n"
+          "                   ADJECTIVE, VERB, ADVERB, PREPOSIT, CONJUNCT, INTERJEC.\n"
           "  --practice       after an exercise's summary, offer a round of practice on\n"
           "                   the items missed (R), again until none is left; each\n"
           "                   round is kept in the record as a result of its own.\n"
@@ -74,9 +80,17 @@ int usage_error(std::ostream& err, const std::string& what) {
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err, RunOptions& options) {
-    // The clear colours and practice go with any of the others, each once, before them.
+    // The clear colours, practice and a link go with any of the others, each once, before them.
     while (argc > 1) {
         const std::string_view a = argv[1];
+        if (a == kOpenOption && options.open.empty()) {
+            if (argc < 3 || !parse_open_target(argv[2]))
+                return usage_error(err, "--open takes a lesson, or a lesson and the letter of an entry of its table: NOUN/E");
+            options.open = argv[2];
+            argc -= 2;
+            argv += 2;
+            continue;
+        }
         bool* option = a == kClearColoursOption ? &options.clear_colours
                        : a == kPracticeOption   ? &options.practice
                                                 : nullptr;

@@ -81,10 +81,30 @@ TEST(CommandLine, PracticeGoesWithTheClearColoursInEitherOrder) {
     EXPECT_EQ(answer({"zeb", "--help", "--practice"}).status, 2);
 }
 
+TEST(CommandLine, OpenTakesALessonAndAnEntryOnce) {
+    struct Case {
+        std::vector<const char*> argv;
+        std::string open;
+    };
+    for (const Case& c : {Case{{"zeb", "--open", "NOUN/E"}, "NOUN/E"}, Case{{"zeb", "--open", "pronoun"}, "pronoun"},
+                          Case{{"NOUN.EXE", "--clear-colours", "--open", "NOUN/e", "--practice"}, "NOUN/e"},
+                          Case{{"zeb", "--open", "FOO/Z"}, "FOO/Z"}}) {
+        Answer a = answer(c.argv);
+        EXPECT_FALSE(a.status.has_value()) << c.open;
+        EXPECT_EQ(a.options.open, c.open);
+    }
+    for (std::vector<const char*> argv : std::vector<std::vector<const char*>>{
+             {"zeb", "--open"}, {"zeb", "--open", "NOUN/EF"}, {"zeb", "--open", "NOUN/1"}, {"zeb", "--open", "../x"},
+             {"zeb", "--open", "NOUN/E", "--open", "NOUN/F"}})
+        expect_usage_error(answer(argv), argv.back());
+}
+
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     Answer help = answer({"zeb", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: zeb [--clear-colours] [--practice] [--help | --version]\n"));
+    EXPECT_TRUE(help.out.starts_with("Usage: zeb [--clear-colours] [--practice] [--open LESSON[/ENTRY]]\n"));
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     for (const char* part : {"--clear-colours", "4.5:1", "256 colours", "Ctrl-C", "Ctrl-L", "lp", "installed in",
                              "--record FILE [--student NAME]", "--report FILE",
                              "Without --record\nnothing is written anywhere."})

@@ -123,45 +123,38 @@ private:
 
 }  // namespace
 
-void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions& options) {
-    VideoMemory inherited = take_handed_over_screen();
-    const TypedAhead typed_ahead = take_handed_over_keys();
-    install_signal_handlers();
-    // A signal that came while the program before handed over the terminal is
-    // caught now; it ends or stops this program once the terminal is set up, so
-    // that ending restores it and the shell's screen shows while it is stopped.
-    release_held_signals();
-    static Terminal terminal;
+namespace {
+
+// Ends the program with a line on the shell when it cannot run here: no terminal,
+// no pipe for the signals, too few descriptors, a terminal that cannot be drawn on.
+void start_or_refuse(Terminal& terminal, const RunOptions& options) {
+    std::string refusal;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fprintf(stderr, "This tutorial needs a terminal to run in.\n");
-        std::_Exit(1);
+        refusal = "This tutorial needs a terminal to run in.";
+    } else if (zeb::wake_fd() < 0) {
+        refusal = std::string("This tutorial cannot open the pipe it needs for signals: ") + std::strerror(wake_error()) + ".";
+    } else {
+        refusal = refusal_for_too_few_descriptors();
+        if (refusal.empty()) {
+            note_terminal_for_watchdog();
+            refusal = terminal.output.start(options.clear_colours ? Palette::Scheme::Clear : Palette::Scheme::Pc);
+        }
     }
-    if (zeb::wake_fd() < 0) {
-        say_to_shell(std::string("This tutorial cannot open the pipe it needs for signals: ") +
-                     std::strerror(wake_error()) + ".");
-        std::_Exit(1);
-    }
-    if (const std::string refusal = refusal_for_too_few_descriptors(); !refusal.empty()) {
-        say_to_shell(refusal);
-        std::_Exit(1);
-    }
-    note_terminal_for_watchdog();
-    const std::string refusal =
-        terminal.output.start(options.clear_colours ? Palette::Scheme::Clear : Palette::Scheme::Pc);
-    if (!refusal.empty()) {
-        say_to_shell(refusal);
-        std::_Exit(1);
-    }
-    note_leave_sequence();
-    terminal.end_if_signalled();
-    terminal.input.take_typed_ahead(typed_ahead);
+    if (refusal.empty()) return;
+    say_to_shell(refusal);
+    std::_Exit(1);
+}
+
+// The loader that starts the next program on this terminal, with the options this
+// one runs with.
+ExecLoader loader_for(Terminal& terminal, const RunOptions& options) {
     std::vector<std::string> passed_on;
     if (options.clear_colours) passed_on.emplace_back(kClearColoursOption);
     if (options.practice) passed_on.emplace_back(kPracticeOption);
-    ExecLoader loader(
+    return ExecLoader(
         passed_on,
-        [] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
-        [] {
+        [&terminal] { return serialize_typed_ahead(terminal.input.typed_ahead()); },
+        [&terminal] {
             // A signal caught before the start ends the program here; one that
             // comes from now on, and a stop not acted on yet, wait for the next
             // program.
@@ -170,17 +163,16 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
             terminal.end_if_signalled();
             terminal.output.suspend();
         },
-        [] {
+        [&terminal] {
             terminal.output.resume();
             release_held_signals();
         },
-        [](int status, const std::string& failure) { terminal.finish(status, failure); });
-    SpoolerPrinter printer;
-    // The teacher's record, when the sitting keeps one; a result it cannot keep is
-    // said on the terminal when the program ends.
-    FileRecord record = take_handed_over_record([&loader](const std::string& line) { loader.note_failure(line); });
-    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record, options.practice};
-    int status = 0;
+        [&terminal](int status, const std::string& failure) { terminal.finish(status, failure); });
+}
+
+// Runs the program on the platform; the exit status when it fails.
+int run_program_on(Terminal& terminal, Platform& platform, FillForm form, const VideoMemory& inherited,
+                   void (*program)(Console&)) {
     try {
         Console con(platform, form, inherited);
         terminal.output.present(con.video());
@@ -190,11 +182,34 @@ void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions&
     } catch (const std::exception& e) {
         terminal.output.stop();
         say_to_shell(std::string("The tutorial stopped: ") + e.what());
-        status = 1;
     } catch (...) {
-        status = 1;
     }
-    terminal.finish(status);
+    return 1;
+}
+
+}  // namespace
+
+void run_on_terminal(FillForm form, void (*program)(Console&), const RunOptions& options) {
+    VideoMemory inherited = take_handed_over_screen();
+    const TypedAhead typed_ahead = take_handed_over_keys();
+    install_signal_handlers();
+    // A signal that came while the program before handed over the terminal is
+    // caught now; it ends or stops this program once the terminal is set up, so
+    // that ending restores it and the shell's screen shows while it is stopped.
+    release_held_signals();
+    static Terminal terminal;
+    start_or_refuse(terminal, options);
+    note_leave_sequence();
+    terminal.end_if_signalled();
+    terminal.input.take_typed_ahead(typed_ahead);
+    ExecLoader loader = loader_for(terminal, options);
+    SpoolerPrinter printer;
+    // The teacher's record, when the sitting keeps one; a result it cannot keep is
+    // said on the terminal when the program ends.
+    FileRecord record = take_handed_over_record([&loader](const std::string& line) { loader.note_failure(line); });
+    Platform platform{terminal.output, terminal.input, loader, printer, terminal.input, record, options.practice,
+                      options.open};
+    terminal.finish(run_program_on(terminal, platform, form, inherited, program));
 }
 
 }  // namespace zeb

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "screen/console.hpp"
 
 namespace zeb {
@@ -7,10 +9,13 @@ namespace zeb {
 struct RunOptions {
     bool clear_colours = false;  // --clear-colours
     bool practice = false;       // --practice
+    std::string open;            // --open NOUN/E
 };
 
 // The option that asks for the clear colours; every program started is given it too.
 inline constexpr const char* kClearColoursOption = "--clear-colours";
+// The option that opens a lesson at an entry: the program started next gets it once.
+inline constexpr const char* kOpenOption = "--open";
 // The option that offers practice of the items an exercise missed; handed on too.
 inline constexpr const char* kPracticeOption = "--practice";
 

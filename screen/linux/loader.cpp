@@ -1,5 +1,7 @@
 #include "screen/linux/loader.hpp"
 
+#include "screen/linux/lifetime.hpp"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,6 +71,11 @@ std::string ExecLoader::start(std::string_view dos_path, std::string_view name,
     std::string arg0(name);
     std::vector<char*> argv{arg0.data()};
     for (std::string& arg : arguments_) argv.push_back(arg.data());
+    std::string open_option = kOpenOption;
+    if (!open_next_.empty()) {
+        argv.push_back(open_option.data());
+        argv.push_back(open_next_.data());
+    }
     argv.push_back(nullptr);
     setenv(kScreenHandover, video.serialize().c_str(), 1);
     before_exec_();

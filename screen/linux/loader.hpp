@@ -44,9 +44,11 @@ public:
                       const VideoMemory& video) override;
     [[noreturn]] void exit(int status, const VideoMemory& video) override;
     void note_failure(std::string_view line) override { failure_ = line; }
+    void open_next(std::string_view target) override { open_next_ = target; }
 
 private:
     std::vector<std::string> arguments_;
+    std::string open_next_;  // handed to the next program started as --open
     std::function<std::string()> typed_ahead_;
     std::function<void()> before_exec_;
     std::function<void()> after_failure_;

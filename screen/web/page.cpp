@@ -68,6 +68,7 @@ EM_JS(void, zeb_page_print, (const char* text, int length), {
 EM_JS(void, zeb_page_record, (const char* json), { ZebPage.record(UTF8ToString(json)); });
 // Whether the student practises the items missed: the page's control, or its address.
 EM_JS(int, zeb_page_practice, (), { return ZebPage.practice() ? 1 : 0; });
+EM_JS(int, zeb_page_linked_entry, (), { return ZebPage.linkedEntry(); });
 
 namespace zeb {
 
@@ -256,9 +257,14 @@ Page& page() {
 
 }  // namespace
 
-int run_command(int, char**, FillForm form, void (*program)(Console&)) {
+int run_command(int, char** argv, FillForm form, void (*program)(Console&)) {
     Page& p = page();
     Platform platform{p, p, p, p, p, p, zeb_page_practice() != 0};
+    // A link to an entry of this program's table (#NOUN/E): "NOUN/E".
+    if (const int entry = zeb_page_linked_entry(); entry != 0) {
+        const std::string_view name = argv[0];
+        platform.open = std::string(name.substr(0, name.find('.'))) + "/" + static_cast<char>(entry);
+    }
     // The platform ends with this call, whichever way the program leaves it.
     struct Running {
         Page& page;

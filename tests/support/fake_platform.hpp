@@ -136,6 +136,8 @@ public:
                       const VideoMemory& video) override;
     [[noreturn]] void exit(int status, const VideoMemory& video) override;
     void note_failure(std::string_view line) override { failures.emplace_back(line); }
+    void open_next(std::string_view target) override { opened_next.emplace_back(target); }
+    std::vector<std::string> opened_next;  // each target handed to the next start, in order
 
     struct Start {
         std::string path;

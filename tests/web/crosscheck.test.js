@@ -118,7 +118,7 @@ class Web {
   async send(keys) {
     const chord = async (modifier, key) => {
       await this.page.keyboard.down(modifier);
-      await this.page.keyboard.press(key === '[' ? 'BracketLeft' : `Key${key.toUpperCase()}`);
+      await this.page.keyboard.press(key === '[' ? 'BracketLeft' : key.length > 1 ? key : `Key${key.toUpperCase()}`);
       await this.page.keyboard.up(modifier);
     };
     for (const k of keys) {
@@ -225,13 +225,14 @@ test('Alt and control keys, a paste and its discard, and printing alike on both'
   try {
     const sides = [term, new Web(page)];
     const shows = (t) => (s) => s.some((r) => r.map((c) => c[0]).join('').includes(t));
-    const answers = ['earth', 'sea', 'Galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus', 'people',
+    const answers = ['sea', 'Galilee', 'men', 'women', 'roads', 'fields', 'Israel', 'Jesus', 'people',
       'diseases', 'Pharisees', 'Jesus', 'Peter', 'James', 'John', 'disciples', 'Jesus', 'land'];
     const steps = [
       { name: 'the table of contents', keys: [], ready: rowHas(22, 'Type the letter of your choice.') },
       { name: 'a word-list exercise', keys: ['c'], ready: shows('There are twenty nouns') },
       { name: 'Alt-u, Ctrl-H, Ctrl-[ and Ctrl-M in an answer',
         keys: ['J', 'e', 's', { alt: 'u' }, { ctrl: 'h' }, 'u', 's', { ctrl: '[' }, { ctrl: 'm' }], ready: shows('Jesus') },
+      { name: 'Alt-Enter ends an answer: Esc, then Enter', keys: ['e', 'a', 'r', 't', 'h', { alt: 'Enter' }], ready: shows('earth') },
       { name: 'a pasted block and the discard of its rest',
         keys: [{ paste: answers.join('\n') + '\nz\n' + 'nIi\nJesus\n'.repeat(500) }], ready: shows('or I for INDEX.') },
       { name: 'the table again', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },

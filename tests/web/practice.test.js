@@ -52,7 +52,7 @@ async function expectScreen(page, where, checks) {
 const OFFER = [
   [6, 4, 'Practice', MAGENTA],
   [6, 7, 'You missed 3 of the 10 words.', WHITE],
-  [6, 9, 'You can try again the ones you missed, and only those,', WHITE],
+  [6, 9, 'You can try the ones you missed again, and only those,', WHITE],
   [6, 10, 'as many times as you like.', WHITE],
   [6, 14, 'Type R to RETRY the ones you missed.', GREEN],
   [6, 16, 'Type N for NEXT page;  I for Index.', GREEN],
@@ -81,7 +81,7 @@ test('ticked, the drill with three wrong offers practice: a round of the three, 
   await waitForText(page, 'You missed 3 of the 10 words.', 7);
   await expectScreen(page, 'the offer', OFFER);
   assert.deepEqual(await said(page), ['Practice', 'You missed 3 of the 10 words.',
-    'You can try again the ones you missed, and only those,', 'as many times as you like.',
+    'You can try the ones you missed again, and only those,', 'as many times as you like.',
     'Type R to RETRY the ones you missed.', 'Type N for NEXT page; I for Index.']);
 
   // The round: the three missed, in order, the third still wrong.
