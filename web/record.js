@@ -15,7 +15,9 @@ var ZebRecord = (function () {
   var results = [];      // each {program, exercise, right, total, grade, answers, sentences, not_found, round, time, id}
   var added = [];        // the results this page has kept, merged into what the browser holds at each write
   var cleared = '';      // when the record was last cleared (its time): what came before is gone
-  var earlier = [];      // a learning system's summary of results too old to keep whole
+  var earlier = [];      // a learning system's summary of results too old to keep whole, as the table shows it
+  var unnamed = { n: 0, sum: 0, u: 0 };  // in it, what older launches summarised without the exercises' names
+  var earlierBest = {};  // and each exercise's best percentage, by its interaction id
   var storageFailed = false;
   var lms = null;        // the learning system's API, while its session is open
   var launchedByLms = false;  // then the browser keeps nothing: the learning system does
@@ -25,6 +27,12 @@ var ZebRecord = (function () {
   var untaken = [];      // results the learning system has not taken yet, sent again with the next
   var written = 0;       // interactions this page has written, should the system's count not be readable
   var mastery = null;    // the package's mastery score, when the learning system gives one
+  var item = '';         // the program the package's item launched (its address): only its results are reported
+  var leftOut = '';      // the program of the last result that the item does not report
+  var began = 0;         // when this launch opened its session
+  var where = '';        // where the student is: "NOUN/E" in an entry, "NOUN" at its table
+  var goBack = '';       // where an earlier launch left the student, to offer going back to
+  var finished = false;  // the session has ended (LMSFinish): nothing more is reported
   var ui = {};
 
   function percent(r) { return r.total > 0 ? Math.round(100 * r.right / r.total) : 0; }
@@ -162,6 +170,9 @@ var ZebRecord = (function () {
       return;
     }
     launchedByLms = true;
+    began = Date.now();
+    // The item's address names its lesson (index.html#PRONOUN); the main menu's, or none, the whole course.
+    try { item = typeof ZebPage !== 'undefined' ? ZebPage.addressed() : ''; } catch (e) { item = ''; }
     on = true;
     results = [];  // what this browser kept belongs to the site, not to this launch
     student = '';
@@ -172,11 +183,91 @@ var ZebRecord = (function () {
     var status = get('cmi.core.lesson_status');
     if (status === '' || status === 'not attempted') set('cmi.core.lesson_status', 'incomplete');
     readSuspendData(get('cmi.suspend_data'));
+    var left = get('cmi.core.lesson_location');
+    if (/^[A-Z]{1,16}(\/[A-Z])?$/.test(left)) goBack = left;
     written = Math.max(count(parseInt(get('cmi.interactions._count'), 10)), 0);
     set('cmi.core.exit', 'suspend');
     commit();
-    window.addEventListener('pagehide', finishLms);
-    window.addEventListener('beforeunload', finishLms);
+    // A page kept to come back to (the browser's back-forward cache) is not gone yet:
+    // its results are committed, and the session ends when it is hidden for good.
+    window.addEventListener('pagehide', function (e) {
+      if (e.persisted) {
+        if (lms) reportToLms(null);
+      } else {
+        finishLms();
+      }
+    });
+  }
+
+  // The item reports its own lesson's results; the main menu's item, or a launch
+  // at an address that names no lesson, every result.
+  function inItem(program) {
+    var names = typeof ZebPage !== 'undefined' ? ZebPage.programs() : [];
+    return !item || names.indexOf(item) <= 0 || program === item;
+  }
+
+  // SCORM 1.2's time span, HHHH:MM:SS.SS: the time of this launch so far.
+  function sessionTime() {
+    var centis = Math.max(Math.floor((Date.now() - began) / 10), 0);
+    function pad(n, width) { n = String(n); while (n.length < width) n = '0' + n; return n; }
+    var hours = Math.min(Math.floor(centis / 360000), 9999);
+    return pad(hours, 4) + ':' + pad(Math.floor(centis / 6000) % 60, 2) + ':' + pad(Math.floor(centis / 100) % 60, 2) +
+      '.' + pad(centis % 100, 2);
+  }
+
+  // The page tells where the student is: the program running, and in a lesson the
+  // entry of its table (its letter) or the table itself. The learning system keeps
+  // it with the record, for the next launch to offer going back there.
+  function place(program, letter) {
+    if (!launchedByLms || finished || !inItem(program)) return;
+    var now = program + (letter ? '/' + letter : '');
+    if (goBack && !ui.resume) offerGoingBack(program);
+    // The student has gone somewhere else than where the launch starts: the question is moot.
+    else if (ui.resume && !ui.resume.hidden && letter) hideOffer();
+    if (now === where) return;
+    where = now;
+    if (lms && !(ui.resume && !ui.resume.hidden)) set('cmi.core.lesson_location', where);
+  }
+
+  // A plain question in the strip below the screen, while the tutorial starts as usual.
+  function offerGoingBack(program) {
+    var there = goBack;
+    var parts = there.split('/');
+    var names = typeof ZebPage !== 'undefined' ? ZebPage.programs() : [];
+    // Where the launch starts anyway (the program's own table), or a program this site has not: nothing to offer.
+    if (names.indexOf(parts[0]) < 0 || (there === program && !parts[1])) return;
+    var controls = document.getElementById('controls');
+    if (!controls) return;
+    var box = document.createElement('div');
+    box.id = 'record-resume';
+    var question = document.createElement('p');
+    question.id = 'record-resume-question';
+    question.setAttribute('role', 'status');
+    var yes = document.createElement('button');
+    yes.type = 'button';
+    yes.textContent = 'Yes';
+    var no = document.createElement('button');
+    no.type = 'button';
+    no.textContent = 'No';
+    box.setAttribute('role', 'group');
+    box.setAttribute('aria-labelledby', question.id);
+    box.append(question, yes, no);
+    controls.insertBefore(box, controls.firstChild);
+    ui.resume = box;
+    question.textContent = 'Go back to where you were: ' + parts[0] + (parts[1] ? ', entry ' + parts[1] : '') + '?';
+    yes.addEventListener('click', function () {
+      hideOffer();
+      location.hash = '#' + there;
+    });
+    no.addEventListener('click', hideOffer);
+  }
+  function hideOffer() {
+    if (!ui.resume || ui.resume.hidden) return;
+    var focused = ui.resume.contains(document.activeElement);
+    ui.resume.hidden = true;
+    if (lms && where) set('cmi.core.lesson_location', where);
+    var typist = document.getElementById('typist');
+    if (focused && typist) typist.focus({ preventScroll: true });
   }
 
   // suspend_data holds the record compactly: recent results whole (without their
@@ -189,16 +280,25 @@ var ZebRecord = (function () {
       if (practised(r)) e.push(r.round);
       return e;
     });
-    var old = { n: 0, sum: 0, u: 0 };
-    earlier.forEach(function (e) { old.n += e.n; old.sum += e.sum; old.u += e.u; });
-    for (;;) {
-      var text = JSON.stringify({ v: 1, old: old, r: kept });
-      if (text.length <= SUSPEND_LIMIT || kept.length === 0) return text.length <= SUSPEND_LIMIT ? text : '';
-      var gone = kept.shift();
-      if (gone[5] > 0) continue;  // a practice round counts in no score
-      if (gone[3] > 0) {
-        old.n += 1;
-        old.sum += Math.round(100 * gone[2] / gone[3]);
+    // The summary keeps each exercise's best percentage by name, so that a later
+    // try of it counts as the same exercise; `n` and `sum` are what older launches
+    // summarised without names.
+    var old = { n: unnamed.n, sum: unnamed.sum, u: unnamed.u, b: {} };
+    Object.keys(earlierBest).forEach(function (k) { old.b[k] = earlierBest[k]; });
+    for (var first = 0; ; ++first) {
+      var text = JSON.stringify({ v: 1, old: old, r: kept.slice(first) });
+      if (text.length <= SUSPEND_LIMIT || first === kept.length) return text.length <= SUSPEND_LIMIT ? text : '';
+      var gone = results[first];
+      if (practised(gone)) continue;  // a practice round counts in no score
+      if (gone.total > 0) {
+        var id = interactionId(gone);
+        old.b[id] = Math.max(old.b.hasOwnProperty(id) ? old.b[id] : 0, percent(gone));
+        // The names take at most half the room, the oldest going into the count without names.
+        for (var names = Object.keys(old.b); JSON.stringify(old.b).length > SUSPEND_LIMIT / 2; names.shift()) {
+          old.n += 1;
+          old.sum += old.b[names[0]];
+          delete old.b[names[0]];
+        }
       } else {
         old.u += 1;
       }
@@ -218,7 +318,15 @@ var ZebRecord = (function () {
       var old = data.old || {};
       var n = count(old.n), u = old.u === undefined ? 0 : count(old.u);
       var sum = typeof old.sum === 'number' && isFinite(old.sum) ? old.sum : -1;
-      if (n >= 0 && u >= 0 && sum >= 0 && sum <= 100 * n && n + u > 0) earlier = [{ n: n, sum: sum, u: u }];
+      if (n >= 0 && u >= 0 && sum >= 0 && sum <= 100 * n) unnamed = { n: n, sum: sum, u: u };
+      var best = old.b && typeof old.b === 'object' && !Array.isArray(old.b) ? old.b : {};
+      Object.keys(best).forEach(function (k) {
+        if (count(best[k]) >= 0 && best[k] <= 100) earlierBest[k] = best[k];
+      });
+      var named = Object.keys(earlierBest);
+      var all = { n: unnamed.n + named.length, u: unnamed.u,
+                  sum: named.reduce(function (total, k) { return total + earlierBest[k]; }, unnamed.sum) };
+      if (all.n + all.u > 0) earlier = [all];
       results = (Array.isArray(data.r) ? data.r : []).filter(function (e) {
         return Array.isArray(e) && typeof e[0] === 'string' && typeof e[1] === 'string' &&
           count(e[2]) >= 0 && count(e[3]) >= 0 && e[2] <= e[3];
@@ -232,11 +340,17 @@ var ZebRecord = (function () {
   }
 
   // The mean of the scored results, or null while there is none.
+  // Each exercise counts once, by its best try; a practice round is no try at it.
   function meanPercent() {
-    var n = 0, sum = 0;
-    earlier.forEach(function (e) { n += e.n; sum += e.sum; });
-    // The score is the exercises' own: a practice round is no second try at one.
-    results.forEach(function (r) { if (r.total > 0 && !practised(r)) { n += 1; sum += percent(r); } });
+    var n = unnamed.n, sum = unnamed.sum;
+    var best = {};
+    Object.keys(earlierBest).forEach(function (k) { best[k] = earlierBest[k]; });
+    results.forEach(function (r) {
+      if (r.total <= 0 || practised(r)) return;
+      var id = interactionId(r);
+      best[id] = Math.max(best.hasOwnProperty(id) ? best[id] : 0, percent(r));
+    });
+    Object.keys(best).forEach(function (k) { n += 1; sum += best[k]; });
     return n ? Math.round(sum / n) : null;
   }
 
@@ -287,6 +401,9 @@ var ZebRecord = (function () {
     if (status === null) status = mean === null ? 'incomplete' : mastery === null ? 'completed' : mean >= mastery ? 'passed' : 'incomplete';
     ok = set('cmi.core.lesson_status', status) && ok;
     ok = set('cmi.suspend_data', suspendData()) && ok;
+    // Where the student is and for how long are no result: a refusal of them keeps nothing back.
+    set('cmi.core.session_time', sessionTime());
+    if (where && !(ui.resume && !ui.resume.hidden)) set('cmi.core.lesson_location', where);
     ok = commit() && ok;
     var was = lmsRefused;
     lmsRefused = !ok;
@@ -303,6 +420,22 @@ var ZebRecord = (function () {
     reportToLms(mastery !== null && mean !== null ? (mean >= mastery ? 'passed' : 'failed') : null);
     call('LMSFinish', '');
     lms = null;
+    finished = true;
+    if (ui.resume) ui.resume.hidden = true;
+  }
+
+  // The tutorial has ended (its exit entry). Inside a learning system the session
+  // ends with it and the tutorial does not start again: what the page says then,
+  // for the line under the last screen. '' outside one (the tutorial starts again).
+  function ended() {
+    if (!launchedByLms) return '';
+    finishLms();
+    if (!lmsRefused) return 'The tutorial has ended. Your learning system has your results: you can close this window now.';
+    return storageFailed
+      ? 'The tutorial has ended. Your learning system did not take your last results, and this browser would not ' +
+        'keep them: open Record to print them or save them as a file before you close this window.'
+      : 'The tutorial has ended. Your learning system did not take your last results; they are kept in this ' +
+        'browser. You can close this window now.';
   }
 
   // ---- Results from the exercises --------------------------------------------
@@ -319,6 +452,13 @@ var ZebRecord = (function () {
   function receive(result) {
     fresh();
     if (!(on || noSession || launchedByLms) || !isResult(result)) return;
+    if (launchedByLms && !inItem(result.program)) {
+      // Another lesson than the one the learning system gave: not reported, and the strip says so.
+      leftOut = result.program;
+      showNote();
+      return;
+    }
+    leftOut = '';
     var time = new Date().toISOString();
     var r = {
       program: result.program, exercise: result.exercise, right: result.right, total: result.total,
@@ -355,6 +495,10 @@ var ZebRecord = (function () {
   // The strip below the screen says at once when the last result was not kept
   // where the student would think (the dialog is closed while the exercises go on).
   function noteText() {
+    if (leftOut) {
+      return 'Your learning system asked for the ' + item + ' lesson: this ' + leftOut +
+        ' exercise is not sent to it, and is not kept.';
+    }
     if (lmsRefused) {
       return storageFailed
         ? 'Your learning system did not take the last result, and this browser would not keep it: ' +
@@ -718,8 +862,11 @@ var ZebRecord = (function () {
   else setUp();
 
   return {
-    // The tutorial has ended (its exit entry): a learning system's session ends with it.
-    ended: finishLms,
+    // The tutorial has ended (its exit entry): a learning system's session ends with
+    // it; the line to show, or '' when the tutorial starts again.
+    ended: ended,
+    // Where the student is: the program, and the letter of its table's entry or ''.
+    place: place,
     // For tests: the record as it stands.
     results: function () { return results.slice(); },
     csv: csv,
