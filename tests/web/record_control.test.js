@@ -293,6 +293,14 @@ test('results that an earlier page kept still save', async () => {
     '"2026-12-25 10:31:07","Ann","NOUN","Page 2 - Exercise #1","",1,2,"Good.","\'+ | -","YN"," | "," | ","",""',
     '"2026-12-25 10:40:00","Ann","NOUN","Page 6 - Exercise #4","",,,"","","","","","","One ""1"". | Two \\| 2"',
     '']);
+  // A module that is not running (it failed to load) saves nothing, and says so.
+  const said = await page.evaluate(() => {
+    window._zeb_record_file = null;
+    document.getElementById('record-open').click();
+    document.getElementById('record-save').click();
+    return document.getElementById('record-message').textContent;
+  });
+  assert.match(said, /^The record can be saved once the tutorial has loaded/);
   await page.evaluate(() => localStorage.removeItem('zeb.record'));
   await page.close();
 });
