@@ -221,7 +221,10 @@ var ZebRecord = (function () {
   function place(program, letter) {
     if (!launchedByLms || finished || !inItem(program)) return;
     var now = program + (letter ? '/' + letter : '');
-    if (goBack && !ui.resume) offerGoingBack(program);
+    if (goBack) {
+      offerGoingBack(program);  // asked once, as the launch starts
+      goBack = '';
+    }
     // The student has gone somewhere else than where the launch starts: the question is moot.
     else if (ui.resume && !ui.resume.hidden && letter) hideOffer();
     if (now === where) return;

@@ -471,6 +471,9 @@ test('a relaunch offers to go back to where the student was', async () => {
     // The question comes as the tutorial starts.
     await frame.waitForFunction(() => document.getElementById('screen').dataset.program === 'ZEB');
     assert.equal(await question(frame), c.asked, c.location);
+    // Asked as the launch starts, or never: not when the student has moved on.
+    await frame.evaluate(() => ZebPage.place('VERB', ''));
+    assert.equal(await question(frame), c.asked, c.location);
     if (c.asked) {
       // Until the student answers, the learning system keeps the place of the launch before.
       await record(frame, result('Exercise 1', 8, 10));
