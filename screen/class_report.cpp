@@ -52,10 +52,12 @@ void tally_misses(const SourcedRow& r, std::vector<ItemTally>& items) {
     for (const std::string& word : r.row.not_found) tally(word);
 }
 
-bool before_by_name(const std::string& a, const std::string& b) {
+// A lambda rather than a function, so that the sort calls it directly: the web
+// build can then tell that sorting never waits for a key.
+constexpr auto before_by_name = [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](unsigned char x, unsigned char y) { return ascii_lower(x) < ascii_lower(y); });
-}
+};
 
 }  // namespace
 

@@ -636,7 +636,18 @@ var ZebRecord = (function () {
   // The file's name keeps the student's letters, so that "José" is named as written.
   function saveFile() {
     var named = student.replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-+|-+$/g, '');
-    offerFile(recordFile(), 'grammar-record' + (named ? '-' + named : '') + '.csv');
+    if (!whenLoaded(function () { offerFile(recordFile(), 'grammar-record' + (named ? '-' + named : '') + '.csv'); }))
+      say('The record can be saved once the tutorial has loaded: reload the page, then save it.');
+  }
+
+  // Runs `work` in the module; false when the module is not running (it failed to load).
+  function whenLoaded(work) {
+    try {
+      work();
+      return true;
+    } catch (e) {
+      return false;
+    }
   }
 
   // A file the browser saves: its bytes, or its text (with its own byte-order mark).
@@ -694,13 +705,13 @@ var ZebRecord = (function () {
   function renderClass() {
     var names = Object.keys(classFiles).sort();
     var report = { students: [], exercises: [], missed: [], damaged: [], csv: '', results: 0 };
-    if (names.length) {
-      // Read in the order of their names, as `zeb --report` reads a folder: a
-      // student's first try is the same on both.
+    // Read in the order of their names, as `zeb --report` reads a folder: a
+    // student's first try is the same on both.
+    if (names.length && !whenLoaded(function () {
       _zeb_class_begin();
       names.forEach(function (n) { inModule(_zeb_class_add, stem(n), classFiles[n]); });
       report = JSON.parse(textOf(inModule(_zeb_class_report)));
-    }
+    })) say('The files can be read once the tutorial has loaded: reload the page, then open them again.');
     classCsv = report.results ? report.csv : '';
     var students = {};
     report.students.forEach(function (d) { students[d.student] = true; });

@@ -73,20 +73,49 @@ configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/
 # The module is linked beside the site; make_site.py gives its files their
 # versioned names in the site and puts the single-file edition together.
 set(MODULE ${CMAKE_BINARY_DIR}/module)
-add_executable(site ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(SITE_OBJECTS ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
+# The page's scripts call the record's own code in the module (record_exports.cpp)
+# with text they put in its memory and free after.
+set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report]")
+
+# ASYNCIFY instruments every routine that might be on the stack when the page
+# waits, and on its own it takes every call through a pointer, and every call with
+# a destructor to run (the exceptions' invoke_*), as one that might wait: the
+# record's CSV writer, the class report and all the string code with them. The
+# same module linked without ASYNCIFY shows which routines never reach a wait
+# (asyncify_list.py), and those are left out of the instrumenting.
+find_program(WASM_DIS wasm-dis HINTS ${EMSCRIPTEN_ROOT_PATH}/../binaryen/bin /usr/bin REQUIRED)
+add_executable(site_plain ${SITE_OBJECTS})
+target_link_libraries(site_plain PRIVATE menu lessons screen_kit)
+set_target_properties(site_plain PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plain)
+target_link_options(site_plain PRIVATE ${SITE_LINK_OPTIONS} -sASYNCIFY=0 --profiling-funcs)
+# emcc reads a "." in a list's entries as a blank, so the file's name has none.
+set(NEVER_WAITS ${CMAKE_BINARY_DIR}/never-waits)
+if(NEVER_WAITS MATCHES "[.#?]")
+  message(FATAL_ERROR "The build folder's path ${CMAKE_BINARY_DIR} holds a '.', '#' or '?', which emcc cannot take in a list's file name")
+endif()
+add_custom_command(OUTPUT ${NEVER_WAITS}
+  COMMAND ${WASM_DIS} ${CMAKE_BINARY_DIR}/plain/zeb.wasm -o ${CMAKE_BINARY_DIR}/plain/zeb.wat
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/asyncify_list.py --wat ${CMAKE_BINARY_DIR}/plain/zeb.wat
+    --waits ${CMAKE_SOURCE_DIR}/screen/web/page.cpp --out ${NEVER_WAITS}
+  DEPENDS site_plain ${CMAKE_SOURCE_DIR}/web/asyncify_list.py ${CMAKE_SOURCE_DIR}/screen/web/page.cpp
+  COMMENT "Finding the routines that never wait for a key")
+add_custom_target(site_never_waits DEPENDS ${NEVER_WAITS})
+
+add_executable(site ${SITE_OBJECTS})
 target_link_libraries(site PRIVATE menu lessons screen_kit)
+add_dependencies(site site_never_waits)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js;${NEVER_WAITS}")
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
-# The page's scripts call the record's own code in the module (record_exports.cpp)
-# with text they put in its memory and free after.
 # The module's script takes from the page only what load.js hands it, and never
 # evaluates code from a string (a strict Content-Security-Policy refuses that).
-target_link_options(site PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report]"
+target_link_options(site PRIVATE ${SITE_LINK_OPTIONS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  "-sASYNCIFY_REMOVE=[@${NEVER_WAITS}]"
   "-sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,onAbort]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
 
@@ -98,7 +127,6 @@ add_custom_command(TARGET site POST_BUILD
   COMMAND ${WASM_OPT} -Oz --converge ${MODULE}/zeb.wasm -o ${MODULE}/zeb.wasm
   COMMENT "Optimising the module's size once more")
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The page's scripts go out with short local names (shrink.js), through node and
 # the JavaScript printer that emscripten ships; without them they go out as written.
 find_program(ZEB_NODE NAMES node nodejs)

@@ -275,3 +275,32 @@ test('two tabs recording at the same moment lose no result', async () => {
   await a.close();
   await b.close();
 });
+
+// A record kept by an earlier page: its results have no items, no round and no
+// words not found; they are saved all the same, those cells empty.
+test('results that an earlier page kept still save', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.setItem('zeb.record', JSON.stringify({ on: true, student: 'Ann', results: [
+    { program: 'NOUN', exercise: 'Page 2 - Exercise #1', right: 1, total: 2, grade: 'Good.', time: '2026-12-25T10:31:07.000Z',
+      answers: [{ text: '+', counted: true }, { text: '-', counted: false }], sentences: [] },
+    { program: 'NOUN', exercise: 'Page 6 - Exercise #4', right: 0, total: 0, grade: '', time: '2026-12-25T10:40:00.000Z',
+      answers: [], sentences: ['One "1".', 'Two | 2'] }] })));
+  await page.emulateTimezone('UTC');
+  await page.reload();
+  await ready(page);
+  const lines = (await page.evaluate(() => ZebRecord.csv())).split('\r\n');
+  assert.deepEqual(lines.slice(1), [
+    '"2026-12-25 10:31:07","Ann","NOUN","Page 2 - Exercise #1","",1,2,"Good.","\'+ | -","YN"," | "," | ","",""',
+    '"2026-12-25 10:40:00","Ann","NOUN","Page 6 - Exercise #4","",,,"","","","","","","One ""1"". | Two \\| 2"',
+    '']);
+  // A module that is not running (it failed to load) saves nothing, and says so.
+  const said = await page.evaluate(() => {
+    window._zeb_record_file = null;
+    document.getElementById('record-open').click();
+    document.getElementById('record-save').click();
+    return document.getElementById('record-message').textContent;
+  });
+  assert.match(said, /^The record can be saved once the tutorial has loaded/);
+  await page.evaluate(() => localStorage.removeItem('zeb.record'));
+  await page.close();
+});
