@@ -195,6 +195,9 @@ test('two tabs keep one record and lose neither\'s results', async () => {
   const result = (program, exercise) => ({ program, exercise, right: 3, total: 4, grade: 'C', answers: [], sentences: [] });
   await b.evaluate((r) => window.zebRecord(r), result('PRONOUN', 'Exercise 5'));
   await a.evaluate((r) => window.zebRecord(r), result('NOUN', 'Exercise 1'));
+  // The tabs' storage reaches each other a moment later when the machine is busy.
+  await a.waitForFunction(() => JSON.parse(localStorage.getItem('zeb.record')).results.length >= 2, { timeout: 5000 })
+    .catch(() => {});
   const kept = await a.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results.map((r) => r.program));
   assert.deepEqual(kept, ['PRONOUN', 'NOUN']);
   await b.click('#record-open');
