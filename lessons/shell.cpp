@@ -78,6 +78,8 @@ void name_exercise(Console& con, const LessonContents& lesson, std::string_view 
 // Runs one entry; returns the entry that N leads to, or nullptr for the table.
 const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
                                const ContentsEntry& entry, LastKey& last_key) {
+    if (entry.kind == EntryKind::Page || entry.kind == EntryKind::KeyedPage)
+        con.note_place(lesson.program, entry_letter(static_cast<std::size_t>(&entry - lesson.entries.data())));
     switch (entry.kind) {
     case EntryKind::MainMenu:
         start_main_menu(con, lesson.loading_text, lesson.failure_label);
@@ -116,6 +118,7 @@ const ContentsEntry* run_entry(Console& con, const LessonContents& lesson,
 
 int show_contents(Console& con, const LessonContents& lesson) {
     const TableLook& look = lesson.look;
+    con.note_place(lesson.program, 0);
     con.set_text_background(look.background);
     con.set_text_color(BLACK);
     fill_screen(con);

@@ -286,6 +286,13 @@ TEST_P(Chain, NFollowsTheChainWithNoTableBetween) {
     std::string ran;
     for (const PageRun& r : runs) ran += r.letter;
     EXPECT_EQ(ran, c.ran);
+    // The record is told where the student is: the table, each entry run, the table again.
+    const std::string program(c.lesson->program);
+    std::vector<std::string> places{program + "."};
+    for (std::size_t i = 0; i < c.ran.size(); ++i)
+        if (i == 0 || c.ran[i] != c.ran[i - 1]) places.push_back(program + " " + c.ran[i]);  // a page and its `then` are one entry
+    if (!c.ends_at) places.push_back(program + ".");
+    EXPECT_EQ(sys.record.places, places);
     ASSERT_FALSE(runs.empty());
     EXPECT_TRUE(test::find_text(runs.front().seen, "Table of Contents"));
     for (std::size_t i = 1; i < runs.size() && i <= c.between.size(); ++i) {

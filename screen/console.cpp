@@ -204,6 +204,8 @@ void Console::set_exercise_name(std::string_view program, std::string_view exerc
     exercise_name_ = exercise;
 }
 
+void Console::note_place(std::string_view program, char letter) { platform_.record.place(program, letter); }
+
 void Console::record(ExerciseResult result) {
     // The summary is on the screen before the record is written: the student never
     // waits for it.

@@ -121,6 +121,8 @@ public:
     // The exercise about to run, as the program and its table of contents name it;
     // the results it hands to `record` are filed under these names.
     void set_exercise_name(std::string_view program, std::string_view exercise);
+    // The student is at the table of `program` (`letter` 0) or in its entry `letter`.
+    void note_place(std::string_view program, char letter);
     // Hands the result of the exercise named last to the record (which may keep
     // nothing), once the screen written so far shows.
     void record(ExerciseResult result);

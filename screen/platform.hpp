@@ -122,6 +122,10 @@ class RecordPort {
 public:
     virtual ~RecordPort() = default;
     virtual void record(const ExerciseResult& result) = 0;
+    // Where the student is in a lesson: at its table (`letter` 0) or in the entry
+    // `letter` of it, as the table shows the letter. A record that keeps the place
+    // (a learning system's) can offer to go back there at the next visit.
+    virtual void place(std::string_view /*program*/, char /*letter*/) {}
 };
 
 // The record that keeps nothing.

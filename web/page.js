@@ -779,6 +779,17 @@ var ZebPage = (function () {
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
   else setUp();
 
+  // The record keeps where the student is, for a learning system; a failure there
+  // never stops the tutorial.
+  function tellPlace(program, letter) {
+    if (typeof ZebRecord === 'undefined') return;
+    try {
+      ZebRecord.place(program, letter);
+    } catch (e) {
+      if (window.console) console.error('The record could not take the place:', e);
+    }
+  }
+
   function offerFile(text) {
     var link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
@@ -821,7 +832,12 @@ var ZebPage = (function () {
       }
       screen.dataset.program = programs[index].name;
       document.title = programs[index].title + ' - Grammar tutorial';
+      tellPlace(programs[index].name, '');
     },
+    // Where the student is in a lesson (page.cpp): at its table ('') or in the entry of that letter.
+    place: tellPlace,
+    // The program the address names, as the address has it (one the site may not have).
+    addressed: function () { return readAddress().name; },
     caption: function (top, bottom, words) { reader.caption(top, bottom, words); },
     describe: function (row, text, words) { reader.describe(row, text, words); },
     beginScreen: function () { reader.beginScreen(); },
@@ -970,9 +986,18 @@ var ZebPage = (function () {
       failureLine.textContent = failure;
       failureLine.hidden = !failure;
       document.body.classList.add('ended');
+      // Inside a learning system the session ends here and the tutorial stays ended:
+      // the line says what became of the results instead.
+      var last = '';
+      try {
+        if (typeof ZebRecord !== 'undefined') last = ZebRecord.ended();
+      } catch (e) {
+        if (window.console) console.error('The record could not end:', e);
+      }
+      if (last) banner.lastChild.nodeValue = last;
       banner.hidden = false;
       reader.say(banner.innerText.replace(/\s+/g, ' ').trim());
-      if (typeof ZebRecord !== 'undefined') ZebRecord.ended();
+      if (last) return new Promise(function () {});
       return new Promise(function (resolve) {
         restart = function (index) {
           document.body.classList.remove('ended');

@@ -9,15 +9,15 @@ var ZebRecord = (function () {
   var STORE = 'zeb.record';
   // What a learning system must take in cmi.suspend_data (SCORM 1.2: 4,096 characters).
   var SUSPEND_LIMIT = 4096;
-  var CSV_COLUMNS = ['date', 'student', 'program', 'exercise', 'right', 'total', 'grade', 'answers', 'counted',
-                     'sentences'];
 
   var on = false;
   var student = '';
   var results = [];      // each {program, exercise, right, total, grade, answers, sentences, not_found, round, time, id}
   var added = [];        // the results this page has kept, merged into what the browser holds at each write
   var cleared = '';      // when the record was last cleared (its time): what came before is gone
-  var earlier = [];      // a learning system's summary of results too old to keep whole
+  var earlier = [];      // a learning system's summary of results too old to keep whole, as the table shows it
+  var unnamed = { n: 0, sum: 0, u: 0 };  // in it, what older launches summarised without the exercises' names
+  var earlierBest = {};  // and each exercise's best percentage, by its interaction id
   var storageFailed = false;
   var lms = null;        // the learning system's API, while its session is open
   var launchedByLms = false;  // then the browser keeps nothing: the learning system does
@@ -27,6 +27,12 @@ var ZebRecord = (function () {
   var untaken = [];      // results the learning system has not taken yet, sent again with the next
   var written = 0;       // interactions this page has written, should the system's count not be readable
   var mastery = null;    // the package's mastery score, when the learning system gives one
+  var item = '';         // the program the package's item launched (its address): only its results are reported
+  var leftOut = '';      // the program of the last result that the item does not report
+  var began = 0;         // when this launch opened its session
+  var where = '';        // where the student is: "NOUN/E" in an entry, "NOUN" at its table
+  var goBack = '';       // where an earlier launch left the student, to offer going back to
+  var finished = false;  // the session has ended (LMSFinish): nothing more is reported
   var ui = {};
 
   function percent(r) { return r.total > 0 ? Math.round(100 * r.right / r.total) : 0; }
@@ -164,6 +170,9 @@ var ZebRecord = (function () {
       return;
     }
     launchedByLms = true;
+    began = Date.now();
+    // The item's address names its lesson (index.html#PRONOUN); the main menu's, or none, the whole course.
+    try { item = typeof ZebPage !== 'undefined' ? ZebPage.addressed() : ''; } catch (e) { item = ''; }
     on = true;
     results = [];  // what this browser kept belongs to the site, not to this launch
     student = '';
@@ -174,11 +183,94 @@ var ZebRecord = (function () {
     var status = get('cmi.core.lesson_status');
     if (status === '' || status === 'not attempted') set('cmi.core.lesson_status', 'incomplete');
     readSuspendData(get('cmi.suspend_data'));
+    var left = get('cmi.core.lesson_location');
+    if (/^[A-Z]{1,16}(\/[A-Z])?$/.test(left)) goBack = left;
     written = Math.max(count(parseInt(get('cmi.interactions._count'), 10)), 0);
     set('cmi.core.exit', 'suspend');
     commit();
-    window.addEventListener('pagehide', finishLms);
-    window.addEventListener('beforeunload', finishLms);
+    // A page kept to come back to (the browser's back-forward cache) is not gone yet:
+    // its results are committed, and the session ends when it is hidden for good.
+    window.addEventListener('pagehide', function (e) {
+      if (e.persisted) {
+        if (lms) reportToLms(null);
+      } else {
+        finishLms();
+      }
+    });
+  }
+
+  // The item reports its own lesson's results; the main menu's item, or a launch
+  // at an address that names no lesson, every result.
+  function inItem(program) {
+    var names = typeof ZebPage !== 'undefined' ? ZebPage.programs() : [];
+    return !item || names.indexOf(item) <= 0 || program === item;
+  }
+
+  // SCORM 1.2's time span, HHHH:MM:SS.SS: the time of this launch so far.
+  function sessionTime() {
+    var centis = Math.max(Math.floor((Date.now() - began) / 10), 0);
+    function pad(n, width) { n = String(n); while (n.length < width) n = '0' + n; return n; }
+    var hours = Math.min(Math.floor(centis / 360000), 9999);
+    return pad(hours, 4) + ':' + pad(Math.floor(centis / 6000) % 60, 2) + ':' + pad(Math.floor(centis / 100) % 60, 2) +
+      '.' + pad(centis % 100, 2);
+  }
+
+  // The page tells where the student is: the program running, and in a lesson the
+  // entry of its table (its letter) or the table itself. The learning system keeps
+  // it with the record, for the next launch to offer going back there.
+  function place(program, letter) {
+    if (!launchedByLms || finished || !inItem(program)) return;
+    var now = program + (letter ? '/' + letter : '');
+    if (goBack) {
+      offerGoingBack(program);  // asked once, as the launch starts
+      goBack = '';
+    }
+    // The student has gone somewhere else than where the launch starts: the question is moot.
+    else if (ui.resume && !ui.resume.hidden && letter) hideOffer();
+    if (now === where) return;
+    where = now;
+    if (lms && !(ui.resume && !ui.resume.hidden)) set('cmi.core.lesson_location', where);
+  }
+
+  // A plain question in the strip below the screen, while the tutorial starts as usual.
+  function offerGoingBack(program) {
+    var there = goBack;
+    var parts = there.split('/');
+    var names = typeof ZebPage !== 'undefined' ? ZebPage.programs() : [];
+    // Where the launch starts anyway (the program's own table), or a program this site has not: nothing to offer.
+    if (names.indexOf(parts[0]) < 0 || (there === program && !parts[1])) return;
+    var controls = document.getElementById('controls');
+    if (!controls) return;
+    var box = document.createElement('div');
+    box.id = 'record-resume';
+    var question = document.createElement('p');
+    question.id = 'record-resume-question';
+    question.setAttribute('role', 'status');
+    var yes = document.createElement('button');
+    yes.type = 'button';
+    yes.textContent = 'Yes';
+    var no = document.createElement('button');
+    no.type = 'button';
+    no.textContent = 'No';
+    box.setAttribute('role', 'group');
+    box.setAttribute('aria-labelledby', question.id);
+    box.append(question, yes, no);
+    controls.insertBefore(box, controls.firstChild);
+    ui.resume = box;
+    question.textContent = 'Go back to where you were: ' + parts[0] + (parts[1] ? ', entry ' + parts[1] : '') + '?';
+    yes.addEventListener('click', function () {
+      hideOffer();
+      location.hash = '#' + there;
+    });
+    no.addEventListener('click', hideOffer);
+  }
+  function hideOffer() {
+    if (!ui.resume || ui.resume.hidden) return;
+    var focused = ui.resume.contains(document.activeElement);
+    ui.resume.hidden = true;
+    if (lms && where) set('cmi.core.lesson_location', where);
+    var typist = document.getElementById('typist');
+    if (focused && typist) typist.focus({ preventScroll: true });
   }
 
   // suspend_data holds the record compactly: recent results whole (without their
@@ -191,16 +283,25 @@ var ZebRecord = (function () {
       if (practised(r)) e.push(r.round);
       return e;
     });
-    var old = { n: 0, sum: 0, u: 0 };
-    earlier.forEach(function (e) { old.n += e.n; old.sum += e.sum; old.u += e.u; });
-    for (;;) {
-      var text = JSON.stringify({ v: 1, old: old, r: kept });
-      if (text.length <= SUSPEND_LIMIT || kept.length === 0) return text.length <= SUSPEND_LIMIT ? text : '';
-      var gone = kept.shift();
-      if (gone[5] > 0) continue;  // a practice round counts in no score
-      if (gone[3] > 0) {
-        old.n += 1;
-        old.sum += Math.round(100 * gone[2] / gone[3]);
+    // The summary keeps each exercise's best percentage by name, so that a later
+    // try of it counts as the same exercise; `n` and `sum` are what older launches
+    // summarised without names.
+    var old = { n: unnamed.n, sum: unnamed.sum, u: unnamed.u, b: {} };
+    Object.keys(earlierBest).forEach(function (k) { old.b[k] = earlierBest[k]; });
+    for (var first = 0; ; ++first) {
+      var text = JSON.stringify({ v: 1, old: old, r: kept.slice(first) });
+      if (text.length <= SUSPEND_LIMIT || first === kept.length) return text.length <= SUSPEND_LIMIT ? text : '';
+      var gone = results[first];
+      if (practised(gone)) continue;  // a practice round counts in no score
+      if (gone.total > 0) {
+        var id = interactionId(gone);
+        old.b[id] = Math.max(old.b.hasOwnProperty(id) ? old.b[id] : 0, percent(gone));
+        // The names take at most half the room, the oldest going into the count without names.
+        for (var names = Object.keys(old.b); JSON.stringify(old.b).length > SUSPEND_LIMIT / 2; names.shift()) {
+          old.n += 1;
+          old.sum += old.b[names[0]];
+          delete old.b[names[0]];
+        }
       } else {
         old.u += 1;
       }
@@ -220,7 +321,15 @@ var ZebRecord = (function () {
       var old = data.old || {};
       var n = count(old.n), u = old.u === undefined ? 0 : count(old.u);
       var sum = typeof old.sum === 'number' && isFinite(old.sum) ? old.sum : -1;
-      if (n >= 0 && u >= 0 && sum >= 0 && sum <= 100 * n && n + u > 0) earlier = [{ n: n, sum: sum, u: u }];
+      if (n >= 0 && u >= 0 && sum >= 0 && sum <= 100 * n) unnamed = { n: n, sum: sum, u: u };
+      var best = old.b && typeof old.b === 'object' && !Array.isArray(old.b) ? old.b : {};
+      Object.keys(best).forEach(function (k) {
+        if (count(best[k]) >= 0 && best[k] <= 100) earlierBest[k] = best[k];
+      });
+      var named = Object.keys(earlierBest);
+      var all = { n: unnamed.n + named.length, u: unnamed.u,
+                  sum: named.reduce(function (total, k) { return total + earlierBest[k]; }, unnamed.sum) };
+      if (all.n + all.u > 0) earlier = [all];
       results = (Array.isArray(data.r) ? data.r : []).filter(function (e) {
         return Array.isArray(e) && typeof e[0] === 'string' && typeof e[1] === 'string' &&
           count(e[2]) >= 0 && count(e[3]) >= 0 && e[2] <= e[3];
@@ -234,11 +343,17 @@ var ZebRecord = (function () {
   }
 
   // The mean of the scored results, or null while there is none.
+  // Each exercise counts once, by its best try; a practice round is no try at it.
   function meanPercent() {
-    var n = 0, sum = 0;
-    earlier.forEach(function (e) { n += e.n; sum += e.sum; });
-    // The score is the exercises' own: a practice round is no second try at one.
-    results.forEach(function (r) { if (r.total > 0 && !practised(r)) { n += 1; sum += percent(r); } });
+    var n = unnamed.n, sum = unnamed.sum;
+    var best = {};
+    Object.keys(earlierBest).forEach(function (k) { best[k] = earlierBest[k]; });
+    results.forEach(function (r) {
+      if (r.total <= 0 || practised(r)) return;
+      var id = interactionId(r);
+      best[id] = Math.max(best.hasOwnProperty(id) ? best[id] : 0, percent(r));
+    });
+    Object.keys(best).forEach(function (k) { n += 1; sum += best[k]; });
     return n ? Math.round(sum / n) : null;
   }
 
@@ -289,6 +404,9 @@ var ZebRecord = (function () {
     if (status === null) status = mean === null ? 'incomplete' : mastery === null ? 'completed' : mean >= mastery ? 'passed' : 'incomplete';
     ok = set('cmi.core.lesson_status', status) && ok;
     ok = set('cmi.suspend_data', suspendData()) && ok;
+    // Where the student is and for how long are no result: a refusal of them keeps nothing back.
+    set('cmi.core.session_time', sessionTime());
+    if (where && !(ui.resume && !ui.resume.hidden)) set('cmi.core.lesson_location', where);
     ok = commit() && ok;
     var was = lmsRefused;
     lmsRefused = !ok;
@@ -305,6 +423,22 @@ var ZebRecord = (function () {
     reportToLms(mastery !== null && mean !== null ? (mean >= mastery ? 'passed' : 'failed') : null);
     call('LMSFinish', '');
     lms = null;
+    finished = true;
+    if (ui.resume) ui.resume.hidden = true;
+  }
+
+  // The tutorial has ended (its exit entry). Inside a learning system the session
+  // ends with it and the tutorial does not start again: what the page says then,
+  // for the line under the last screen. '' outside one (the tutorial starts again).
+  function ended() {
+    if (!launchedByLms) return '';
+    finishLms();
+    if (!lmsRefused) return 'The tutorial has ended. Your learning system has your results: you can close this window now.';
+    return storageFailed
+      ? 'The tutorial has ended. Your learning system did not take your last results, and this browser would not ' +
+        'keep them: open Record to print them or save them as a file before you close this window.'
+      : 'The tutorial has ended. Your learning system did not take your last results; they are kept in this ' +
+        'browser. You can close this window now.';
   }
 
   // ---- Results from the exercises --------------------------------------------
@@ -321,6 +455,13 @@ var ZebRecord = (function () {
   function receive(result) {
     fresh();
     if (!(on || noSession || launchedByLms) || !isResult(result)) return;
+    if (launchedByLms && !inItem(result.program)) {
+      // Another lesson than the one the learning system gave: not reported, and the strip says so.
+      leftOut = result.program;
+      showNote();
+      return;
+    }
+    leftOut = '';
     var time = new Date().toISOString();
     var r = {
       program: result.program, exercise: result.exercise, right: result.right, total: result.total,
@@ -357,6 +498,10 @@ var ZebRecord = (function () {
   // The strip below the screen says at once when the last result was not kept
   // where the student would think (the dialog is closed while the exercises go on).
   function noteText() {
+    if (leftOut) {
+      return 'Your learning system asked for the ' + item + ' lesson: this ' + leftOut +
+        ' exercise is not sent to it, and is not kept.';
+    }
     if (lmsRefused) {
       return storageFailed
         ? 'Your learning system did not take the last result, and this browser would not keep it: ' +
@@ -463,56 +608,152 @@ var ZebRecord = (function () {
     });
     ui.table.hidden = results.length === 0 && !earlier.length;
     ui.empty.hidden = !ui.table.hidden;
-    ui.heading.textContent = 'Record' + (student ? ' of ' + student : '');
+    if (ui.class.hidden) ui.heading.textContent = 'Record' + (student ? ' of ' + student : '');
     ui.printed.textContent = 'Printed ' + new Date().toLocaleDateString();
   }
 
-  // The same file as the terminal edition's `zeb --record` writes, so that a
-  // teacher can put the two together: every text cell quoted, CR LF line ends, a
-  // "|" inside a list written "\|", and a cell that a spreadsheet would take for a
-  // formula led by a '.
-  function textCell(value) {
-    var text = String(value === undefined || value === null ? '' : value);
-    if (/^[=+\-@']/.test(text)) text = "'" + text;
-    return '"' + text.replace(/"/g, '""') + '"';
+  // The module's own code (record_exports.cpp) writes the record's file and reads
+  // a class's files, as the terminal edition's does: one writer and one reader for
+  // both. Each call hands it text and takes its answer's bytes as they are (a
+  // decoder would drop the byte-order mark); what is handed is freed.
+  function inModule(exported) {
+    var made = Array.prototype.slice.call(arguments, 1).map(function (t) { return allocateUTF8(t); });
+    try {
+      var at = exported.apply(null, made), end = at;
+      while (at && HEAPU8[end]) ++end;
+      return HEAPU8.slice(at, end);
+    } finally {
+      made.forEach(function (p) { _free(p); });
+    }
   }
-  function joined(items) {
-    return items.map(function (t) { return String(t).replace(/\\/g, '\\\\').replace(/\|/g, '\\|'); }).join(' | ');
-  }
-  function localDate(iso) {
-    var d = new Date(iso);
-    if (isNaN(d.getTime())) return '';
-    function two(n) { return (n < 10 ? '0' : '') + n; }
-    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + ' ' + clock(d);
-  }
+  function textOf(bytes) { return new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes); }
 
-  function csv() {
-    var lines = [CSV_COLUMNS.join(',')];
-    results.forEach(function (r) {
-      var scored = r.total > 0;
-      var answers = r.answers || [];
-      lines.push([
-        textCell(localDate(r.time)), textCell(student), textCell(r.program), textCell(exerciseName(r)),
-        scored ? String(r.right) : '', scored ? String(r.total) : '', textCell(r.grade),
-        textCell(joined(answers.map(function (a) { return a.text; }))),
-        textCell(answers.map(function (a) { return a.counted ? 'Y' : 'N'; }).join('')),
-        textCell(joined(r.sentences || []))
-      ].join(','));
-    });
-    return lines.join('\r\n') + '\r\n';
-  }
+  // The file of the record, the same bytes as a file of `zeb --record` (CR LF line
+  // ends), led by the byte-order mark that tells a spreadsheet it is UTF-8.
+  function recordFile() { return inModule(_zeb_record_file, JSON.stringify(results), student); }
+  function csv() { return textOf(recordFile()); }
 
+  // The file's name keeps the student's letters, so that "José" is named as written.
   function saveFile() {
-    var link = document.createElement('a');
-    // The byte-order mark tells a spreadsheet that the file is UTF-8, so that a
-    // name such as "José" opens as written; the file's name keeps its letters.
-    link.href = URL.createObjectURL(new Blob(['\ufeff' + csv()], { type: 'text/csv;charset=utf-8' }));
     var named = student.replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-+|-+$/g, '');
-    link.download = 'grammar-record' + (named ? '-' + named : '') + '.csv';
+    if (!whenLoaded(function () { offerFile(recordFile(), 'grammar-record' + (named ? '-' + named : '') + '.csv'); }))
+      say('The record can be saved once the tutorial has loaded: reload the page, then save it.');
+  }
+
+  // Runs `work` in the module; false when the module is not running (it failed to load).
+  function whenLoaded(work) {
+    try {
+      work();
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // A file the browser saves: its bytes, or its text (with its own byte-order mark).
+  function offerFile(text, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     document.body.removeChild(link);
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+
+  // ---- The Class view: a class's record files read together -------------------
+
+  // The files opened so far, by name: one opened again takes its place. They are
+  // read in this browser; nothing is sent anywhere.
+  var classFiles = {};
+  var classCsv = '';
+
+  // What `zeb --report` names a file's student by when its lines name none: its
+  // name without the ending.
+  function stem(name) { return name.replace(/\.[^.]*$/, ''); }
+
+  function openClassFiles(list) {
+    var files = Array.prototype.slice.call(list || []);
+    if (!files.length) return;
+    showView(true);
+    Promise.all(files.map(function (f) {
+      return f.text().then(function (text) { classFiles[f.name] = text; },
+                           function () { return f.name; });
+    })).then(function (failed) {
+      failed = failed.filter(Boolean);
+      say(failed.length ? 'This browser could not read ' + failed.join(', ') + '.' : '');
+      renderClass();
+    });
+  }
+
+  function scoreText(s) { return s ? s.right + ' of ' + s.total + ' (' + s.percent + '%)' : '-'; }
+
+  // One of the Class view's tables: a row for each of `rows`, its cell number
+  // `header` the row's header.
+  function fillTable(table, header, rows, cellsOf) {
+    var body = table.tBodies[0];
+    body.replaceChildren();
+    rows.forEach(function (r) {
+      var row = document.createElement('tr');
+      cellsOf(r).forEach(function (text, i) { cell(row, text, i === header); });
+      body.appendChild(row);
+    });
+    table.hidden = !rows.length;
+  }
+
+  var MISSED_SHOWN = 10;  // as the terminal's report lists
+  function renderClass() {
+    var names = Object.keys(classFiles).sort();
+    var report = { students: [], exercises: [], missed: [], damaged: [], csv: '', results: 0 };
+    // Read in the order of their names, as `zeb --report` reads a folder: a
+    // student's first try is the same on both.
+    if (names.length && !whenLoaded(function () {
+      _zeb_class_begin();
+      names.forEach(function (n) { inModule(_zeb_class_add, stem(n), classFiles[n]); });
+      report = JSON.parse(textOf(inModule(_zeb_class_report)));
+    })) say('The files can be read once the tutorial has loaded: reload the page, then open them again.');
+    classCsv = report.results ? report.csv : '';
+    var students = {};
+    report.students.forEach(function (d) { students[d.student] = true; });
+    var count = Object.keys(students).length;
+    ui.classState.textContent = !names.length
+      ? 'No record file is open yet.'
+      : names.length + (names.length === 1 ? ' file read: ' : ' files read: ') +
+        (report.results ? count + (count === 1 ? ' student, ' : ' students, ') + report.results +
+                          (report.results === 1 ? ' result.' : ' results.')
+                        : 'no results are kept in these records.');
+    ui.classDamaged.replaceChildren();
+    report.damaged.forEach(function (d) {
+      var item = document.createElement('li');
+      item.textContent = d;
+      ui.classDamaged.appendChild(item);
+    });
+    ui.classDamaged.hidden = !report.damaged.length;
+    fillTable(ui.classStudents, 0, report.students, function (d) {
+      return [d.student, d.program, d.exercise, scoreText(d.first), scoreText(d.best), String(d.tries), String(d.rounds)];
+    });
+    fillTable(ui.classExercises, 1, report.exercises, function (e) {
+      return [e.program, e.exercise, String(e.students), e.scored ? e.first_mean + '%' : '-', e.scored ? e.best_mean + '%' : '-'];
+    });
+    var shown = report.missed.slice(0, MISSED_SHOWN);
+    fillTable(ui.classMissed, 2, shown, function (m) {
+      return [m.program, m.exercise, m.item, String(m.students), m.wrong || 'none typed'];
+    });
+    ui.classMore.textContent = report.missed.length > shown.length
+      ? 'And ' + (report.missed.length - shown.length) + ' more items, each missed by as many students or fewer ' +
+        '(the saved file lists them all).' : '';
+    ui.classMore.hidden = !ui.classMore.textContent;
+    ui.classNone.hidden = !report.results || report.missed.length > 0;
+    ui.classPrint.disabled = ui.classSave.disabled = !report.results;
+  }
+
+  // The dialog shows this browser's record or the class's.
+  function showView(inClass) {
+    ui.own.hidden = inClass;
+    ui.class.hidden = !inClass;
+    ui.dialog.classList.toggle('class-view', inClass);
+    ui.heading.textContent = inClass ? 'Class report' : 'Record' + (student ? ' of ' + student : '');
+    if (inClass) renderClass();
   }
 
   function printRecord() {
@@ -530,10 +771,15 @@ var ZebRecord = (function () {
 
   function setUp() {
     ['dialog', 'open', 'close', 'state', 'start', 'name', 'stop', 'table', 'empty', 'print', 'save', 'clear',
-     'message', 'heading', 'printed', 'note'].forEach(function (id) { ui[id] = document.getElementById('record-' + id); });
+     'message', 'heading', 'printed', 'note', 'own', 'class', 'to-class', 'class-files', 'class-state', 'class-damaged',
+     'class-students', 'class-exercises', 'class-missed', 'class-more', 'class-none', 'class-print', 'class-save',
+     'class-clear', 'class-back'].forEach(function (id) {
+      ui[id.replace(/-(.)/g, function (m, c) { return c.toUpperCase(); })] = document.getElementById('record-' + id);
+    });
     if (!ui.dialog) return;
     ui.open.addEventListener('click', function () {
       fresh();
+      showView(false);
       render();
       say(storageFailed ? ui.message.textContent : '');
       ui.dialog.showModal();
@@ -565,6 +811,38 @@ var ZebRecord = (function () {
     });
     ui.print.addEventListener('click', printRecord);
     ui.save.addEventListener('click', saveFile);
+    ui.toClass.addEventListener('click', function () {
+      say('');
+      showView(true);
+      ui.classFiles.focus();  // the button has gone: the keys stay in the dialog
+    });
+    ui.classBack.addEventListener('click', function () {
+      say('');
+      showView(false);
+      render();
+      ui.toClass.focus();
+    });
+    ui.classFiles.addEventListener('change', function () {
+      openClassFiles(ui.classFiles.files);
+      ui.classFiles.value = '';  // the same file chosen again is read again
+    });
+    // Files dropped anywhere on the dialog join the class; the browser opens none of them.
+    ui.dialog.addEventListener('dragover', function (e) {
+      e.preventDefault();
+      if (e.dataTransfer) e.dataTransfer.dropEffect = 'copy';
+    });
+    ui.dialog.addEventListener('drop', function (e) {
+      e.preventDefault();
+      openClassFiles(e.dataTransfer && e.dataTransfer.files);
+    });
+    ui.classPrint.addEventListener('click', printRecord);
+    ui.classSave.addEventListener('click', function () { if (classCsv) offerFile(classCsv, 'grammar-class-report.csv'); });
+    ui.classClear.addEventListener('click', function () {
+      classFiles = {};
+      say('');
+      renderClass();
+      ui.classFiles.focus();
+    });
     ui.clear.addEventListener('click', function () {
       // Every result goes: the teacher says so first.
       fresh();
@@ -598,8 +876,11 @@ var ZebRecord = (function () {
   else setUp();
 
   return {
-    // The tutorial has ended (its exit entry): a learning system's session ends with it.
-    ended: finishLms,
+    // The tutorial has ended (its exit entry): a learning system's session ends with
+    // it; the line to show, or '' when the tutorial starts again.
+    ended: ended,
+    // Where the student is: the program, and the letter of its table's entry or ''.
+    place: place,
     // For tests: the record as it stands.
     results: function () { return results.slice(); },
     csv: csv,

@@ -1,7 +1,10 @@
 # Packs the site as a SCORM 1.2 package: every file of the site, and at its root
-# imsmanifest.xml naming each of them, zipped into OUT.
-#   cmake -DSITE=<site folder> -DOUT=<zip> -DVERSION=<x.y.z> -DMASTERY=<0-100> -P scorm_package.cmake
-foreach(required SITE OUT VERSION MASTERY)
+# imsmanifest.xml naming each of them, zipped into OUT. Each program is an item of
+# its own that launches the page at its address (index.html#NOUN), so that a
+# learning system can hand out one lesson; the main menu's item is the whole course.
+#   cmake -DSITE=<site folder> -DOUT=<zip> -DVERSION=<x.y.z> -DMASTERY=<0-100>
+#         -DITEMS=<ADDRESS=title,...> -P scorm_package.cmake
+foreach(required SITE OUT VERSION MASTERY ITEMS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "scorm_package.cmake needs -D${required}=...")
   endif()
@@ -23,6 +26,29 @@ foreach(f ${files})
   string(APPEND listed "      <file href=\"${f_xml}\"/>\n")
 endforeach()
 
+# One item and one launching resource per program; the site's files are one
+# asset that every launching resource depends on.
+set(items "")
+set(launchers "")
+string(REPLACE "," ";" item_list "${ITEMS}")
+foreach(entry ${item_list})
+  if(NOT entry MATCHES "^([A-Z]+)=([^<>&\"]+)$")
+    message(FATAL_ERROR "An item is ADDRESS=title: ${entry}")
+  endif()
+  set(address ${CMAKE_MATCH_1})
+  set(title ${CMAKE_MATCH_2})
+  string(APPEND items "      <item identifier=\"item-${address}\" identifierref=\"launch-${address}\" isvisible=\"true\">
+        <title>${title}</title>
+        <adlcp:masteryscore>${MASTERY}</adlcp:masteryscore>
+      </item>
+")
+  string(APPEND launchers "    <resource identifier=\"launch-${address}\" type=\"webcontent\" adlcp:scormtype=\"sco\" href=\"index.html#${address}\">
+      <file href=\"index.html\"/>
+      <dependency identifierref=\"site-files\"/>
+    </resource>
+")
+endforeach()
+
 file(WRITE "${stage}/imsmanifest.xml" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
 <manifest identifier=\"grammar-tutorial\" version=\"${VERSION}\"
   xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"
@@ -33,15 +59,11 @@ file(WRITE "${stage}/imsmanifest.xml" "<?xml version=\"1.0\" encoding=\"UTF-8\"?
   </metadata>
   <organizations default=\"tutorial\">
     <organization identifier=\"tutorial\">
-      <title>Grammar tutorial</title>
-      <item identifier=\"tutorial-item\" identifierref=\"tutorial-page\" isvisible=\"true\">
-        <title>Grammar tutorial: the eight parts of speech</title>
-        <adlcp:masteryscore>${MASTERY}</adlcp:masteryscore>
-      </item>
-    </organization>
+      <title>Grammar tutorial: the eight parts of speech</title>
+${items}    </organization>
   </organizations>
   <resources>
-    <resource identifier=\"tutorial-page\" type=\"webcontent\" adlcp:scormtype=\"sco\" href=\"index.html\">
+${launchers}    <resource identifier=\"site-files\" type=\"webcontent\" adlcp:scormtype=\"asset\">
 ${listed}    </resource>
   </resources>
 </manifest>

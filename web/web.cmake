@@ -54,6 +54,7 @@ endfunction()
 
 zeb_program_fields(M "${ZEB_MENU}")
 site_program(${M_NAME} ${M_FILE} ${M_DRIVE} menu/main.cpp menu "Main menu")
+string(REGEX REPLACE "\\.EXE$" "" MENU_ADDRESS ${M_FILE})
 foreach(entry ${ZEB_LESSONS})
   zeb_program_fields(L "${entry}")
   # The page's title names the lesson: "Noun", "Preposition".
@@ -63,6 +64,7 @@ foreach(entry ${ZEB_LESSONS})
   site_program(${L_NAME} ${L_FILE} ${L_DRIVE} lessons/${L_NAME}/main.cpp lessons "${first}${rest}")
   string(REGEX REPLACE "\\.EXE$" "" shown ${L_FILE})
   list(APPEND LESSON_ADDRESSES ${shown})
+  list(APPEND SCORM_ITEMS "${shown}=${first}${rest}")
 endforeach()
 list(JOIN LESSON_ADDRESSES "," LESSON_ADDRESSES)
 zeb_check_web_sources(screen_kit menu lessons)
@@ -73,7 +75,10 @@ configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/
 set(MODULE ${CMAKE_BINARY_DIR}/module)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SITE_OBJECTS ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
-set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0)
+# The page's scripts call the record's own code in the module (record_exports.cpp)
+# with text they put in its memory and free after.
+set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report]")
 
 # ASYNCIFY instruments every routine that might be on the stack when the page
 # waits, and on its own it takes every call through a pointer, and every call with
@@ -147,9 +152,13 @@ add_custom_target(site_page ALL DEPENDS ${SITE}/index.html ${SITE}/sw.js ${CMAKE
 # The SCORM 1.2 package of the site (make scorm): a learning system launches its
 # index.html and takes what the page reports. SCORM_MASTERY is the percentage right,
 # on average over the exercises done, that passes.
+# Its items: the main menu (the whole course), then each lesson.
 set(SCORM_MASTERY 70 CACHE STRING "The mastery score of the SCORM package, 0 to 100")
+list(JOIN SCORM_ITEMS "," SCORM_ITEMS)
 add_custom_target(scorm
   COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DOUT=${CMAKE_BINARY_DIR}/zeb-scorm12.zip
-    -DVERSION=${PROJECT_VERSION} -DMASTERY=${SCORM_MASTERY} -P ${CMAKE_SOURCE_DIR}/web/scorm_package.cmake
+    -DVERSION=${PROJECT_VERSION} -DMASTERY=${SCORM_MASTERY} "-DITEMS=${MENU_ADDRESS}=Main menu: every lesson,${SCORM_ITEMS}"
+    -P ${CMAKE_SOURCE_DIR}/web/scorm_package.cmake
   DEPENDS site site_page
+  VERBATIM
   COMMENT "Packing the site for a learning system: zeb-scorm12.zip")

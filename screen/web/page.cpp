@@ -66,6 +66,10 @@ EM_JS(void, zeb_page_print, (const char* text, int length), {
 // ZebPage.record adds "time" (an ISO 8601 string) and passes the object to
 // window.zebRecord when the page defines it; nothing is kept otherwise.
 EM_JS(void, zeb_page_record, (const char* json), { ZebPage.record(UTF8ToString(json)); });
+// Where the student is in a lesson: its table (letter 0) or the entry of that letter.
+EM_JS(void, zeb_page_place, (const char* program, int letter), {
+    ZebPage.place(UTF8ToString(program), letter ? String.fromCharCode(letter) : '');
+});
 // Whether the student practises the items missed: the page's control, or its address.
 EM_JS(int, zeb_page_practice, (), { return ZebPage.practice() ? 1 : 0; });
 EM_JS(int, zeb_page_linked_entry, (), { return ZebPage.linkedEntry(); });
@@ -201,6 +205,7 @@ public:
     }
 
     void record(const ExerciseResult& result) override { zeb_page_record(web::result_json(result).c_str()); }
+    void place(std::string_view program, char letter) override { zeb_page_place(std::string(program).c_str(), letter); }
 
     // The running program's platform, while it runs: its practice follows the
     // page's control.

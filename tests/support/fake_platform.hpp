@@ -173,7 +173,12 @@ public:
 class FakeRecord : public RecordPort {
 public:
     void record(const ExerciseResult& result) override { results.push_back(result); }
+    // Each place noted: "NOUN." at its table, "NOUN B" in its entry B.
+    void place(std::string_view program, char letter) override {
+        places.push_back(std::string(program) + (letter ? ' ' : '.') + (letter ? std::string(1, letter) : ""));
+    }
     std::vector<ExerciseResult> results;
+    std::vector<std::string> places;
 };
 
 // A whole fake machine and a console on it. Starts on a fresh screen

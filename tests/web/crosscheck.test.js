@@ -3,11 +3,11 @@
 // the cursor. A difference is a fault in one of the two platforms.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { tutorialSession, cells, cursor, waitIdle, dump, paste } from './harness.js';
+import { tutorialSession, cells, cursor, waitIdle, dump, paste, ready } from './harness.js';
 
 const DRIVE_A = process.env.ZEB_DRIVE_A || path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build/drives/A');
 const PC = [[0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
@@ -257,6 +257,102 @@ test('Alt and control keys, a paste and its discard, and printing alike on both'
   } finally {
     term.close();
     fs.rmSync(spool, { recursive: true, force: true });
+    await page.close();
+  }
+});
+
+// The record file saved from the page: its bytes, as the Save as CSV button hands them.
+async function savedRecord(page) {
+  await page.click('#record-open');
+  const bytes = await page.evaluate(async () => {
+    let blob = null;
+    const make = URL.createObjectURL, click = HTMLAnchorElement.prototype.click;
+    URL.createObjectURL = (b) => { blob = b; return make.call(URL, b); };
+    HTMLAnchorElement.prototype.click = function () {};
+    document.getElementById('record-save').click();
+    URL.createObjectURL = make;
+    HTMLAnchorElement.prototype.click = click;
+    return [...new Uint8Array(await blob.arrayBuffer())];
+  });
+  await page.click('#record-close');
+  return Buffer.from(bytes);
+}
+
+// The same run recorded by `zeb --record` and saved from the page: a drill with
+// three wrong, a round of practice, and a word list whose answers hold quotes, "|"
+// and "\". The two files are the same bytes but for the date (the runs are seconds
+// apart) and the page's byte-order mark, and `zeb --report` reads the page's whole.
+test('the same run recorded in the terminal and saved from the page is the same file', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-cross-record-'));
+  const linuxFile = path.join(dir, 'terminal.csv'), pageFile = path.join(dir, 'page.csv');
+  const student = 'Zoë Lee';
+  const page = await session.open('', { width: 800, height: 600 });
+  await page.evaluate((name) => {
+    localStorage.clear();
+    localStorage.setItem('zeb.record', JSON.stringify({ on: true, student: name, results: [] }));
+  }, student);
+  await page.goto(`${session.site.url}#ZEB?practice`);
+  await page.reload();
+  await ready(page);
+  const term = new Terminal(`${path.join(DRIVE_A, 'ZEB.EXE')} --practice --record ${linuxFile} --student '${student}'`);
+  try {
+    const sides = [term, new Web(page)];
+    const shows = (t) => (s) => s.some((r) => r.map((c) => c[0]).join('').includes(t));
+    const slowly = (keys) => [...keys].flatMap((k) => [k, { sleep: 300 }]);
+    const answers = ['Jesus', 'earth', 'say "hi"', 'a|b', 'c\\d', 'women', 'roads', 'fields', 'Israel', 'Jesus',
+      'people', 'disease', 'Pharisees', 'Jesus', 'Peter', 'James', 'John', 'disciples', 'Jesus', 'lands'];
+    const steps = [
+      { name: 'main menu', keys: [], ready: rowHas(23, 'Type the') },
+      { name: 'Chapter 1', keys: ['b'], ready: (s) => !rowHas(16, 'B.  Chapter 1')(s) },
+      { name: 'NOUN table of contents', keys: ['1'], ready: rowHas(22, 'Type the letter of your choice.') },
+      { name: 'the drill', keys: ['b'], ready: shows('As each ') },
+      { name: 'three wrong', keys: slowly('--++--++-+'), ready: rowHas(24, 'Type N for NEXT page;  I for Index.') },
+      { name: 'the offer', keys: ['n'], ready: shows('You missed 3 of the 10 words.') },
+      { name: 'a round, one still wrong', keys: ['r', { sleep: 300 }, ...slowly('+++')],
+        ready: shows('2 of the 3 you missed are right now.') },
+      { name: 'the word list', keys: ['n'], ready: shows('There are twenty nouns in the following paragraph.') },
+      { name: 'answers with quotes, | and \\', keys: answers.flatMap((a) => [...a, '\r']), ready: shows('Type Z for a summary') },
+      { name: 'its summary', keys: ['z'], ready: shows('or I for INDEX.') },
+      { name: 'its offer', keys: ['i'], ready: shows('You missed 5 of the 20 words.') },
+      { name: 'the table again', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },
+    ];
+    for (const step of steps) {
+      const [a, b] = await Promise.all(sides.map(async (side) => {
+        await side.send(step.keys);
+        await until(side, step.ready, step.name);
+        return side.settled();
+      }));
+      assertSame(a, b, step.name);
+    }
+    const fromPage = await savedRecord(page);
+    fs.writeFileSync(pageFile, fromPage);
+    const fromTerminal = fs.readFileSync(linuxFile);
+    assert.deepEqual([...fromPage.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the page\'s file begins with the byte-order mark');
+    assert.notEqual(fromTerminal[0], 0xef, 'the terminal\'s file, appended to, has none');
+    // Byte for byte, the date cell of each result masked.
+    const lines = (bytes) => bytes.toString('latin1').split('\r\n').map((l) => l.replace(/^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d",/, '"DATE",'));
+    const [ours, theirs] = [lines(fromPage.subarray(3)), lines(fromTerminal)];
+    assert.equal(ours.length, 5, ours.join('\n'));  // the header, three results, the last line end
+    assert.deepEqual(ours, theirs);
+    assert.match(ours[1], /^"DATE","Zo\xc3\xab Lee","NOUN","Page 2 - Exercise #1","",7,10,/);
+    assert.match(ours[2], /"Page 2 - Exercise #1","practice 1",2,3,/);
+    assert.ok(ours[3].includes('"Jesus | earth | say ""hi"" | a\\|b | c\\\\d | women'), ours[3]);
+
+    // The report reads the page's file whole, and both files as one student's two tries.
+    const report = (...files) => {
+      const run = spawnSync(path.join(DRIVE_A, 'ZEB.EXE'), ['--report', '--csv', ...files], { encoding: 'utf8' });
+      assert.equal(run.stderr, '');
+      assert.equal(run.status, 0);
+      return run.stdout.split('\r\n');
+    };
+    const drill = (tries) => `"Zoë Lee","NOUN","Page 2 - Exercise #1",7,10,70,7,10,70,${tries},${tries}`;
+    assert.ok(report(pageFile).includes(drill(1)), report(pageFile).join('\n'));
+    assert.ok(report(pageFile).some((l) => l.startsWith('"Zoë Lee","NOUN","Page 3 - Exercise #2",')));
+    assert.ok(report(pageFile, linuxFile).includes(drill(2)));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    term.close();
+    fs.rmSync(dir, { recursive: true, force: true });
     await page.close();
   }
 });

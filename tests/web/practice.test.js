@@ -120,8 +120,8 @@ test('ticked, the drill with three wrong offers practice: a round of the three, 
     ['Anna Lee', 'NOUN', 'Page 2 - Exercise #1, practice 2', '1 of 1 (100%)'],
   ]);
   const lines = (await page.evaluate(() => ZebRecord.csv())).trimEnd().split('\r\n');
-  assert.equal(lines[0], 'date,student,program,exercise,right,total,grade,answers,counted,sentences');
-  assert.match(lines[2], /,"Anna Lee","NOUN","Page 2 - Exercise #1, practice 1",2,3,"2 of the 3 you missed are right now\.","'\+ \| \+ \| \+","YYN",""$/);
+  assert.equal(lines[0], '\ufeffdate,student,program,exercise,round,right,total,grade,answers,counted,items,expected,not_found,sentences');
+  assert.match(lines[2], /,"Anna Lee","NOUN","Page 2 - Exercise #1","practice 1",2,3,"2 of the 3 you missed are right now\.","'\+ \| \+ \| \+","YYN","dog \| tree \| silly","'\+ \| \+ \| -","",""$/);
   await page.click('#record-close');
 
   await page.focus('#typist');

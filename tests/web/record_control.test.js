@@ -24,6 +24,7 @@ function tableRows(page) {
 test('turned on with a name, the record keeps the drill and the word list, saves them as CSV and clears them', async () => {
   const page = await session.open('#NOUN');
   await page.evaluate(() => localStorage.clear());
+  await page.emulateTimezone('Pacific/Auckland');
   await page.reload();
   await ready(page);
   await turnOn(page, 'Anna Lee');
@@ -53,10 +54,16 @@ test('turned on with a name, the record keeps the drill and the word list, saves
   const saved = file.text;
   const lines = saved.trimEnd().split('\r\n');
   assert.equal(lines.length, 3, saved);
-  assert.equal(lines[0], 'date,student,program,exercise,right,total,grade,answers,counted,sentences');
-  assert.match(lines[1], /^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","Anna Lee","NOUN","Page 2 - Exercise #1",9,10,"[^"]+","'- \| \+ \| - \| \+/);
-  assert.match(lines[1], /,"NYYYYYYYYY",""$/);
-  assert.match(lines[2], /,"NOUN","Page 3 - Exercise #2",1,20,"You got 1 correct\.[^"]*","Jesus \| word2 \|.*","YN{19}",""$/);
+  assert.equal(lines[0], 'date,student,program,exercise,round,right,total,grade,answers,counted,items,expected,not_found,sentences');
+  assert.match(lines[1], /^"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","Anna Lee","NOUN","Page 2 - Exercise #1","",9,10,"[^"]+","'- \| \+ \| - \| \+/);
+  assert.match(lines[1], /,"NYYYYYYYYY","dog \| tree \| silly \| [^"]*","'\+ \| \+ \| - \| [^"]*","",""$/);
+  assert.match(lines[2], /,"NOUN","Page 3 - Exercise #2","",1,20,"You got 1 correct\.[^"]*","Jesus \| word2 \|.*","YN{19}","Jesus \|  \| [^"]*","Jesus \|  \| [^"]*","Jesus \| Jesus \| [^"]*",""$/);
+  // The date is the local time (here New Zealand's) of the result's instant, as `zeb --record` writes it.
+  const local = await page.evaluate(() => {
+    const d = new Date(ZebRecord.results()[0].time), two = (n) => String(n).padStart(2, '0');
+    return `"${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())}"`;
+  });
+  assert.ok(lines[1].startsWith(local), `${lines[1]} ${local}`);
 
   // Kept across visits, until cleared.
   await page.click('#record-close');
@@ -188,6 +195,9 @@ test('two tabs keep one record and lose neither\'s results', async () => {
   const result = (program, exercise) => ({ program, exercise, right: 3, total: 4, grade: 'C', answers: [], sentences: [] });
   await b.evaluate((r) => window.zebRecord(r), result('PRONOUN', 'Exercise 5'));
   await a.evaluate((r) => window.zebRecord(r), result('NOUN', 'Exercise 1'));
+  // The tabs' storage reaches each other a moment later when the machine is busy.
+  await a.waitForFunction(() => JSON.parse(localStorage.getItem('zeb.record')).results.length >= 2, { timeout: 5000 })
+    .catch(() => {});
   const kept = await a.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results.map((r) => r.program));
   assert.deepEqual(kept, ['PRONOUN', 'NOUN']);
   await b.click('#record-open');
@@ -267,4 +277,33 @@ test('two tabs recording at the same moment lose no result', async () => {
   await a.evaluate(() => localStorage.removeItem('zeb.record'));
   await a.close();
   await b.close();
+});
+
+// A record kept by an earlier page: its results have no items, no round and no
+// words not found; they are saved all the same, those cells empty.
+test('results that an earlier page kept still save', async () => {
+  const page = await session.open('#NOUN');
+  await page.evaluate(() => localStorage.setItem('zeb.record', JSON.stringify({ on: true, student: 'Ann', results: [
+    { program: 'NOUN', exercise: 'Page 2 - Exercise #1', right: 1, total: 2, grade: 'Good.', time: '2026-12-25T10:31:07.000Z',
+      answers: [{ text: '+', counted: true }, { text: '-', counted: false }], sentences: [] },
+    { program: 'NOUN', exercise: 'Page 6 - Exercise #4', right: 0, total: 0, grade: '', time: '2026-12-25T10:40:00.000Z',
+      answers: [], sentences: ['One "1".', 'Two | 2'] }] })));
+  await page.emulateTimezone('UTC');
+  await page.reload();
+  await ready(page);
+  const lines = (await page.evaluate(() => ZebRecord.csv())).split('\r\n');
+  assert.deepEqual(lines.slice(1), [
+    '"2026-12-25 10:31:07","Ann","NOUN","Page 2 - Exercise #1","",1,2,"Good.","\'+ | -","YN"," | "," | ","",""',
+    '"2026-12-25 10:40:00","Ann","NOUN","Page 6 - Exercise #4","",,,"","","","","","","One ""1"". | Two \\| 2"',
+    '']);
+  // A module that is not running (it failed to load) saves nothing, and says so.
+  const said = await page.evaluate(() => {
+    window._zeb_record_file = null;
+    document.getElementById('record-open').click();
+    document.getElementById('record-save').click();
+    return document.getElementById('record-message').textContent;
+  });
+  assert.match(said, /^The record can be saved once the tutorial has loaded/);
+  await page.evaluate(() => localStorage.removeItem('zeb.record'));
+  await page.close();
 });

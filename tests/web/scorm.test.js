@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { SITE, WAIT, serveSite, launch, drillThenWordList } from './harness.js';
+import { SITE, WAIT, serveSite, launch, drillThenWordList, said, accessibilityFaults } from './harness.js';
 
 const PACKAGE = path.join(path.dirname(SITE), 'zeb-scorm12.zip');
 const RUNTIME = path.join(import.meta.dirname, 'node_modules/scorm-again/dist/scorm12.min.js');
@@ -19,7 +19,9 @@ before(async () => {
   execFileSync('cmake', ['-E', 'tar', 'xf', PACKAGE], { cwd: unpacked });
   fs.copyFileSync(RUNTIME, path.join(folder, 'scorm12.js'));
   // The learning system's page: the API as window.API, every call logged, the
-  // package's page in a frame. ?data= gives the record of an earlier launch,
+  // package's page in a frame. ?launch= is the item's launch address in the
+  // package (index.html#PRONOUN), ?start= an address of index.html; ?data= and
+  // ?location= give the record and the place of an earlier launch,
   // ?broken makes every call fail, ?fail=LMSCommit:false,LMSSetValue:throw...
   // makes those calls answer false or throw until the test takes them out of
   // window.failing; window.lms is the runtime itself, for the test to read.
@@ -37,6 +39,7 @@ if (params.has('broken')) {
   const api = new Scorm12API({ autocommit: false, logLevel: 5, mastery_override: false });
   api.loadFromJSON({ core: { student_name: 'Lee, Anna', lesson_status: 'not attempted' },
                      student_data: { mastery_score: '70' }, suspend_data: params.get('data') || '' });
+  if (params.get('location')) api.cmi.core.lesson_location = params.get('location');
   window.lms = api;
   window.failing = new Set((params.get('fail') || '').split(',').filter(Boolean));
   window.API = {};
@@ -57,7 +60,7 @@ if (params.has('broken')) {
 const frame = document.createElement('iframe');
 frame.id = 'sco';
 frame.style.cssText = 'width:1024px;height:768px';
-frame.src = 'package/index.html' + (params.get('start') ? '#' + params.get('start') : '');
+frame.src = 'package/' + (params.get('launch') || 'index.html' + (params.get('start') ? '#' + params.get('start') : ''));
 document.body.appendChild(frame);
 </script></body></html>`);
   site = await serveSite(folder);
@@ -98,30 +101,65 @@ const written = (page, element) => page.evaluate((e) => {
 }, element);
 const calls = (page, name) => page.evaluate((n) => window.calls.filter((c) => c[0] === n), name);
 
-test('the manifest is well-formed and names every file of the package', async () => {
-  const listed = execFileSync('cmake', ['-E', 'tar', 'tf', PACKAGE]).toString().trim().split('\n').sort();
-  assert.ok(listed.includes('imsmanifest.xml') && listed.includes('index.html'), listed.join(' '));
+// The manifest as the learning system reads it, parsed by the browser: null when it does not parse.
+async function readManifest() {
   const xml = fs.readFileSync(path.join(folder, 'package/imsmanifest.xml'), 'utf8');
   const page = await browser.newPage();
   const parsed = await page.evaluate((text) => {
     const doc = new DOMParser().parseFromString(text, 'application/xml');
     if (doc.querySelector('parsererror')) return null;
-    const resource = doc.getElementsByTagName('resource')[0];
+    const all = (tag) => [...doc.getElementsByTagName(tag)];
+    const organizations = doc.getElementsByTagName('organizations')[0];
     return {
       version: doc.getElementsByTagName('schemaversion')[0].textContent,
-      launch: resource.getAttribute('href'),
-      type: resource.getAttribute('adlcp:scormtype'),
-      mastery: doc.getElementsByTagName('adlcp:masteryscore')[0].textContent,
-      files: [...resource.getElementsByTagName('file')].map((f) => f.getAttribute('href')),
+      identifiers: [doc.documentElement, ...all('organization'), ...all('item'), ...all('resource')]
+        .map((e) => e.getAttribute('identifier')),
+      defaultOrganization: organizations.getAttribute('default'),
+      organizations: all('organization').map((o) => o.getAttribute('identifier')),
+      items: all('item').map((i) => ({
+        id: i.getAttribute('identifier'), ref: i.getAttribute('identifierref'),
+        title: i.getElementsByTagName('title')[0]?.textContent,
+        mastery: i.getElementsByTagName('adlcp:masteryscore')[0]?.textContent,
+      })),
+      resources: all('resource').map((r) => ({
+        id: r.getAttribute('identifier'), href: r.getAttribute('href'), type: r.getAttribute('adlcp:scormtype'),
+        files: [...r.getElementsByTagName('file')].map((f) => f.getAttribute('href')),
+        needs: [...r.getElementsByTagName('dependency')].map((d) => d.getAttribute('identifierref')),
+      })),
     };
   }, xml);
   await page.close();
-  assert.ok(parsed, 'imsmanifest.xml does not parse');
-  assert.equal(parsed.version, '1.2');
-  assert.equal(parsed.launch, 'index.html');
-  assert.equal(parsed.type, 'sco');
-  assert.equal(parsed.mastery, '70');
-  assert.deepEqual(parsed.files.sort(), listed.filter((f) => f !== 'imsmanifest.xml'));
+  return parsed;
+}
+
+const LAUNCHES = ['ZEB', 'NOUN', 'PRONOUN', 'ADJECTIVE', 'VERB', 'ADVERB', 'PREPOSIT', 'CONJUNCT', 'INTERJEC']
+  .map((p) => 'index.html#' + p);
+
+test('the manifest keeps the content-packaging rules: an item per program, each launching its address', async () => {
+  const listed = execFileSync('cmake', ['-E', 'tar', 'tf', PACKAGE]).toString().trim().split('\n').sort();
+  assert.ok(listed.includes('imsmanifest.xml') && listed.includes('index.html'), listed.join(' '));
+  const m = await readManifest();
+  assert.ok(m, 'imsmanifest.xml does not parse');
+  assert.equal(m.version, '1.2');
+  // Identifiers unique, every reference naming what is there.
+  assert.equal(new Set(m.identifiers).size, m.identifiers.length, m.identifiers.join(' '));
+  assert.ok(m.identifiers.every((id) => /^[A-Za-z_][\w.-]*$/.test(id)), m.identifiers.join(' '));
+  assert.ok(m.organizations.includes(m.defaultOrganization));
+  const resources = new Map(m.resources.map((r) => [r.id, r]));
+  for (const i of m.items) assert.ok(resources.has(i.ref), `${i.id} names ${i.ref}`);
+  for (const r of m.resources) for (const d of r.needs) assert.ok(resources.has(d), `${r.id} needs ${d}`);
+  // Every file listed is in the zip, and every file of the zip is listed.
+  for (const r of m.resources) {
+    for (const f of r.files) assert.ok(listed.includes(f), `${r.id} lists ${f}`);
+    if (r.href) assert.ok(r.files.includes(r.href.split('#')[0]), `${r.id} launches ${r.href}`);
+  }
+  const files = new Set(m.resources.flatMap((r) => r.files));
+  assert.deepEqual([...files].sort(), listed.filter((f) => f !== 'imsmanifest.xml'));
+  // Nine items, the main menu first, each a SCO of its own at its program's address.
+  const launches = m.items.map((i) => resources.get(i.ref));
+  assert.deepEqual(launches.map((r) => r.href), LAUNCHES);
+  assert.ok(launches.every((r) => r.type === 'sco'));
+  assert.ok(m.items.every((i) => i.title && i.mastery === '70'), JSON.stringify(m.items));
 });
 
 test('launched by a learning system: the name comes from it, each exercise reaches it at once, and the score and status follow', async () => {
@@ -137,9 +175,12 @@ test('launched by a learning system: the name comes from it, each exercise reach
   // The mean of 90% and 5%, below the mastery score of 70.
   assert.equal(await value(page, 'cmi.core.score.raw'), '48');
   assert.equal(await value(page, 'cmi.core.lesson_status'), 'incomplete');
-  // Each result is committed as it comes.
+  // Each result is committed as it comes, with the time of the launch so far and the
+  // entry the student is in (C, where N led after B's drill).
   const commits = await calls(page, 'LMSCommit');
   assert.ok(commits.length >= 3, JSON.stringify(commits));
+  assert.match(await written(page, 'cmi.core.session_time'), /^\d{4}:[0-5]\d:[0-5]\d\.\d\d$/);
+  assert.equal(await value(page, 'cmi.core.lesson_location'), 'NOUN/C');
   // The record shows the learning system's name for the student.
   const shown = await frame.evaluate(() => {
     document.getElementById('record-open').click();
@@ -152,9 +193,27 @@ test('launched by a learning system: the name comes from it, each exercise reach
   await frame.focus('#typist');
   await page.keyboard.type('i');
   await frame.waitForFunction(() => ZebPage.cells().some((r) => r.map((c) => c[0]).join('').includes('Return to DOS')));
+  assert.equal(await value(page, 'cmi.core.lesson_location'), 'NOUN');
   await page.keyboard.type('k');
   await page.waitForFunction(() => window.calls.some((c) => c[0] === 'LMSFinish'));
   assert.equal(await value(page, 'cmi.core.lesson_status'), 'failed');
+  const ending = 'The tutorial has ended. Your learning system has your results: you can close this window now.';
+  const banner = () => frame.evaluate(() => document.getElementById('ended').innerText.trim());
+  assert.equal(await banner(), ending);
+  assert.ok((await said(frame)).join(' ').includes(ending));
+  // A key then starts nothing: no result is reported after the end, and none is said to be kept.
+  const finishedAt = await page.evaluate(() => window.calls.length);
+  await page.keyboard.type('b');
+  await page.keyboard.press('Enter');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal(await banner(), ending);
+  assert.ok(await frame.evaluate(() => document.body.classList.contains('ended')));
+  assert.deepEqual(await page.evaluate((n) => window.calls.slice(n), finishedAt), []);
+  assert.equal((await calls(page, 'LMSFinish')).length, 1);
+  assert.equal(await note(frame), '');
+  // Leaving the page afterwards ends nothing more.
+  await page.evaluate(() => document.getElementById('sco').remove());
+  assert.equal((await calls(page, 'LMSFinish')).length, 1);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -174,6 +233,7 @@ test('closing the frame ends the session; the record stays within 4,096 characte
   assert.deepEqual(refused, []);
   await page.evaluate(() => document.getElementById('sco').remove());
   await page.waitForFunction(() => window.calls.some((c) => c[0] === 'LMSFinish'));
+  assert.equal((await calls(page, 'LMSFinish')).length, 1);
   await page.close();
 
   // A second launch with that record shows it: the newest whole, the oldest summarised.
@@ -227,7 +287,7 @@ test('each round of practice is an interaction of its own, outside the score, an
                          answers: [], sentences: [], not_found: [], round: i + 2 });
   });
   const old = JSON.parse(await value(again.page, 'cmi.suspend_data')).old;
-  assert.deepEqual(old, { n: 1, sum: 70, u: 0 });
+  assert.deepEqual(old, { n: 0, sum: 0, u: 0, b: { 'NOUN.Page-2-Exercise-1': 70 } });
   assert.equal(await value(again.page, 'cmi.core.score.raw'), '70');
   await again.page.close();
 });
@@ -346,5 +406,111 @@ test('a commit refused at the last result is tried again at the end; with no cou
   assert.equal(await value(page, 'cmi.interactions._count'), '3');
   assert.deepEqual(await taken(page), ['0 NOUN.Exercise-1', '1 NOUN.Exercise-2', '2 NOUN.Exercise-3']);
   assert.equal(await note(frame), '');
+  await page.close();
+});
+
+test('the PRONOUN item reports PRONOUN alone, keeps its place within it, and says when a result is not sent', async () => {
+  const m = await readManifest();
+  const launchOf = m.resources.find((r) => r.id === m.items.find((i) => i.title === 'Pronoun').ref).href;
+  const { page, frame } = await launchSco('?launch=' + encodeURIComponent(launchOf));
+  await frame.waitForFunction(() => document.getElementById('screen').dataset.program === 'PRONOUN');
+  await frame.waitForFunction(() => ZebPage.cells()[21].map((c) => c[0]).join('').includes('Type the letter'));
+  assert.equal(await value(page, 'cmi.core.lesson_location'), 'PRONOUN');
+  await record(frame, { ...result('Page 10 - Exercise #5', 9, 10), program: 'PRONOUN' });
+  await record(frame, result('Page 2 - Exercise #1', 1, 10));
+  assert.deepEqual(await taken(page), ['0 PRONOUN.Page-10-Exercise-5']);
+  assert.equal(await value(page, 'cmi.core.score.raw'), '90');
+  assert.equal(await note(frame),
+    'Your learning system asked for the PRONOUN lesson: this NOUN exercise is not sent to it, and is not kept.');
+  assert.doesNotMatch(await value(page, 'cmi.suspend_data'), /"NOUN"/);
+  // The main menu is no place of this item's: the place stays in the lesson.
+  await frame.evaluate(() => ZebPage.place('ZEB', ''));
+  assert.equal(await value(page, 'cmi.core.lesson_location'), 'PRONOUN');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('each exercise counts by its best try, also once its tries are summarised', async () => {
+  const { page, frame } = await launchSco();
+  for (const [exercise, right] of [['Exercise 1', 4], ['Exercise 1', 8], ['Exercise 2', 6], ['Exercise 1', 5]])
+    await record(frame, result(exercise, right, 10));
+  // The best of Exercise 1 (80%) and Exercise 2 (60%).
+  assert.equal(await value(page, 'cmi.core.score.raw'), '70');
+  assert.equal(await value(page, 'cmi.core.lesson_status'), 'passed');
+  await frame.evaluate(() => {
+    for (let i = 0; i < 150; ++i)
+      window.zebRecord({ program: 'NOUN', exercise: 'Exercise 2', right: 0, total: 10, grade: '', answers: [], sentences: [] });
+  });
+  const data = await value(page, 'cmi.suspend_data');
+  assert.ok(data.length <= 4096, `${data.length} characters`);
+  assert.deepEqual(JSON.parse(data).old.b, { 'NOUN.Exercise-1': 80, 'NOUN.Exercise-2': 60 });
+  assert.equal(await value(page, 'cmi.core.score.raw'), '70');
+  await page.close();
+
+  // The next launch goes on from the summary: a better try raises that exercise alone.
+  const again = await launchSco('?data=' + encodeURIComponent(data));
+  await record(again.frame, result('Exercise 2', 10, 10));
+  assert.equal(await value(again.page, 'cmi.core.score.raw'), '90');
+  await again.page.close();
+});
+
+test('a relaunch offers to go back to where the student was', async () => {
+  const question = (frame) => frame.evaluate(() => {
+    const box = document.getElementById('record-resume');
+    return box && !box.hidden ? box.querySelector('p').textContent : '';
+  });
+  const CASES = [
+    { location: 'NOUN/E', asked: 'Go back to where you were: NOUN, entry E?' },
+    { location: 'VERB', asked: 'Go back to where you were: VERB?' },
+    { location: 'ZEB', asked: '' },           // where the launch starts anyway
+    { location: 'NOUN/EE', asked: '' },       // no place the page keeps
+    { location: 'SPELLING/A', asked: '' },    // no program of the site
+  ];
+  for (const c of CASES) {
+    const { page, frame } = await launchSco('?location=' + encodeURIComponent(c.location));
+    // The question comes as the tutorial starts.
+    await frame.waitForFunction(() => document.getElementById('screen').dataset.program === 'ZEB');
+    assert.equal(await question(frame), c.asked, c.location);
+    // Asked as the launch starts, or never: not when the student has moved on.
+    await frame.evaluate(() => ZebPage.place('VERB', ''));
+    assert.equal(await question(frame), c.asked, c.location);
+    if (c.asked) {
+      // Until the student answers, the learning system keeps the place of the launch before.
+      await record(frame, result('Exercise 1', 8, 10));
+      assert.equal(await value(page, 'cmi.core.lesson_location'), c.location);
+      const buttons = await frame.evaluate(() =>
+        [...document.querySelectorAll('#record-resume button')].map((b) => b.textContent));
+      assert.deepEqual(buttons, ['Yes', 'No']);
+      assert.deepEqual(await accessibilityFaults(frame), [], c.location);
+    }
+    await page.close();
+  }
+
+  // Yes goes there; No leaves the student where the tutorial started.
+  let { page, frame } = await launchSco('?location=' + encodeURIComponent('NOUN/E'));
+  await frame.waitForFunction(() => document.getElementById('record-resume'));
+  await frame.evaluate(() => window.addEventListener('hashchange', (e) => { window.wentTo = new URL(e.newURL).hash; }));
+  await frame.focus('#record-resume button');
+  await page.keyboard.press('Enter');
+  await frame.waitForFunction(() => window.wentTo);
+  assert.equal(await frame.evaluate(() => window.wentTo), '#NOUN/E');
+  assert.equal(await question(frame), '');
+  // The noun lesson's title, then its entry E, and the place follows.
+  await page.waitForFunction(() => {
+    const sets = window.calls.filter((c) => c[0] === 'LMSSetValue' && c[1] === 'cmi.core.lesson_location');
+    return sets.length && sets[sets.length - 1][2] === 'NOUN/E';
+  });
+  assert.equal(await frame.evaluate(() => document.getElementById('screen').dataset.program), 'NOUN');
+  await page.close();
+
+  ({ page, frame } = await launchSco('?location=' + encodeURIComponent('NOUN/E')));
+  await frame.waitForFunction(() => document.getElementById('record-resume'));
+  await frame.focus('#record-resume button + button');
+  await page.keyboard.press('Enter');
+  assert.equal(await question(frame), '');
+  assert.equal(await frame.evaluate(() => document.activeElement.id), 'typist');
+  await frame.evaluate(() => ZebRecord.ended());
+  assert.equal(await value(page, 'cmi.core.lesson_location'), 'ZEB');
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
