@@ -36,6 +36,10 @@ char process_state(int pid) {
     return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
 }
 
+// The process has ended: gone, or dead and waiting for its shell to take its status
+// (a shell busy elsewhere, as on a loaded machine, may take a while).
+bool ended(int pid) { return kill(pid, 0) != 0 || process_state(pid) == 'Z'; }
+
 bool within(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
@@ -161,7 +165,7 @@ TEST(JobControl, KillOfAStoppedTutorialEndsIt) {
         ASSERT_TRUE(bash.shell_screen()) << sig;
         const bool continued_by_bash = sig == "TERM" || sig == "HUP";
         bash.term.type("kill -" + sig + " %1" + (continued_by_bash ? "" : "; kill -CONT %1") + "\r");
-        EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; })) << sig << ": still there, state " << process_state(pid);
+        EXPECT_TRUE(within(5s, [&] { return ended(pid); })) << sig << ": still there, state " << process_state(pid);
         EXPECT_EQ(bash.run("stty -g"), before) << sig;
         EXPECT_EQ(bash.run("jobs"), "") << sig;
         EXPECT_EQ(bash.term.pane_text().find("Stopped (tty output)"), std::string::npos) << sig;
@@ -190,7 +194,7 @@ TEST(JobControl, AStopAfterABurstOfStopsAndContinuesIsNeverLost) {
         ASSERT_TRUE(bash.term.wait_for(menu, 10s)) << "round " << round << ": state " << process_state(pid);
     }
     kill(pid, SIGTERM);
-    EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; }));
+    EXPECT_TRUE(within(5s, [&] { return ended(pid); }));
 }
 
 // The same through bash's own job control: the shell takes the terminal at the
@@ -210,7 +214,7 @@ TEST(JobControl, StopsAndContinuesOfAJobLeaveItStoppedWithTheShellsModes) {
     }
     EXPECT_EQ(bash.term.pane_text().find("Stopped (tty output)"), std::string::npos);
     bash.term.type("x");
-    EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; }));
+    EXPECT_TRUE(within(5s, [&] { return ended(pid); }));
     EXPECT_EQ(bash.run("stty -g"), before);
 }
 
@@ -234,7 +238,7 @@ TEST(JobControl, AStopDuringAProgramStartStopsTheTutorial) {
         EXPECT_TRUE(bash.chain_screen()) << "round " << round;
     }
     kill(pid, SIGTERM);
-    EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; }));
+    EXPECT_TRUE(within(5s, [&] { return ended(pid); }));
     EXPECT_EQ(bash.run("stty -g"), before);
 }
 
@@ -264,7 +268,7 @@ TEST(JobControl, ATutorialEndedBySigtermIsSeenAsEndedByIt) {
     const auto menu = [](const VideoMemory& v) { return v.row_text(23).find("Type the letter of your choice.") != std::string::npos; };
     ASSERT_TRUE(bash.term.wait_for(menu, 15s));
     kill(pid, SIGTERM);
-    EXPECT_TRUE(within(5s, [&] { return kill(pid, 0) != 0; }));
+    EXPECT_TRUE(within(5s, [&] { return ended(pid); }));
     EXPECT_EQ(bash.run("echo $?"), "143\n");  // 128 + SIGTERM
     EXPECT_EQ(bash.run("stty -g"), before);
 }
