@@ -81,6 +81,26 @@ TEST(RecordLine, CellsAreQuotedAndNoneCanStartAFormula) {
               std::string::npos);
 }
 
+TEST(RecordLine, EveryFormulaStartIsGuardedAndTakenOffAgain) {
+    for (const char* start : {"=", "+", "-", "@", "'"}) {
+        const std::string typed = std::string(start) + "1+1";
+        ExerciseResult r = drill_result();
+        r.answers[1].text = typed;
+        r.answers[1].item = typed;
+        r.grade = typed;
+        const std::string line = record_line(r, typed, "2026-12-25 10:31:07");
+        EXPECT_NE(line.find("\"'" + typed), std::string::npos) << line;  // the student's cell and the grade
+        EXPECT_EQ(line.find(",\"" + typed), std::string::npos) << line;   // no cell starts with it bare
+        const auto row = parse_record_line(std::string_view(line).substr(0, line.size() - 2));
+        ASSERT_TRUE(row) << line;
+        EXPECT_EQ(row->student, typed);
+        EXPECT_EQ(row->grade, typed);
+        EXPECT_EQ(row->answers[1].item, typed);  // inside a joined cell: only the cell's start is guarded
+        EXPECT_EQ(row->answers[1].text, typed);
+    }
+    EXPECT_EQ(csv_cell("a\"b"), "\"a\"\"b\"");
+}
+
 TEST(RecordLine, TheEarlierFormatStillReads) {
     EXPECT_TRUE(is_record_header(kFirstRecordHeader));
     EXPECT_TRUE(is_record_header(std::string(kRecordHeader) + "\r"));
