@@ -49,7 +49,8 @@ int await_round_prompt_below(Console& con, bool missed_left, bool n_offered) {
     return await_key(con, keys_for(missed_left, n_offered));
 }
 
-int show_round_summary(Console& con, int round, std::span<const RoundItem> items, bool n_offered) {
+int show_round_summary(Console& con, int round, std::span<const RoundItem> items, bool n_offered,
+                       RoundColumn left) {
     int right = 0;
     for (const RoundItem& item : items) right += item.counted ? 1 : 0;
     con.set_text_background(BLUE);
@@ -61,7 +62,7 @@ int show_round_summary(Console& con, int round, std::span<const RoundItem> items
     con.set_text_color(WHITE);
     con.write_text(round_line(right, static_cast<int>(items.size())));
     con.go_to(kRightColumn + 5, kHeadingRow);
-    con.write_text("The right answers");
+    con.write_text(left == RoundColumn::WordsFound ? "The words found" : "The right answers");
     con.go_to(kTypedColumn, kHeadingRow);
     con.write_text("Your answers");
     int row = kFirstRow;

@@ -217,6 +217,11 @@ void check_paragraph_rounds(const ParagraphExercise& exercise) {
     EXPECT_EQ(results[1].right, 2);
     EXPECT_EQ(results[2].total, 1);
     EXPECT_EQ(results[2].right, 1);
+    // The last round's summary: a list's answer beside the word it found, a review's
+    // beside its right answer.
+    EXPECT_TRUE(has_text(sys.screen(), 7, 4, listed ? "The words found" : "The right answers"));
+    EXPECT_TRUE(has_text(sys.screen(), 28, 5, right[1], BLACK, BLUE));
+    EXPECT_TRUE(has_text(sys.screen(), 49, 5, "right", WHITE, BLUE));
     if (!listed) {
         EXPECT_EQ(results[1].answers[1].item, "7. " + std::string(exercise.numbered()[6].word));
         EXPECT_EQ(results[2].answers[0].expected, right[1]);
