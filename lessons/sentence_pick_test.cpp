@@ -253,9 +253,10 @@ TEST(SentencePickSentences, ExtraExercise3TellsHowNamesAreTypedAndHoldsTheLonges
     EXPECT_TRUE(is_blank(d, 13, BLUE));
     EXPECT_TRUE(has_text(d, 1, 14, "     A name may be more than one word, as in Abraham Lincoln or Mrs. Smith.",
                          WHITE, BLUE));
-    EXPECT_TRUE(has_text(d, 1, 15, "     Type the whole name, with a single blank between its words and the",
+    EXPECT_TRUE(has_text(d, 1, 15, "     Type the whole name: a capital letter at the start of each word, one",
                          WHITE, BLUE));
-    EXPECT_TRUE(has_text(d, 1, 16, "     period after a title such as Mrs.", WHITE, BLUE));
+    EXPECT_TRUE(has_text(d, 1, 16, "     space between words, and the period after a title such as Mrs.",
+                         WHITE, BLUE));
     EXPECT_TRUE(is_blank(d, 17, BLUE));
 
     FakeSystem sys;
