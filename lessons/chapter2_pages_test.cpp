@@ -754,6 +754,30 @@ TEST(Chapter2Texts, ListsOfThePartsOfSpeechTakeTheSerialComma) {
     }
 }
 
+// The review pages, row by row: a statement row that reached column 80 would push the
+// rows after it one down, and the last of them under the lesson's prompt on row 24.
+TEST(Chapter2Pages, ReviewPagesWriteExactlyTheirRows) {
+    const struct {
+        const char* what;
+        void (*page)(Console&);
+        std::vector<int> rows;
+    } pages[] = {
+        {"page 29", verb::verb_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19, 21, 22}},
+        {"page 37", adverb::adverb_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 21}},
+        {"page 45", preposition::preposition_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 13, 15, 16, 18, 19}},
+        {"page 53", conjunction::conjunction_review_page,
+         {2, 3, 4, 5, 6, 8, 10, 11, 13, 14, 16, 17, 18, 19, 21, 22, 23}},
+        {"page 60", interjection::interjection_review_page,
+         {2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 16, 17, 19, 20, 22, 23}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.what);
+        const VideoMemory s = screen_after(p.page, {});
+        EXPECT_EQ(test::text_rows(s), p.rows) << test::dump(s);
+        EXPECT_TRUE(trimmed_row(s, 24).empty());
+    }
+}
+
 // Review H's closing cry is said today, not in the story: it stands as a paragraph of
 // its own, indented as the story's first row, under the story's last.
 TEST(Chapter2Texts, ReviewHsClosingCryStartsAParagraphOfItsOwn) {
@@ -801,9 +825,9 @@ TEST(Chapter2Texts, RulesHoldForTheCasesThatTestThem) {
         {"page 53", conjunction::conjunction_review_page, "", 14,
          "         neither ... nor, both ... and, not only ... but also, whether ... or."},
         {"page 53", conjunction::conjunction_review_page, "", 16,
-         "         A clause is a group of words with a subject (the noun or pronoun"},
+         "         A clause is a group of words with a subject (the noun or pronoun it"},
         {"page 53", conjunction::conjunction_review_page, "", 17,
-         "         it is about) and a verb.  In a command the subject \"you\" is understood."},
+         "         is about) and a verb.  In a command the subject \"you\" is understood."},
         {"page 57 screen 1", kPage57, "", 6,
          "         exclamation point (!).  Usually the next word begins a new sentence"},
         {"page 57 screen 1", kPage57, "", 7, "         and starts with a capital letter:"},
