@@ -606,6 +606,8 @@ const ScreenCase kScreens[] = {
               {17, 25, "until", GREEN},
               {19, 22, "so that", GREEN},
               {21, 35, "you", GREEN},
+              {22, 15, "(You)", GREEN},
+              {22, 46, "(You)", GREEN},
               next_or_previous(11)}},
     {.what = "page 50 screen 3",
      .page = kPage50,

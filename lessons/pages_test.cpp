@@ -183,7 +183,7 @@ TEST(PageScreens, WriteExactlyTheirRowsAndNothingPastColumn80) {
         {"page 16 screen 2", adjective::adjectives_defined_page, "N",
          rows({{3, 4}, {6, 14}, {16, 17}, {19, 22}, {24, 24}})},
         {"page 16 screen 3", adjective::adjectives_defined_page, "NN",
-         rows({{5, 5}, {7, 10}, {12, 12}, {14, 15}, {17, 20}})},
+         rows({{5, 5}, {7, 10}, {12, 12}, {14, 15}, {17, 17}, {19, 20}})},
         {"proper adjectives", adjective::proper_adjectives_screen, "",
          rows({{5, 5}, {7, 9}, {11, 11}, {13, 15}, {17, 17}, {22, 22}})},
     };
@@ -448,8 +448,7 @@ TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
         {37, 15, "modifies the pronoun ", YELLOW, BLUE},
         {58, 15, "She.", RED, BLUE},
         {62, 15, "]", YELLOW, BLUE},
-        {1, 17, "          A noun placed before another noun to tell what kind works as an", YELLOW, BLUE},
-        {1, 18, "          adjective:", YELLOW, BLUE},
+        {1, 17, "          A noun before another noun may tell what kind, as an adjective does:", YELLOW, BLUE},
         {1, 19, "                We ate ", YELLOW, BLUE},
         {24, 19, "apple ", GREEN, BLUE},
         {30, 19, "pie after the ", YELLOW, BLUE},
@@ -461,6 +460,7 @@ TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
         {28, 20, "school ", RED, BLUE},
         {35, 20, "are nouns, but here they work as adjectives.]", YELLOW, BLUE},
     });
+    EXPECT_TRUE(is_blank(s, 18, BLUE));
     EXPECT_TRUE(is_blank(s, 21, BLUE));
     EXPECT_TRUE(is_blank(s, 22, BLUE));
     EXPECT_EQ(background_of(sys.con.attribute()), BLUE);

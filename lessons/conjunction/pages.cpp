@@ -110,7 +110,8 @@ constexpr PageStep kWhereTheClauseStands[] = {
     at({.column = 1, .row = 17}), text("              Wait here "), word(GREEN, "until"), text(" I come back."),
     at({.column = 1, .row = 19}), text("         Notice that "), word(GREEN, "so that"), text(" is one conjunction made of two words."),
     at({.column = 1, .row = 21}), text("         In a command the subject "), word(GREEN, "you"), text(" is understood, though it is not written:"),
-    at({.column = 1, .row = 22}), text("              (You) ask your teacher.        (You) wait here until I come back."),
+    at({.column = 1, .row = 22}), text("              "), word(GREEN, "(You)"), text(" ask your teacher.        "),
+        word(GREEN, "(You)"), text(" wait here until I come back."),
     at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };
