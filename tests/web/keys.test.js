@@ -233,7 +233,7 @@ function press(page, names, gap = 0) {
   }), names, gap);
 }
 
-// Waits until the page has taken every key and NOUN shows its table or exercise 3; true for the exercise.
+// Waits until the page has taken every key and NOUN shows its table or entry C's word list; true for the list.
 async function tableOrExercise(page) {
   await page.waitForFunction(() => {
     const rows = ZebPage.cells().map((r) => r.map((c) => c[0]).join(''));
@@ -246,7 +246,7 @@ async function tableOrExercise(page) {
 
 // A program start hands on the first 4,096 keys typed ahead, as in the terminal,
 // and drops the rest: the C after 4,095 Enters (which the table ignores) starts
-// exercise 3, the C after 4,096 is gone.
+// entry C's word list, the C after 4,096 is gone.
 test('a program start hands on at most 4,096 keys typed ahead', async () => {
   for (const [enters, starts] of [[4095, true], [4096, false]]) {
     const page = await session.open();
@@ -268,6 +268,7 @@ test('keys typed ahead of a summary are dropped until typing pauses', async () =
   await waitIdle(page);
   await press(page, ['z', ...Array(30).fill('i')], 10);
   await waitForText(page, 'or I for INDEX.');
+  // Still there once every key has been taken.
   await waitIdle(page);
   assert.ok((await cells(page)).some((r) => r.map((c) => c[0]).join('').includes('or I for INDEX.')));
   await page.keyboard.type('i');
