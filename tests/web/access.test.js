@@ -92,21 +92,24 @@ test('the live region holds what it said at 1 s and is empty at 6 s', async () =
   await page.keyboard.type('b');
   await waitForText(page, '1.  dog');
   await waitIdle(page);
-  const heard = page.evaluate(() => new Promise((resolve) => {
-    const region = document.getElementById('said');
-    const seen = new MutationObserver(() => {
-      if (!region.textContent.includes('No, a dog')) return;
-      seen.disconnect();
-      const words = () => [...region.children].map((p) => p.textContent);
-      setTimeout(() => {
-        const atOne = words();
-        setTimeout(() => resolve({ atOne, atSix: words() }), 5000);
-      }, 1000);
+  // Watched from before the key, so that the words are timed from when they came.
+  await page.evaluate(() => {
+    window.heard = new Promise((resolve) => {
+      const region = document.getElementById('said');
+      const seen = new MutationObserver(() => {
+        if (!region.textContent.includes('No, a dog')) return;
+        seen.disconnect();
+        const words = () => [...region.children].map((p) => p.textContent);
+        setTimeout(() => {
+          const atOne = words();
+          setTimeout(() => resolve({ atOne, atSix: words() }), 5000);
+        }, 1000);
+      });
+      seen.observe(region, { childList: true, subtree: true, characterData: true });
     });
-    seen.observe(region, { childList: true, subtree: true, characterData: true });
-  }));
+  });
   await page.keyboard.type('-');
-  assert.deepEqual(await heard, {
+  assert.deepEqual(await page.evaluate(() => window.heard), {
     atOne: ['1. dog No, a dog is a thing you can see. Dog is a noun.', '2. tree'],
     atSix: [],
   });
