@@ -120,8 +120,20 @@ TEST(SpoolerPrinter, ASpoolerThatCannotBeStartedMeansThePrinterCannotBeOpened) {
     }
 }
 
+// The session a process belongs to: the sixth field of /proc/PID/stat, after the
+// command's name in parentheses (which may itself hold blanks and parentheses).
+long session_of(const fs::path& proc) {
+    const std::string stat = read_file(proc / "stat");
+    std::istringstream rest(stat.substr(stat.rfind(')') + 1));
+    std::string state;
+    long parent = 0, group = 0, session = 0;
+    rest >> state >> parent >> group >> session;
+    return rest ? session : -1;
+}
+
 // The spooler runs with nothing of this program's: only its input and /dev/null
-// as descriptors, every signal at its default and none blocked.
+// as descriptors, every signal at its default and none blocked, and a session of
+// its own (a hang-up of the terminal or a signal to its group never reaches it).
 TEST(SpoolerPrinter, TheSpoolerGetsNoDescriptorOrSignalStateOfOurs) {
     SpoolerFolder folder("echo $$" + save_as("pid") + "; exec /bin/sleep 5");
     const int stray = ::open("/dev/null", O_RDONLY);  // without close-on-exec
@@ -166,6 +178,8 @@ TEST(SpoolerPrinter, TheSpoolerGetsNoDescriptorOrSignalStateOfOurs) {
     // Of the standard signals 1-31 (the C library keeps two above them for itself).
     EXPECT_EQ(signal_set(proc, "SigIgn") & 0x7fffffff, 0u);
     EXPECT_EQ(signal_set(proc, "SigBlk") & 0x7fffffff, 0u);
+    EXPECT_NE(session_of(proc), session_of("/proc/self"));
+    EXPECT_EQ(session_of(proc), pid);
     printer.close();
 }
 

@@ -83,6 +83,39 @@ test('the reader hears each screen once: the title and menu as words, B the chap
 // A page whose text says its examples are in green, and a drill that asks about
 // the green word of each phrase: the reader hears which words are green, and once
 // a phrase's answer is marked, the row as the screen shows it.
+// The live region keeps a screen's words long enough for a screen reader that is
+// still speaking to take them (1 s on), and is empty once it has (6 s on), so that
+// reading the page through meets the rows once.
+test('the live region holds what it said at 1 s and is empty at 6 s', async () => {
+  const page = await session.open('#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.keyboard.type('b');
+  await waitForText(page, '1.  dog');
+  await waitIdle(page);
+  // Watched from before the key, so that the words are timed from when they came.
+  await page.evaluate(() => {
+    window.heard = new Promise((resolve) => {
+      const region = document.getElementById('said');
+      const seen = new MutationObserver(() => {
+        if (!region.textContent.includes('No, a dog')) return;
+        seen.disconnect();
+        const words = () => [...region.children].map((p) => p.textContent);
+        setTimeout(() => {
+          const atOne = words();
+          setTimeout(() => resolve({ atOne, atSix: words() }), 5000);
+        }, 1000);
+      });
+      seen.observe(region, { childList: true, subtree: true, characterData: true });
+    });
+  });
+  await page.keyboard.type('-');
+  assert.deepEqual(await page.evaluate(() => window.heard), {
+    atOne: ['1. dog No, a dog is a thing you can see. Dog is a noun.', '2. tree'],
+    atSix: [],
+  });
+  await page.close();
+});
+
 test('the reader hears which words of a page\'s examples and of a drill\'s phrase are green', async () => {
   const page = await session.open('#ADVERB');
   await waitForText(page, MENU_PROMPT, 22);

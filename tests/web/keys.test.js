@@ -212,3 +212,66 @@ test('a pasted CR LF is one Enter', async () => {
     assert.ok(text(listing, 4 + k).includes(`${k}.  Sentence ${k}.`), `sentence ${k}\n${dump(listing)}`);
   await page.close();
 });
+
+// Keys pressed one after another, `gap` ms apart (0: all at once), as the browser hands them over.
+function press(page, names, gap = 0) {
+  return page.evaluate((list, ms) => new Promise((resolve) => {
+    const one = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+    if (!ms) {
+      list.forEach(one);
+      resolve();
+      return;
+    }
+    let i = 0;
+    const timer = setInterval(() => {
+      one(list[i++]);
+      if (i === list.length) {
+        clearInterval(timer);
+        resolve();
+      }
+    }, ms);
+  }), names, gap);
+}
+
+// Waits until the page has taken every key and NOUN shows its table or entry C's word list; true for the list.
+async function tableOrExercise(page) {
+  await page.waitForFunction(() => {
+    const rows = ZebPage.cells().map((r) => r.map((c) => c[0]).join(''));
+    return ZebPage.waiting() && (rows[21].includes('Type the letter of your choice.') ||
+      rows.some((r) => r.includes('There are twenty nouns')));
+  }, { polling: 'raf' });
+  const screen = await cells(page);
+  return screen.some((r, i) => text(screen, i + 1).includes('There are twenty nouns'));
+}
+
+// A program start hands on the first 4,096 keys typed ahead, as in the terminal,
+// and drops the rest: the C after 4,095 Enters (which the table ignores) starts
+// entry C's word list, the C after 4,096 is gone.
+test('a program start hands on at most 4,096 keys typed ahead', async () => {
+  for (const [enters, starts] of [[4095, true], [4096, false]]) {
+    const page = await session.open();
+    await waitForText(page, MENU_PROMPT, 23);
+    await press(page, ['b', '1', ...Array(enters).fill('Enter'), 'c']);
+    await waitForProgram(page, 'NOUN');
+    assert.equal(await tableOrExercise(page), starts, `C after ${enters} Enters\n${dump(await cells(page))}`);
+    await page.close();
+  }
+});
+
+// The keys typed ahead of a word list's summary are dropped until typing pauses,
+// as in the terminal: I pressed every 10 ms from the Z on never leaves the
+// summary, the I after a pause does.
+test('keys typed ahead of a summary are dropped until typing pauses', async () => {
+  const page = await openWordList(session);
+  await paste(page, Array.from({ length: 20 }, (_, k) => `word${k + 1}\n`).join(''));
+  await waitForText(page, 'Type Z for a summary');
+  await waitIdle(page);
+  await press(page, ['z', ...Array(30).fill('i')], 10);
+  await waitForText(page, 'or I for INDEX.');
+  // Still there once every key has been taken.
+  await waitIdle(page);
+  assert.ok((await cells(page)).some((r) => r.map((c) => c[0]).join('').includes('or I for INDEX.')));
+  await page.keyboard.type('i');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.close();
+});

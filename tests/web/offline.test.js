@@ -19,11 +19,11 @@ after(async () => { await browser.close(); });
 
 // A site folder of its own, which a test may build again; served, and removed
 // after the test, passed or failed.
-async function siteCopy(t) {
+async function siteCopy(t, options) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-offline-'));
   t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
   fs.cpSync(SITE, path.join(folder, 'site'), { recursive: true });
-  const site = await serveSite(path.join(folder, 'site'));
+  const site = await serveSite(path.join(folder, 'site'), options);
   t.after(site.close);
   return { ...site, folder };
 }
@@ -116,6 +116,46 @@ test('after a new build is served, the next visit runs it and the old files are 
   await page.reload();
   await waitForText(page, MENU_PROMPT, 23);
   assert.equal(await styleSheet(page), newStyle);
+  await page.close();
+});
+
+// A server that lets browsers keep every file for an hour, as many do: the worker
+// still asks it again for each file whose name stays the same from build to build
+// (the page, the manifest, the icons), so that it never keeps an old build's; a
+// versioned file it takes from the browser's cache, where the page left it. Once
+// kept, a file is answered from the copy, not the network.
+test('the worker asks the server again for the files whose names never change, and for no versioned file the browser has', async (t) => {
+  const copy = await siteCopy(t, { headers: { 'Cache-Control': 'max-age=3600' } });
+  const page = await open(browser, copy.url);
+  await waitForText(page, MENU_PROMPT, 23);
+  await kept(page);
+  // The worker and its copy gone, the browser's cache left: the next visit keeps the files afresh.
+  await page.evaluate(async () => {
+    for (const r of await navigator.serviceWorker.getRegistrations()) await r.unregister();
+    for (const name of await caches.keys()) await caches.delete(name);
+  });
+  // Unregistered, the worker goes once no page of the site is open.
+  await page.goto('about:blank');
+  copy.requests.length = 0;
+  await page.goto(copy.url + '#NOUN');
+  await waitForProgram(page, 'NOUN');
+  const { files } = await kept(page);
+  const asked = new Set(copy.requests.map((r) => r.name));
+  const listed = JSON.parse(/var FILES=(\[[^\]]*\])/.exec(fs.readFileSync(path.join(copy.folder, 'site', 'sw.js'), 'utf8'))[1]);
+  const versioned = (f) => /\.[0-9a-f]{10}\./.test(f);
+  assert.ok(listed.some(versioned) && listed.some((f) => !versioned(f) && f !== './'), listed.join(' '));
+  for (const f of listed) {
+    if (f === './') continue;  // asked for by the visit itself
+    assert.equal(asked.has('/' + f), !versioned(f), `${f}: asked for ${[...asked].join(' ')}`);
+    assert.ok(files.includes(f), `${f} kept`);
+  }
+  // With the network gone (and the browser's cache passed by) every file but the
+  // page itself comes from the copy.
+  copy.close();
+  await page.setOfflineMode(true);
+  const answered = await page.evaluate((names) => Promise.all(names.map((f) =>
+    fetch(f, { cache: 'no-store' }).then((r) => r.ok, () => false))), listed.filter((f) => f !== './'));
+  assert.deepEqual(answered, listed.filter((f) => f !== './').map(() => true), listed.join(' '));
   await page.close();
 });
 

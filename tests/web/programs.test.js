@@ -130,6 +130,22 @@ test('D ends the tutorial: the last screen stays dimmed under one line, and a ke
   await page.close();
 });
 
+// After the end the address still starts the program it names: #NOUN starts NOUN
+// (not the main menu, which a key would start), at its own title.
+test('after the end an address starts the program it names', async () => {
+  const page = await session.open();
+  await waitForText(page, MENU_PROMPT, 23);
+  await page.keyboard.type('d');
+  await page.waitForFunction(() => document.body.classList.contains('ended'));
+  await page.evaluate(() => { location.hash = '#NOUN'; });
+  await page.waitForFunction(() => !document.body.classList.contains('ended'));
+  await waitForProgram(page, 'NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  assert.equal(await address(page), '#NOUN');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a lesson that cannot start ZEB reports it, ends, and the ended line keeps the reason', async () => {
   const page = await session.open('#NOUN');
   await waitForText(page, MENU_PROMPT, 22);

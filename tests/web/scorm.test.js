@@ -514,3 +514,64 @@ test('a relaunch offers to go back to where the student was', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// At the end the status goes by the mean against the mastery score (70): the
+// mean at it has passed, one below it has failed.
+test('a mean equal to the mastery score has passed at the end, one below it has failed', async () => {
+  for (const [right, status] of [[7, 'passed'], [69, 'failed']]) {
+    const total = right === 7 ? 10 : 100;
+    const { page, frame } = await launchSco();
+    await record(frame, result('Page 2 - Exercise #1', right, total));
+    await frame.evaluate(() => ZebRecord.ended());
+    assert.equal(await value(page, 'cmi.core.score.raw'), String(Math.round(100 * right / total)));
+    assert.equal(await value(page, 'cmi.core.lesson_status'), status, `${right} of ${total}`);
+    await page.close();
+  }
+});
+
+// What this browser kept from the site belongs to the site: a launch starts from
+// the learning system's record alone, writes nothing over the browser's, and
+// tells the system before its first commit that the student may come back.
+test('a launch from a learning system ignores the browser\'s own record and is suspended, not ended, when it closes', async () => {
+  const page = await browser.newPage();
+  await page.goto(site.url + 'package/index.html');
+  const kept = JSON.stringify({ on: true, student: 'Kim Park', results: [
+    { program: 'NOUN', exercise: 'Page 3 - Exercise #2', right: 1, total: 20, grade: '', answers: [],
+      sentences: [], time: '2026-12-01T10:00:00.000Z', id: 'kept-1' }] });
+  await page.evaluate((k) => localStorage.setItem('zeb.record', k), kept);
+  await page.close();
+  try {
+    const { page, frame } = await launchSco();
+    await record(frame, result('Page 2 - Exercise #1', 8, 10));
+    assert.deepEqual(await frame.evaluate(() => ZebRecord.results().map((r) => r.exercise)), ['Page 2 - Exercise #1']);
+    assert.equal(await value(page, 'cmi.core.score.raw'), '80');
+    assert.equal(await value(page, 'cmi.interactions._count'), '1');
+    assert.doesNotMatch(await value(page, 'cmi.suspend_data'), /Exercise #2/);
+    const shown = await frame.evaluate(() => {
+      document.getElementById('record-open').click();
+      const rows = [...document.querySelectorAll('#record-table tbody tr')].map((r) => r.textContent);
+      const heading = document.getElementById('record-heading').textContent;
+      document.getElementById('record-close').click();
+      return { heading, rows };
+    });
+    assert.equal(shown.heading, 'Record of Lee, Anna');
+    assert.equal(shown.rows.length, 1, shown.rows.join('\n'));
+    assert.doesNotMatch(shown.rows[0], /Exercise #2/);
+    assert.equal(await frame.evaluate(() => localStorage.getItem('zeb.record')), kept);
+
+    const log = await page.evaluate(() => window.calls.map((c) => c.slice(0, 3)));
+    const exit = log.findIndex((c) => c[0] === 'LMSSetValue' && c[1] === 'cmi.core.exit');
+    assert.ok(exit >= 0, JSON.stringify(log));
+    assert.equal(log[exit][2], 'suspend');
+    assert.ok(exit < log.findIndex((c) => c[0] === 'LMSCommit'), JSON.stringify(log));
+    await page.evaluate(() => document.getElementById('sco').remove());
+    await page.waitForFunction(() => window.calls.some((c) => c[0] === 'LMSFinish'));
+    assert.equal(await written(page, 'cmi.core.exit'), 'suspend');
+    await page.close();
+  } finally {
+    const clean = await browser.newPage();
+    await clean.goto(site.url + 'package/index.html');
+    await clean.evaluate(() => localStorage.removeItem('zeb.record'));
+    await clean.close();
+  }
+});
