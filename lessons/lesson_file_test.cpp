@@ -78,6 +78,18 @@ TEST(LessonFile, ThePagesShowTheTableAndKeyWordsInTheirColours) {
     EXPECT_TRUE(test::has_text(screen, 27, 24, "Type N for NEXT screen.", GREEN, BLUE));
 }
 
+// The page that documents the format shows the example whole, as the tests run it.
+TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
+    std::ifstream in(ZEB_SOURCE_DIR "/doc/lesson-file.md", std::ios::binary);
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    const auto start = text.find("```lesson\n");
+    ASSERT_NE(start, std::string::npos);
+    const auto body = start + std::string_view("```lesson\n").size();
+    EXPECT_EQ(text.substr(body, text.find("```", body) - body), example());
+}
+
 struct Broken {
     const char* name;
     std::string_view from;  // a text of the example, and what takes its place
