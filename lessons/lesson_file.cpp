@@ -1,6 +1,7 @@
 #include "lessons/lesson_file.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -273,6 +274,7 @@ private:
         d.feedback_column = 19;
         d.study_again = kStudyAgain;
         std::vector<Setting> rows;
+        std::vector<int> item_lines;
         std::size_t items = 0;
         const std::vector<Setting> all = settings(s);
         for (const Setting& st : all) {
@@ -280,9 +282,19 @@ private:
             if (st.key == "row") {
                 rows.push_back(st);
             } else if (st.key == "item") {
-                if (items < d.items.size()) d.items[items] = drill_item(st);
+                if (items < d.items.size()) {
+                    d.items[items] = drill_item(st);
+                    item_lines.push_back(st.line);
+                }
                 ++items;
                 if (items == d.items.size() + 1) error(st.line, 1, "a drill holds ten items: this is the eleventh");
+            } else if (st.key == "feedback column") {
+                const int column = st.value.size() == 2 && std::isdigit(static_cast<unsigned char>(st.value[0])) &&
+                                           std::isdigit(static_cast<unsigned char>(st.value[1]))
+                                       ? std::stoi(std::string(st.value))
+                                       : 0;
+                if (column < 10 || column > 40) error(st.line, st.value_column, "the feedback column is a number from 10 to 40");
+                else d.feedback_column = column;
             } else if (st.key == "study again") {
                 d.study_again = keep(std::string(st.value));
                 check_fits(st, 1, st.value);
@@ -305,13 +317,20 @@ private:
                 check_fits(rows[1], 1, rows[1].value);
             }
         }
+        for (std::size_t k = 0; k < items && k < d.items.size(); ++k)
+            for (std::string_view row : split(std::string(d.items[k].reason) + " " + red_word(d.items[k]) +
+                                                  std::string(d.items[k].closing), "\n"))
+                if (d.feedback_column - 1 + static_cast<int>(row.size()) > 80)
+                    error(item_lines[k], 1,
+                          "the explanation's row is " + std::to_string(row.size()) + " characters; at most " +
+                              std::to_string(81 - d.feedback_column) + " fit beside the word: break it with \\n");
         if (items < d.items.size())
             error(s.line, 1, "the drill holds " + std::to_string(items) + " items; it needs ten 'item:' lines");
         add_entry(s, exercise_entry(entry_text(s, all), d, kDrillPrompt, OnN::NextEntry));
     }
 
     DrillItem drill_item(const Setting& st) {
-        DrillItem item{.expected = '+'};
+        DrillItem item{.word = {}, .expected = '+', .praise = {}, .reason = {}, .closing = {}};
         const std::vector<std::string_view> fields = split(st.value, " | ");
         if (fields.size() != 4) {
             error(st.line, st.value_column,
@@ -344,11 +363,6 @@ private:
         item.praise = keep(std::string(fields[1]));
         item.reason = keep(with_line_ends(fields[2]));
         item.closing = keep(std::string(fields[3]));
-        for (std::string_view row : split(std::string(item.reason) + " " + red_word(item) + std::string(item.closing), "\n"))
-            if (19 - 1 + row.size() > 80)
-                error(st.line, st.value_column,
-                      "the explanation's row is " + std::to_string(row.size()) +
-                          " characters; at most 62 fit beside the word: break it with \\n");
         return item;
     }
 
@@ -380,8 +394,8 @@ private:
             }
         }
         if (directions.size() > 6) error(s.line, 1, "at most six 'direction:' rows fit above the band");
-        if (rows.empty() || rows.size() > (review ? 12u : 11u))
-            error(rows_line, 1, std::string("the paragraph holds 1 to ") + (review ? "12" : "11") +
+        if (rows.empty() || rows.size() > (review ? 13u : 12u))
+            error(rows_line, 1, std::string("the paragraph holds 1 to ") + (review ? "13" : "12") +
                                     " 'paragraph:' rows; this has " + std::to_string(rows.size()));
         if (answers.size() != 20)
             error(answers_line, 1, "the exercise takes twenty " + std::string(review ? "answers" : "words") +

@@ -78,7 +78,4 @@ int check_lesson_file(std::string_view bytes, std::string_view name, std::ostrea
 // is returned.
 LessonProgram load_lesson_program(std::string_view bytes, std::string_view name, std::ostream& err);
 
-// What ZEB hands the platform, so that --check and --lesson reach the two above.
-inline constexpr LessonFileHooks kLessonFileHooks{.check = check_lesson_file, .load = load_lesson_program};
-
 }  // namespace zeb

@@ -20,9 +20,12 @@ struct LessonFileHooks {
     int (*check)(std::string_view bytes, std::string_view name, std::ostream& out) = nullptr;
     // The program that runs the lesson; null, with the errors written, when it cannot.
     LessonProgram (*load)(std::string_view bytes, std::string_view name, std::ostream& err) = nullptr;
+    // Writes the built-in lesson of that program's name as a lesson file; returns the exit status.
+    int (*export_lesson)(std::string_view program, std::ostream& out, std::ostream& err) = nullptr;
 };
 
-// Set by main() before run_command; without them --check and --lesson are unknown.
+// Set by main() before run_command; without them --check, --lesson and --export
+// are unknown.
 void set_lesson_file_hooks(const LessonFileHooks& hooks);
 const LessonFileHooks& lesson_file_hooks();
 

@@ -26,7 +26,7 @@ void write_usage(std::ostream& to) {
           "           [--record FILE [--student NAME]]\n"
           "       zeb --help | --version\n"
           "       zeb --report [--csv] FILE...\n"
-          "       zeb --check FILE\n"
+          "       zeb --check FILE | --export LESSON\n"
           "       zeb [--practice] --lesson FILE [--record FILE [--student NAME]]\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
@@ -49,6 +49,8 @@ void write_usage(std::ostream& to) {
           "  --check FILE     check a teacher's lesson file: each mistake with its line\n"
           "                   and column, or a line saying that the file is sound.\n"
           "  --lesson FILE    run a teacher's lesson file as a lesson of its own.\n"
+          "  --export NOUN    write the exercises of a built-in lesson as a lesson file,\n"
+          "                   to copy and edit.\n"
           "\n"
           "Keys that always work:\n"
           "  Ctrl-C   leave the tutorial at once; the terminal is left as it was\n"
@@ -159,6 +161,10 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
         const std::optional<std::string> bytes = read_lesson_file(argv[2], err);
         if (!bytes) return 1;
         return lesson_file_hooks().check(*bytes, argv[2], out);
+    }
+    if (arg == "--export" && lesson_file_hooks().export_lesson != nullptr) {
+        if (argc != 3) return usage_error(err, "--export takes one lesson: NOUN");
+        return lesson_file_hooks().export_lesson(argv[2], out, err);
     }
     if (arg == "--report") {
         // --report [--csv] FILE...: files and folders of records, read together.
