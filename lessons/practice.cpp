@@ -31,7 +31,7 @@ std::string_view keys_for(bool missed_left, bool n_offered) {
 std::string round_line(int right, int asked) {
     if (asked == 1) return right == 1 ? "The one you missed is right now." : "The one you missed is still wrong.";
     if (asked == 2 && right != 1)
-        return right == 2 ? "Both of the two you missed are right now." : "Neither of the two you missed is right yet.";
+        return right == 2 ? "The two you missed are both right now." : "Neither of the two you missed is right yet.";
     if (right == asked) return "All " + std::to_string(asked) + " you missed are right now.";
     if (right == 0) return "None of the " + std::to_string(asked) + " you missed is right yet.";
     return std::to_string(right) + " of the " + std::to_string(asked) + " you missed " +

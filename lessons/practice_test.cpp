@@ -243,7 +243,7 @@ TEST(Practice, ARoundsLineSaysHowManyOfThoseMissedAreRightNow) {
         const char* line;
     };
     for (const Case& c : {Case{1, 1, "The one you missed is right now."}, Case{0, 1, "The one you missed is still wrong."},
-                          Case{2, 2, "Both of the two you missed are right now."},
+                          Case{2, 2, "The two you missed are both right now."},
                           Case{0, 2, "Neither of the two you missed is right yet."},
                           Case{1, 2, "1 of the 2 you missed is right now."}, Case{3, 3, "All 3 you missed are right now."},
                           Case{0, 4, "None of the 4 you missed is right yet."},
