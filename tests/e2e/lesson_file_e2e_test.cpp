@@ -53,10 +53,10 @@ TEST(LessonFileTerminal, CheckSaysSoundOrNamesTheLineAndExits1) {
     EXPECT_NE(text_of(out).find("line 42, column 7"), std::string::npos);
 }
 
-TEST(LessonFileTerminal, RunsTheLessonToAnExerciseSummaryAndKeepsItUnderTheTitle) {
+TEST(LessonFileTerminal, RunsTheLessonToAnExerciseSummaryWithPracticeAndKeepsItUnderTheTitle) {
     DriveTree drives;
     const fs::path file = drives.root() / "record.csv";
-    TmuxTerminal term(quoted(drives.program('A', "ZEB.EXE").string()) + " --lesson " + quoted(kExample.string()) +
+    TmuxTerminal term(quoted(drives.program('A', "ZEB.EXE").string()) + " --practice --lesson " + quoted(kExample.string()) +
                       " --record " + quoted(file.string()));
     Student s(term);
     VideoMemory table = s.see("Type the letter of your choice.");
@@ -65,6 +65,8 @@ TEST(LessonFileTerminal, RunsTheLessonToAnExerciseSummaryAndKeepsItUnderTheTitle
     // Items 3 and 5 wrong.
     VideoMemory end = s.drill("b", "++++++-+++", "Your number wrong is 2.");
     EXPECT_TRUE(has_text(end, 1, 24, "     Type N for NEXT page;  I for Index.", GREEN, BLUE));
+    // --practice goes with it, as with a built-in lesson.
+    s.press("n", "You missed 2 of the 10 words.");
     s.press("i", "Type the letter of your choice.");
     term.type("i");  // EXIT
     ASSERT_EQ(term.wait_for_exit(), 0);
