@@ -92,17 +92,26 @@ std::string pick_section(std::string_view entry, const SentencePick& p) {
     return s;
 }
 
+// Each row of a text with its own line ends, the last one's end left out.
+std::string rows_of(std::string_view key, std::string_view text) {
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    std::string s;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string_view::npos; start = nl + 1)
+        s += std::string(key) + ": " + std::string(text.substr(start, nl - start)) + "\n";
+    return s + std::string(key) + ": " + std::string(text.substr(start)) + "\n";
+}
+
 std::string rewrite_section(std::string_view entry, const RewritingExercise& r) {
     std::string s = "[rewrite] " + trimmed_title(r.heading.text) + "\nentry: " + std::string(entry) + "\n";
     for (std::string_view row : r.instructions)
         if (!row.empty()) s += "direction: " + std::string(row) + "\n";
-    auto one_row = [](std::string_view text) {
-        while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-        return std::string(text);
-    };
-    s += "example: " + one_row(r.example) + "\n";
-    s += "rewritten: " + one_row(r.rewritten) + "\n";
+    s += rows_of("example label", r.example_label);
+    if (r.example_colour == WHITE) s += "example colour: white\n";
+    s += rows_of("example", r.example);
+    s += rows_of("rewritten", r.rewritten);
     for (std::string_view sentence : r.sentences) s += "sentence: " + std::string(sentence) + "\n";
+    s += "list prompt: " + std::string(r.list_prompt.text) + "\n";
     return s;
 }
 

@@ -72,6 +72,12 @@ const std::set<std::pair<std::string, std::string>> kSameScreens = {
     {"CONJUNCT", "Page 51  -  Exercise #27"},
     {"INTERJEC", "Page 56  -  Exercise #29"},
     {"INTERJEC", "Page 58  -  Exercise #30"},
+    {"ADJECTIVE", "Page 20  -  Exercise #12"},
+    {"VERB", "Page 28  -  Exercise #16"},
+    {"ADVERB", "Page 36  -  Exercise #20"},
+    {"PREPOSIT", "Page 44  -  Exercise #24"},
+    {"CONJUNCT", "Page 52  -  Exercise #28"},
+    {"INTERJEC", "Page 59  -  Exercise #31"},
 };
 
 char kind_of(const EntryContent& c) {

@@ -45,6 +45,8 @@ struct Section {
 constexpr std::string_view kGoBack = "You should go back and study this lesson again.";
 constexpr std::string_view kStudyAgain = "     You need to study again from page 1.";
 constexpr std::size_t kMostErrors = 100;
+// Where a rewriting's heading and directions start.
+constexpr int kRewritingColumn = 5;
 
 std::vector<std::string_view> split(std::string_view text, std::string_view by) {
     std::vector<std::string_view> parts;
@@ -505,23 +507,41 @@ private:
 
     // ---- Rewriting: ten sentences typed again, listed and printed.
     void rewrite(const Section& s) {
+        const std::string heading = " " + std::string(s.title) + ".  ";
         std::vector<std::string_view> directions, sentences;
-        std::string_view example, rewritten;
+        std::string example, rewritten;
+        std::string_view example_label = "     Example sentence,";
+        std::string_view list_prompt = "Type Z for a list of your sentences. ";
+        Colour example_colour = YELLOW;
         const std::vector<Setting> all = settings(s);
         for (const Setting& st : all) {
             if (st.key == "entry") continue;
-            std::string_view value = keep(std::string(st.value));
-            if (st.key == "direction") directions.push_back(value);
-            else if (st.key == "sentence") sentences.push_back(value);
-            else if (st.key == "example") example = value;
-            else if (st.key == "rewritten") rewritten = value;
-            else {
+            const std::string_view value = keep(std::string(st.value));
+            if (st.key == "direction") {
+                check_fits(st, directions.empty() ? kRewritingColumn + static_cast<int>(heading.size()) : kRewritingColumn,
+                           st.value);
+                directions.push_back(value);
+            } else if (st.key == "sentence") {
+                sentences.push_back(value);
+                if (st.value.size() > 74)
+                    error(st.line, st.value_column, "a sentence holds at most 74 characters, so that its number fits");
+                else if (auto problem = rules::fits_problem(1, st.value))
+                    error(st.line, st.value_column, *problem);
+            } else if (st.key == "example" || st.key == "rewritten") {
+                check_fits(st, 1, st.value);
+                (st.key == "example" ? example : rewritten) += std::string(st.value) + "\n";
+            } else if (st.key == "example label") {
+                check_fits(st, 1, st.value);
+                example_label = value;
+            } else if (st.key == "example colour") {
+                if (st.value == "white") example_colour = WHITE;
+                else if (st.value != "yellow") error(st.line, st.value_column, "'example colour:' is 'yellow' or 'white'");
+            } else if (st.key == "list prompt") {
+                check_fits(st, 6, st.value);
+                list_prompt = value;
+            } else {
                 unknown(st, "rewrite");
-                continue;
             }
-            check_fits(st, 1, st.value);
-            if (st.key == "sentence" && st.value.size() > 74)
-                error(st.line, st.value_column, "a sentence holds at most 74 characters, so that its number fits");
         }
         if (directions.empty() || directions.size() > 6) error(s.line, 1, "a rewrite has 1 to 6 'direction:' rows");
         if (sentences.size() != 10)
@@ -530,18 +550,18 @@ private:
         directions.resize(6);
         sentences.resize(10);
         RewritingExercise& r = lesson_.rewritings_.emplace_back(RewritingExercise{
-            .heading = {.column = 1, .row = 4, .text = keep("          " + std::string(s.title) + ".  ")},
+            .heading = {.column = kRewritingColumn, .row = 5, .text = keep(heading)},
             .instructions = {directions[0], directions[1], directions[2], directions[3], directions[4], directions[5]},
-            .instruction_column = 1,
-            .example_label = "     Example sentence,\n",
-            .example = keep(std::string(example) + "\n\n"),
-            .example_colour = YELLOW,
-            .rewritten = keep(std::string(rewritten) + "\n"),
-            .next_prompt = {.column = 30, .row = 24, .text = "Type N for NEXT screen.  "},
+            .instruction_column = kRewritingColumn,
+            .example_label = keep(std::string(example_label) + "\n"),
+            .example = keep(example),
+            .example_colour = example_colour,
+            .rewritten = keep(rewritten),
+            .next_prompt = forms::kRewritingNextPrompt,
             .sentences = {sentences[0], sentences[1], sentences[2], sentences[3], sentences[4], sentences[5],
                           sentences[6], sentences[7], sentences[8], sentences[9]},
-            .answer_place = AnswerPlace::after_sentence,
-            .list_prompt = {.column = 1, .row = 24, .text = "     Type Z for a list of your sentences. "},
+            .answer_place = AnswerPlace::fixed_rows,
+            .list_prompt = {.column = 6, .row = 24, .text = list_prompt},
             .printer_rows = forms::rewriting_printer_rows(),
             .continue_row = forms::rewriting_continue_row(),
             .index_row = forms::rewriting_index_row(),
