@@ -306,6 +306,9 @@ TEST_F(RecordFile, TheReportWritesWhatALineHoldsAsTextInItsColumns) {
 // Runs `body` in a child that may use `memory` bytes at most and is ended after
 // five seconds; its exit status, or 128 + the signal that ended it.
 int in_child(const std::function<int()>& body, rlim_t memory = RLIM_INFINITY) {
+#if defined(__SANITIZE_ADDRESS__)
+    memory = RLIM_INFINITY;  // the address checks reserve far more memory than the limits here
+#endif
     const pid_t child = fork();
     if (child == 0) {
         alarm(5);
