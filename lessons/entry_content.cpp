@@ -1,5 +1,6 @@
 #include "lessons/entry_content.hpp"
 
+#include "lessons/lesson_file.hpp"
 #include "lessons/marking_drill.hpp"
 #include "lessons/paragraph_exercise.hpp"
 #include "lessons/rewriting.hpp"
@@ -27,6 +28,7 @@ void run_content(Console& con, const EntryContent& content, LastKey& last_key) {
                    [&](const ParagraphExercise* exercise) { run_paragraph_exercise(con, *exercise); },
                    [&](const SentencePick* pick) { run_sentence_pick(con, *pick); },
                    [&](const RewritingExercise* exercise) { rewriting_exercise(con, *exercise, last_key); },
+                   [&](const TeachingPage* page) { show_screens(con, page->screens); },
                },
                content);
 }

@@ -12,6 +12,7 @@ struct MarkingDrill;
 struct ParagraphExercise;  // the word lists and the review exercises
 struct SentencePick;
 struct RewritingExercise;
+struct TeachingPage;  // the screens of a page read from a lesson file
 
 // A page that leaves the shell's prompt to the shell ...
 using PageFunction = void (*)(Console&);
@@ -19,7 +20,8 @@ using PageFunction = void (*)(Console&);
 using KeyedPageFunction = int (*)(Console&, LastKey&);
 
 using EntryContent = std::variant<std::monostate, PageFunction, KeyedPageFunction, const MarkingDrill*,
-                                  const ParagraphExercise*, const SentencePick*, const RewritingExercise*>;
+                                  const ParagraphExercise*, const SentencePick*, const RewritingExercise*,
+                                  const TeachingPage*>;
 
 // Whether the content ends on its own N-or-I prompt.
 constexpr bool ends_on_own_prompt(const EntryContent& content) {

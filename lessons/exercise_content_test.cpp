@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lessons/chapter2_test_support.hpp"
+#include "lessons/content_rules.hpp"
 #include "lessons/lessons_test_support.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/sentence_words.hpp"
@@ -15,65 +16,11 @@
 namespace zeb {
 namespace {
 
-std::string plain(std::string_view marked) {
-    std::string out;
-    for (char c : marked)
-        if (c != '{' && c != '}') out += c;
-    return out;
-}
+using rules::plain;
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The paragraph's words, letters only, in order.
-std::vector<std::string> words_of(const Paragraph& p) {
-    std::vector<std::string> words;
-    std::string word;
-    for (std::string_view row : p.rows) {
-        for (char c : plain(row) + " ") {
-            if (is_letter(c)) {
-                word += c;
-            } else if (!word.empty()) {
-                words.push_back(word);
-                word.clear();
-            }
-        }
-    }
-    return words;
-}
-
-// The words of the paragraph that the matching list knows, as they stand.
-std::vector<std::string> listed_words(const Paragraph& p, const std::vector<std::string_view>& listed) {
-    const std::vector<MatchEntry> matching = matching_list(listed);
-    std::vector<std::string> found;
-    for (const std::string& w : words_of(p))
-        for (const MatchEntry& m : matching)
-            if (equal_ignoring_case(w, m.word)) {
-                found.push_back(w);
-                break;
-            }
-    return found;
-}
-
-std::vector<std::string> strings(const std::vector<std::string_view>& v) { return {v.begin(), v.end()}; }
-
-void expect_marks_balanced(std::string_view text) {
-    bool open = false;
-    for (char c : text) {
-        if (c == '{') {
-            EXPECT_FALSE(open) << text;
-            open = true;
-        } else if (c == '}') {
-            EXPECT_TRUE(open) << text;
-            open = false;
-        }
-    }
-    EXPECT_FALSE(open) << text;
-}
-
-void expect_fits(int column, std::string_view text) {
-    expect_marks_balanced(text);
-    EXPECT_LE(column - 1 + static_cast<int>(plain(text).size()), 80) << text;
-}
+void expect_fits(int column, std::string_view text) { EXPECT_EQ(rules::fits_problem(column, text), std::nullopt) << text; }
 
 void expect_screen_fits(const std::optional<InstructionScreen>& screen, const ParagraphScreen& page,
                         const Prompt& z, const Summary& summary) {
@@ -118,7 +65,7 @@ TEST(WordListContent, EachParagraphHoldsItsTwentyWordsInOrderAndNoMore) {
         ASSERT_EQ(e.listed.size(), 20u);
         EXPECT_TRUE(e.numbered().empty());
         // Every occurrence of a listed word is one of the twenty, in the list's order.
-        EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
+        EXPECT_EQ(rules::paragraph_problem(e.page.paragraph.rows, e.listed), std::nullopt);
     });
 }
 
@@ -134,7 +81,7 @@ TEST(WordListContent, NounExercise2HoldsJustThePronounsItsDirectionsName) {
         "whom",  "whoever", "whomever", "whose",  "everybody", "everyone", "nobody",  "somebody",
         "someone", "none",  "others"};
     std::vector<std::string> found;
-    for (const std::string& w : words_of(noun::kExercise2List.page.paragraph)) {
+    for (const std::string& w : rules::paragraph_words(noun::kExercise2List.page.paragraph.rows)) {
         const std::string word = test::lower(w);
         if (std::find(pronouns.begin(), pronouns.end(), word) != pronouns.end()) found.push_back(word);
     }
@@ -164,7 +111,7 @@ TEST(ReviewContent, AListingParagraphHoldsItsWordsInOrderAndNoMore) {
     test::for_each_record(reviews, [](const ReviewExercise& e) {
         if (e.listed.empty()) return;
         EXPECT_TRUE(e.numbered().empty());
-        EXPECT_EQ(listed_words(e.page.paragraph, e.listed), strings(e.listed));
+        EXPECT_EQ(rules::paragraph_problem(e.page.paragraph.rows, e.listed), std::nullopt);
     });
 }
 
@@ -175,16 +122,8 @@ TEST(ReviewContent, EachAnswerStandsWithItsNumberedWord) {
     test::for_each_record(reviews, [](const ReviewExercise& e) {
         if (!e.listed.empty()) return;
         ASSERT_EQ(e.numbered().size(), 20u);
-        std::vector<std::string> runs;
-        for (std::string_view row : e.page.paragraph.rows)
-            for (auto open = row.find('{'); open != std::string_view::npos; open = row.find('{', open + 1))
-                runs.emplace_back(row.substr(open + 1, row.find('}', open) - open - 1));
-        ASSERT_EQ(runs.size(), e.numbered().size());
-        for (std::size_t k = 0; k < runs.size(); ++k) {
-            const std::string head = std::to_string(k + 1) + "." + std::string(e.numbered()[k].word);
-            EXPECT_EQ(runs[k].substr(0, head.size()), head);
-            for (char tail : runs[k].substr(std::min(head.size(), runs[k].size())))
-                EXPECT_TRUE(!is_letter(tail) && !(tail >= '0' && tail <= '9')) << runs[k];
+        EXPECT_EQ(rules::numbered_runs_problem(e.page.paragraph.rows, e.numbered().size()), std::nullopt);
+        for (std::size_t k = 0; k < e.numbered().size(); ++k) {
             EXPECT_NE(std::find(std::begin(test::kPartsOfSpeech), std::end(test::kPartsOfSpeech),
                                 e.numbered()[k].answer),
                       std::end(test::kPartsOfSpeech))

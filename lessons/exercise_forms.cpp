@@ -38,7 +38,7 @@ std::vector<NumberedColumn> review_narrow_prompts() {
             {.first = 16, .last = 20, .column = 61, .row = 15, .number_width = 4}};
 }
 
-ReviewExercise review(ReviewForm form) {
+ReviewExercise review(ReviewForm form, const Keep& keep) {
     return {
         .instructions = InstructionScreen{
             .text = {.heading = {.column = 5, .row = 5, .text = form.heading},
@@ -64,7 +64,7 @@ ReviewExercise review(ReviewForm form) {
                   .lowest_row = form.go_back.empty() ? 22 : 21},
         .z_prompt = {.colours = {.text = GREEN, .background = RED},
                      .pieces = {{.column = 1, .row = 23,
-                                 .text = lasting(std::string(kZPromptStart) + "the review exercise. ")}}},
+                                 .text = keep(std::string(kZPromptStart) + "the review exercise. ")}}},
         .summary = {.bands = {{.rows = {.first = 1, .last = 1}, .colours = {.text = WHITE, .background = RED}},
                               {.rows = {.first = 7, .last = 7}, .colours = {.text = WHITE, .background = RED}}},
                     .heading_row = 3,
@@ -79,11 +79,11 @@ ReviewExercise review(ReviewForm form) {
                            .pieces = {{.column = 32, .row = 22, .text = "Type I for INDEX. "}}}};
 }
 
-WordListExercise word_list(WordListForm form) {
+WordListExercise word_list(WordListForm form, const Keep& keep) {
     const std::string title(form.title);
     return {
         .instructions = InstructionScreen{
-            .text = {.heading = {.column = 1, .row = 5, .text = lasting("         " + title + " - ")},
+            .text = {.heading = {.column = 1, .row = 5, .text = keep("         " + title + " - ")},
                      .heading_colour = MAGENTA,
                      .rows = after({"The paragraph on the next screen holds twenty"},
                                    std::move(form.instruction_rows))},
@@ -111,7 +111,7 @@ WordListExercise word_list(WordListForm form) {
                   .some_row = 22,
                   .lowest_row = 22},
         .z_prompt = {.colours = {.text = GREEN, .background = RED},
-                     .pieces = {{.column = 1, .row = 24, .text = lasting(std::string(kZPromptStart) + title + ". ")}}},
+                     .pieces = {{.column = 1, .row = 24, .text = keep(std::string(kZPromptStart) + title + ". ")}}},
         .summary = {.bands = {},
                     .heading_row = 2,
                     .heading = form.summary_heading,

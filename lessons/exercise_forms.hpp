@@ -3,6 +3,7 @@
 // the exercises made in the form of the adjective lesson's (Review exercise C,
 // Exercise 10, Exercise 11, Exercise 12) have in common, so that each lesson's
 // record holds only what is its own (its title, rows, paragraph, answers).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,10 @@ struct ReviewForm {
 // The heading in MAGENTA above the instruction rows, a RED band and the N prompt;
 // the paragraph on a RED screen, the numbered words in YELLOW; the grade BLACK on
 // RED and the Z prompt below it; the summary between RED bands, then I.
-ReviewExercise review(ReviewForm form);
+// Texts made from the title are kept by `keep` (a lesson read from a file keeps
+// its own).
+using Keep = std::function<std::string_view(std::string)>;
+ReviewExercise review(ReviewForm form, const Keep& keep = lasting);
 
 // ---- Word lists: the twenty words of a kind in a paragraph, in any order.
 
@@ -80,7 +84,7 @@ struct WordListForm {
 // answers' prompts in three columns; the grade BLACK on the RED left below the band
 // and the Z prompt GREEN on RED below it; the correct list with the student's
 // answers beside it.
-WordListExercise word_list(WordListForm form);
+WordListExercise word_list(WordListForm form, const Keep& keep = lasting);
 
 // ---- Rewriting exercises: ten sentences typed again, listed and printed.
 

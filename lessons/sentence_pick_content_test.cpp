@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/content_rules.hpp"
 #include "lessons/lessons_test_support.hpp"
 #include "tests/support/sentence_words.hpp"
 
@@ -20,17 +21,7 @@ auto picks = [](const test::LessonRecords& l) { return l.sentence_picks; };
 using test::lower;
 
 bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
-// `word` stands in `text` with no letter or digit touching it on either side.
-bool has_whole_word(std::string_view text, std::string_view word) {
-    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-        const bool starts = at == 0 || !is_word_char(text[at - 1]);
-        const std::size_t end = at + word.size();
-        const bool ends = end == text.size() || !is_word_char(text[end]);
-        if (starts && ends) return true;
-    }
-    return false;
-}
+using rules::has_whole_word;
 
 // In the noun lesson proper nouns are written in lower case, so a capital may stand
 // only at the start of the sentence and in the word "I".
@@ -53,7 +44,8 @@ TEST(SentencePickContent, EverySentenceFitsAndHoldsItsAnswer) {
             SCOPED_TRACE(std::string(pick.title) + " item " + std::to_string(i + 1) + ": \"" +
                          std::string(item.sentence) + "\"");
             EXPECT_FALSE(item.answer.empty());
-            EXPECT_LE(item.sentence.size(), 53u);
+            // It fits beside the answer field and holds its answer as a whole word.
+            EXPECT_EQ(rules::sentence_problem(item.sentence, item.answer, pick.case_rule), std::nullopt);
             EXPECT_EQ(item.sentence.find('\n'), std::string_view::npos);
             // The right answer can be typed whole: it fits the limit and the row after
             // the item's number in the field.
@@ -62,10 +54,8 @@ TEST(SentencePickContent, EverySentenceFitsAndHoldsItsAnswer) {
             // ... and inside the black field, not beside it.
             EXPECT_LE(item.answer.size(), static_cast<std::size_t>(pick.field_width - kFieldNumberWidth));
             if (pick.case_rule == CaseRule::Matters) {
-                EXPECT_TRUE(has_whole_word(item.sentence, lower(item.answer)));
                 EXPECT_FALSE(has_stray_capital(item.sentence));
             } else {
-                EXPECT_TRUE(has_whole_word(lower(item.sentence), lower(item.answer)));
                 test::expect_answer_once_as_keyed(item);
                 // A sentence that ends in quoted speech ("Dad said, \"Whew!\"") ends with its
                 // mark and then the closing quote, which opened after "said, ".

@@ -1,7 +1,9 @@
 #include "screen/linux/command_line.hpp"
 
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -10,7 +12,9 @@
 #include "screen/linux/loader.hpp"
 #include "screen/linux/lifetime.hpp"
 #include "screen/linux/record_file.hpp"
+#include "screen/lesson_file_hook.hpp"
 #include "screen/open_target.hpp"
+#include "screen/text_safety.hpp"
 
 namespace zeb {
 
@@ -22,6 +26,8 @@ void write_usage(std::ostream& to) {
           "           [--record FILE [--student NAME]]\n"
           "       zeb --help | --version\n"
           "       zeb --report [--csv] FILE...\n"
+          "       zeb --check FILE | --export LESSON\n"
+          "       zeb [--practice] --lesson FILE [--record FILE [--student NAME]]\n"
           "\n"
           "An interactive English-grammar tutorial on the eight parts of speech, for\n"
           "a colour text screen of 80 columns by 25 rows. The main menu leads to the\n"
@@ -39,6 +45,12 @@ void write_usage(std::ostream& to) {
           "  --practice       after an exercise's summary, offer a round of practice on\n"
           "                   the items missed (R), again until none is left; each\n"
           "                   round is kept in the record as a result of its own.\n"
+          "\n"
+          "  --check FILE     check a teacher's lesson file: each mistake with its line\n"
+          "                   and column, or a line saying that the file is sound.\n"
+          "  --lesson FILE    run a teacher's lesson file as a lesson of its own.\n"
+          "  --export NOUN    write the exercises of a built-in lesson as a lesson file,\n"
+          "                   to copy and edit.\n"
           "\n"
           "Keys that always work:\n"
           "  Ctrl-C   leave the tutorial at once; the terminal is left as it was\n"
@@ -76,6 +88,31 @@ int usage_error(std::ostream& err, const std::string& what) {
     return 2;
 }
 
+// The bytes of a lesson file, at most kLongestLessonFile of them; only a regular
+// file is read, so that a device or a pipe named instead is refused at once.
+std::optional<std::string> read_lesson_file(const std::string& path, std::ostream& err) {
+    const std::string shown = shown_on_terminal(path);
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        err << "zeb: " << shown << ": no lesson file of that name (a lesson file is a plain text file)\n";
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(st.st_size) > kLongestLessonFile) {
+        err << "zeb: " << shown << ": the file is " << st.st_size << " bytes; a lesson file holds at most "
+            << kLongestLessonFile << "\n";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(kLongestLessonFile + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        err << "zeb: " << shown << ": the file cannot be read\n";
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, std::ostream& out,
@@ -87,6 +124,16 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
             if (argc < 3 || !parse_open_target(argv[2]))
                 return usage_error(err, "--open takes a lesson, or a lesson and the letter of an entry of its table: NOUN/E");
             options.open = argv[2];
+            argc -= 2;
+            argv += 2;
+            continue;
+        }
+        if (a == "--lesson" && options.lesson == nullptr && lesson_file_hooks().load != nullptr) {
+            if (argc < 3) return usage_error(err, "--lesson takes a lesson FILE");
+            const std::optional<std::string> bytes = read_lesson_file(argv[2], err);
+            if (!bytes) return 1;
+            options.lesson = lesson_file_hooks().load(*bytes, argv[2], err);
+            if (options.lesson == nullptr) return 1;
             argc -= 2;
             argv += 2;
             continue;
@@ -108,6 +155,16 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::o
     if (argc == 2 && arg == "--version") {
         out << "zeb " << ZEB_VERSION << "\n";
         return 0;
+    }
+    if (arg == "--check" && lesson_file_hooks().check != nullptr) {
+        if (argc != 3) return usage_error(err, "--check takes one lesson FILE");
+        const std::optional<std::string> bytes = read_lesson_file(argv[2], err);
+        if (!bytes) return 1;
+        return lesson_file_hooks().check(*bytes, argv[2], out);
+    }
+    if (arg == "--export" && lesson_file_hooks().export_lesson != nullptr) {
+        if (argc != 3) return usage_error(err, "--export takes one lesson: NOUN");
+        return lesson_file_hooks().export_lesson(argv[2], out, err);
     }
     if (arg == "--report") {
         // --report [--csv] FILE...: files and folders of records, read together.
@@ -152,7 +209,7 @@ int run_command(int argc, char** argv, FillForm form, void (*program)(Console&))
     signal(SIGXFSZ, SIG_IGN);
     RunOptions options;
     if (auto status = answer_command_line(argc, argv, std::cout, std::cerr, options)) return *status;
-    run_on_terminal(form, program, options);
+    run_on_terminal(form, options.lesson != nullptr ? options.lesson : program, options);
 }
 
 }  // namespace zeb

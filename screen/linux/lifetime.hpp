@@ -2,6 +2,7 @@
 #include <string>
 
 #include "screen/console.hpp"
+#include "screen/lesson_file_hook.hpp"
 
 namespace zeb {
 
@@ -10,6 +11,7 @@ struct RunOptions {
     bool clear_colours = false;  // --clear-colours
     bool practice = false;       // --practice
     std::string open;            // --open NOUN/E
+    LessonProgram lesson = nullptr;  // --lesson FILE, read and parsed
 };
 
 // The option that asks for the clear colours; every program started is given it too.

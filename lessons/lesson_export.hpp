@@ -1,0 +1,24 @@
+#pragma once
+// A built-in lesson written as a lesson file, for a teacher to copy and edit:
+// zeb --export NOUN. What the format holds of it is written as sections; what it
+// does not (a teaching page drawn in a layout of its own, an exercise whose form
+// the format's defaults do not have) is named in a comment in its place.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "lessons/shell.hpp"
+
+namespace zeb {
+
+// The lesson file; `--check` passes on it.
+std::string export_lesson(const LessonContents& lesson);
+
+// The built-in lesson of that program's name ("NOUN", "PREPOSIT" ...), or none.
+const LessonContents* built_in_lesson(std::string_view program);
+
+// zeb --export NAME: the file on `out`, status 0; an unknown name on `err`, 2.
+int export_lesson_command(std::string_view program, std::ostream& out, std::ostream& err);
+
+}  // namespace zeb

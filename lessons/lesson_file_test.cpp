@@ -1,0 +1,183 @@
+// A teacher's lesson file: the worked example runs through the shell into the
+// record, and each broken file is refused with the line of its mistake and a
+// sentence that says what to change.
+#include "lessons/lesson_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/screen_assert.hpp"
+
+namespace zeb {
+namespace {
+
+std::string example() {
+    std::ifstream in(ZEB_SOURCE_DIR "/tests/fixtures/lessons/harbour.lesson", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The number of the example's line that holds `needle`.
+int line_of(const std::string& text, std::string_view needle) {
+    const auto at = text.find(needle);
+    EXPECT_NE(at, std::string::npos) << needle;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(LessonFile, TheExampleIsSoundAndRunsThroughTheShellIntoTheRecord) {
+    const std::string bytes = example();
+    std::ostringstream out;
+    EXPECT_EQ(check_lesson_file(bytes, "harbour.lesson", out), 0);
+    EXPECT_EQ(out.str(), "harbour.lesson: the lesson file is sound.\n");
+
+    const LessonFileResult parsed = parse_lesson_file(bytes);
+    ASSERT_TRUE(parsed.lesson);
+    test::FakeSystem sys;
+    // Page 1 and its second screen, then the drill with every answer right.
+    sys.keyboard.type("an");
+    sys.keyboard.type("n");
+    sys.keyboard.type("++-+-+-+++");
+    EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+    ASSERT_EQ(sys.record.results.size(), 1u);
+    const ExerciseResult& r = sys.record.results[0];
+    EXPECT_EQ(r.program, "Nouns at the harbour");
+    EXPECT_EQ(r.right, 10);
+    EXPECT_EQ(r.total, 10);
+    EXPECT_TRUE(test::has_text(sys.screen(), 6, 2, "Exercise 1", MAGENTA, BLUE)) << test::dump(sys.screen());
+}
+
+TEST(LessonFile, ThePagesShowTheTableAndKeyWordsInTheirColours) {
+    const LessonFileResult parsed = parse_lesson_file(example());
+    ASSERT_TRUE(parsed.lesson);
+    {
+        test::FakeSystem sys;
+        EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+        EXPECT_TRUE(test::has_text(sys.screen(), 31, 3, "Nouns at the harbour"));
+        EXPECT_TRUE(test::has_text(sys.screen(), 24, 6, "A    Page 1   -  What a noun is", RED, LIGHTGRAY));
+        EXPECT_TRUE(test::has_text(sys.screen(), 24, 12, "G    FOOTNOTES", RED, LIGHTGRAY));
+    }
+    test::FakeSystem sys;
+    sys.keyboard.type("a");
+    EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+    const VideoMemory& screen = sys.screen();
+    EXPECT_TRUE(test::has_text(screen, 11, 2, "A ", WHITE, BLUE)) << test::dump(screen);
+    EXPECT_TRUE(test::has_text(screen, 13, 2, "noun", GREEN, BLUE));
+    EXPECT_TRUE(test::has_text(screen, 17, 2, " is a name for something.", WHITE, BLUE));
+    EXPECT_TRUE(test::has_text(screen, 27, 24, "Type N for NEXT screen.", GREEN, BLUE));
+}
+
+// The page that documents the format shows the example whole, as the tests run it.
+TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
+    std::ifstream in(ZEB_SOURCE_DIR "/doc/lesson-file.md", std::ios::binary);
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    const auto start = text.find("```lesson\n");
+    ASSERT_NE(start, std::string::npos);
+    const auto body = start + std::string_view("```lesson\n").size();
+    EXPECT_EQ(text.substr(body, text.find("```", body) - body), example());
+}
+
+struct Broken {
+    const char* name;
+    std::string_view from;  // a text of the example, and what takes its place
+    std::string_view to;
+    std::string_view at;    // the text of the line the error names (in the broken file)
+    int column;
+    std::string_view message;
+};
+
+const Broken kBroken[] = {
+    {"LongSentence", "item: The boat is red. | boat",
+     "item: The boat is red and it is the largest of all the boats in port. | boat",
+     "item: The boat is red and", 7, "the sentence is 63 characters; at most 53 fit beside the answer field"},
+    {"AnswerNotWholeWord", "item: We saw a gull. | gull", "item: We saw a seagull. | gull", "item: We saw a seagull",
+     7, "the answer 'gull' is not in the sentence as a whole word"},
+    {"PickItemWithoutAnswer", "item: The tide is high. | tide", "item: The tide is high.", "item: The tide is high",
+     7, "an item is 'sentence | answer'"},
+    {"ParagraphMissesAWord", "the dog slept by the mast.", "the dog slept by the pole.", "paragraph:      The boat left",
+     1, "the paragraph holds 19 of the 20 words: 'mast' is missing"},
+    {"WordTwiceInParagraph", "the dog slept", "the rope slept", "paragraph:      The boat left", 1,
+     "'rope' stands twice in the paragraph but once in the list: list it each time it stands"},
+    {"ListOutOfOrder", "words: boat, harbour, dawn", "words: harbour, boat, dawn", "paragraph:      The boat left", 1,
+     "word 1 of the list is 'harbour' but the paragraph has 'boat' there"},
+    {"NineteenWords", ", mast\n", "\n", "words: boat, harbour", 1, "the exercise takes twenty words; this lists 19"},
+    {"DrillShort", "item: + tide | Yes! | No, the tide is a thing you can see.  | is a noun.\n", "", "[drill] Exercise 1",
+     1, "the drill holds 9 items; it needs ten 'item:' lines"},
+    {"DrillItemParts", "item: + net | Right! | No, a net is a thing you can hold.  | is a noun.",
+     "item: + net | Right! | is a noun.", "item: + net", 7,
+     "an item is '+ word | praise | reason | what it is', four parts between ' | '; this has 3"},
+    {"DrillRowWithoutKey", "type + for", "type plus for", "row: As each word", 6, "the first row must name the key '+ '"},
+    {"ReviewNumbering", "{10.it }", "{11.it }", "paragraph:      The {1.old }", 1,
+     "marked word 10 is {11.it }: it must start with '10.'"},
+    {"RewriteNine", "sentence: A man sang a song.\n", "", "[rewrite] Exercise 4", 1,
+     "a rewrite holds ten 'sentence:' lines; this has 9"},
+    {"PageRowTooWide", "We call another thing a {harbour}.",
+     "We call another thing a {harbour}, and a third thing a {lighthouse} by the {quay}.", "We call another", 1,
+     "the row is 86 characters; at most 80 fit from column 1"},
+    {"UnclosedMark", "a {boat}.", "a {boat.", "A {noun} is", 1, "a '{' is never closed: end the key word with '}'"},
+    {"UnknownKey", "go back: You should", "go home: You should", "go home:", 1, "'go home' is not a key of [list]"},
+    {"UnknownSection", "[rewrite]", "[retype]", "[retype]", 2,
+     "unknown section 'retype': use page, drill, list, review, pick or rewrite"},
+    {"NoTitle", "title: Nouns at the harbour\n", "", "# A teacher's", 1,
+     "the file has no 'title: ...' line: name the lesson on its first line"},
+    {"NotUtf8", "a {boat}.", "a {bo\xff" "at}.", "A {noun} is", 69, "the bytes here are not UTF-8 text: save the file as UTF-8"},
+    {"EscapeSequence", "a {boat}.", "a {bo\x1b[2Jat}.", "A {noun} is", 69,
+     "the character \\x1b cannot be shown on the lesson screen"},
+    {"WideCharacter", "a {boat}.", "a {bo\xc3\xa9" "at}.", "A {noun} is", 69,
+     "the character \xc3\xa9 cannot be shown on the lesson screen"},
+};
+
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
+
+class BrokenFile : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenFile, IsRefusedWithItsLineAndWhatToChange) {
+    const Broken& b = GetParam();
+    const std::string bytes = replaced(example(), b.from, b.to);
+    const LessonFileResult parsed = parse_lesson_file(bytes);
+    EXPECT_FALSE(parsed.lesson);
+    std::string all;
+    for (const LessonFileError& e : parsed.errors) all += describe(e) + "\n";
+    ASSERT_EQ(parsed.errors.size(), 1u) << all;
+    const LessonFileError& e = parsed.errors.front();
+    EXPECT_EQ(e.line, line_of(bytes, b.at));
+    EXPECT_EQ(e.column, b.column);
+    EXPECT_EQ(e.message.substr(0, b.message.size()), b.message);
+    std::ostringstream out;
+    EXPECT_EQ(check_lesson_file(bytes, "week3.lesson", out), 1);
+    EXPECT_EQ(out.str(), "week3.lesson: " + describe(e) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(LessonFile, BrokenFile, ::testing::ValuesIn(kBroken),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(LessonFile, SizeAndLineLengthAreBounded) {
+    const LessonFileResult huge = parse_lesson_file(std::string(kLongestLessonFile + 1, 'a'));
+    ASSERT_EQ(huge.errors.size(), 1u);
+    EXPECT_EQ(describe(huge.errors[0]), "the file is 262145 bytes; a lesson file holds at most 262144");
+
+    const std::string bytes = replaced(example(), "A {noun} is", std::string(201, 'x') + "\t");
+    const LessonFileResult parsed = parse_lesson_file(bytes);
+    ASSERT_FALSE(parsed.errors.empty());
+    EXPECT_EQ(describe(parsed.errors[0]), "line 5, column 201: the line is 263 bytes; a line holds at most 200");
+
+    const LessonFileResult tab = parse_lesson_file(replaced(example(), "  A {noun}", "\tA {noun}"));
+    ASSERT_FALSE(tab.errors.empty());
+    EXPECT_EQ(describe(tab.errors[0]), "line 5, column 9: a tab: write blanks instead, as the screen shows them");
+}
+
+}  // namespace
+}  // namespace zeb
