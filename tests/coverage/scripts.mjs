@@ -2,7 +2,7 @@
 // (tests/web/coverage.js): node scripts.mjs [--uncovered] <counts folder> <script.js>...
 //
 // The site serves the scripts rewritten (emscripten's module script carries
-// page.js and record.js inside it, and every script goes out with short local
+// the scripts of web/page/ inside it, and every script goes out with short local
 // names on one line), so a count cannot be read off a source line directly. Each
 // source file is parsed and found in the served scripts by the shape of its
 // statements (the rewriting changes names and spacing, not the syntax tree); a
