@@ -281,8 +281,8 @@ const ScreenCase kScreens[] = {
      .page = kPage26,
      .reach = "NNN",
      .rows = {{3, 11}, {5, 11}, {6, 15}, {7, 20}, {9, 11}, {10, 15}, {11, 20}, {13, 11},
-              {14, 15}, {15, 15}, {16, 20}, {17, 20}, {18, 20}, {19, 20}, {21, 11}, {22, 11},
-              {24, 6}},
+              {14, 15}, {15, 15}, {16, 20}, {17, 20}, {18, 20}, {19, 20}, {20, 20}, {22, 11},
+              {23, 11}, {24, 6}},
      .runs = {{7, 30, "did", GREEN},
               {7, 38, "hurt", GREEN},
               {7, 69, "did hurt", RED},
@@ -293,12 +293,14 @@ const ScreenCase kScreens[] = {
               {16, 50, "Has", RED},
               {17, 25, "has fed", GREEN},
               {17, 50, "Has", RED},
-              {18, 26, "was", GREEN},
-              {18, 50, "Was", RED},
-              {19, 26, "was fishing.", GREEN},
+              {18, 30, "has", GREEN},
+              {18, 50, "Has", RED},
+              {19, 26, "was", GREEN},
               {19, 50, "Was", RED},
-              {22, 27, "has eaten", GREEN},
-              {22, 57, "has become", GREEN},
+              {20, 26, "was fishing.", GREEN},
+              {20, 50, "Was", RED},
+              {23, 27, "has eaten", GREEN},
+              {23, 57, "has become", GREEN},
               next_page(6)}},
     {.what = "page 31 screen 1",
      .page = kPage31,
@@ -603,6 +605,9 @@ const ScreenCase kScreens[] = {
               {16, 35, "while", GREEN},
               {17, 25, "until", GREEN},
               {19, 22, "so that", GREEN},
+              {21, 35, "you", GREEN},
+              {22, 15, "(You)", GREEN},
+              {22, 46, "(You)", GREEN},
               next_or_previous(11)}},
     {.what = "page 50 screen 3",
      .page = kPage50,
@@ -751,6 +756,43 @@ TEST(Chapter2Texts, ListsOfThePartsOfSpeechTakeTheSerialComma) {
     }
 }
 
+// The review pages, row by row: a statement row that reached column 80 would push the
+// rows after it one down, and the last of them under the lesson's prompt on row 24.
+TEST(Chapter2Pages, ReviewPagesWriteExactlyTheirRows) {
+    const struct {
+        const char* what;
+        void (*page)(Console&);
+        std::vector<int> rows;
+    } pages[] = {
+        {"page 29", verb::verb_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19, 21, 22}},
+        {"page 37", adverb::adverb_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 21}},
+        {"page 45", preposition::preposition_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 13, 15, 16, 18, 19}},
+        {"page 53", conjunction::conjunction_review_page,
+         {2, 3, 4, 5, 6, 8, 10, 11, 13, 14, 16, 17, 18, 19, 21, 22, 23}},
+        {"page 60", interjection::interjection_review_page,
+         {2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 16, 17, 19, 20, 22, 23}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.what);
+        const VideoMemory s = screen_after(p.page, {});
+        EXPECT_EQ(test::text_rows(s), p.rows) << test::dump(s);
+        EXPECT_TRUE(trimmed_row(s, 24).empty());
+    }
+}
+
+// Review H's closing cry is said today, not in the story: it stands as a paragraph of
+// its own, indented as the story's first row, under the story's last.
+TEST(Chapter2Texts, ReviewHsClosingCryStartsAParagraphOfItsOwn) {
+    const VideoMemory s = screen_after(test::running(&interjection::kReviewH), keys_of("N"));
+    const auto story = test::find_text(s, "Early on Sunday");
+    const auto end = test::find_text(s, "doubt turned to joy.");
+    const auto cry = test::find_text(s, "Today we can say, \"18.Oh, 19.he is alive!  20.Hallelujah!\"");
+    ASSERT_TRUE(story && end && cry) << test::dump(s);
+    EXPECT_EQ(story->first, 11);
+    EXPECT_EQ(cry->first, story->first);
+    EXPECT_EQ(cry->second, end->second + 1);
+}
+
 // The rules as they are stated, row by row: each holds where a careful student would
 // test it ("Ruth has." has a helping verb; a command has a subject; "Hooray!" shouted
 // the children).
@@ -773,9 +815,9 @@ TEST(Chapter2Texts, RulesHoldForTheCasesThatTestThem) {
          "              verbs or main verbs.  When one of them is the only verb and no"},
         {"page 26 screen 4", kPage26, "NNN", 15, "              verb is left out after it, it is the main verb."},
         {"page 50 screen 1", kPage50, "", 5,
-         "         A clause is a group of words with a subject, the noun or pronoun it"},
+         "         A clause is a group of words with a subject (the noun or pronoun"},
         {"page 50 screen 1", kPage50, "", 6,
-         "         is about, and a verb.  Some clauses can stand alone, and some cannot:"},
+         "         it is about) and a verb.  Some clauses can stand alone; some cannot:"},
         {"page 50 screen 2", kPage50, "N", 21,
          "         In a command the subject you is understood, though it is not written:"},
         {"page 50 screen 2", kPage50, "N", 22,
@@ -785,9 +827,9 @@ TEST(Chapter2Texts, RulesHoldForTheCasesThatTestThem) {
         {"page 53", conjunction::conjunction_review_page, "", 14,
          "         neither ... nor, both ... and, not only ... but also, whether ... or."},
         {"page 53", conjunction::conjunction_review_page, "", 16,
-         "         A clause is a group of words with a subject, the noun or pronoun it"},
+         "         A clause is a group of words with a subject (the noun or pronoun it"},
         {"page 53", conjunction::conjunction_review_page, "", 17,
-         "         is about, and a verb.  In a command the subject you is understood."},
+         "         is about) and a verb.  In a command the subject \"you\" is understood."},
         {"page 57 screen 1", kPage57, "", 6,
          "         exclamation point (!).  Usually the next word begins a new sentence"},
         {"page 57 screen 1", kPage57, "", 7, "         and starts with a capital letter:"},

@@ -314,6 +314,34 @@ TEST(MarkingDrillContent, ItemsFitTheirRowsAndNameTheWord) {
     }
 }
 
+// A word named capitalised begins the explanation's sentence ("...a man or boy.  He is a
+// pronoun."), so that its capital stands where a capital belongs; only a name may stand
+// inside a sentence. In every lesson, and on the screen.
+TEST(MarkingDrillContent, ACapitalisedWordBeginsItsSentence) {
+    for (const test::LessonRecords& lesson : test::kLessons) {
+        SCOPED_TRACE(lesson.name);
+        for (const DrillItem& item : lesson.drill.items) {
+            if (item.red != RedWord::Capitalised || ascii_upper(item.word[0]) == item.word[0]) continue;
+            // The reason ends a sentence (a closing quote may follow its stop), then two
+            // blanks or the line end.
+            std::string_view reason = item.reason;
+            const bool gap = reason.ends_with("  ") || reason.ends_with("\n");
+            while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\n')) reason.remove_suffix(1);
+            if (reason.ends_with("\"")) reason.remove_suffix(1);
+            const bool after_sentence = gap && (reason.ends_with('.') || reason.ends_with('!') ||
+                                                reason.ends_with('?'));
+            EXPECT_TRUE(after_sentence) << item.word << ": \"" << item.reason << "\"";
+        }
+    }
+    FakeSystem sys;
+    sys.keyboard.type("-");  // item 1 (he) wrong
+    EXPECT_THROW(run_on_blue(sys, pronoun::kDrill), test::ScriptExhausted);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(has_text(s, 17, 5, "No, it stands for a man or boy.  ", BLACK, BLUE)) << dump(s);
+    EXPECT_TRUE(has_text(s, 50, 5, "He ", RED, BLUE));
+    EXPECT_TRUE(has_text(s, 53, 5, "is a pronoun.", BLACK, BLUE));
+}
+
 // The items whose explanations take two rows, where that is set down.
 TEST(MarkingDrillContent, TwoRowExplanationsWhereTheyArePlanned) {
     const std::pair<const MarkingDrill*, std::vector<int>> planned[] = {

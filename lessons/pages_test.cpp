@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lessons/adjective/entries.hpp"
+#include "lessons/adjective/sentence_pick_items.hpp"
+#include "lessons/adjective/word_lists.hpp"
 #include "lessons/noun/entries.hpp"
 #include "lessons/pronoun/entries.hpp"
 #include "lessons/page.hpp"
@@ -177,7 +183,7 @@ TEST(PageScreens, WriteExactlyTheirRowsAndNothingPastColumn80) {
         {"page 16 screen 2", adjective::adjectives_defined_page, "N",
          rows({{3, 4}, {6, 14}, {16, 17}, {19, 22}, {24, 24}})},
         {"page 16 screen 3", adjective::adjectives_defined_page, "NN",
-         rows({{5, 5}, {7, 10}, {12, 12}, {14, 15}, {17, 19}})},
+         rows({{5, 5}, {7, 10}, {12, 12}, {14, 15}, {17, 17}, {19, 20}})},
         {"proper adjectives", adjective::proper_adjectives_screen, "",
          rows({{5, 5}, {7, 9}, {11, 11}, {13, 15}, {17, 17}, {22, 22}})},
     };
@@ -442,21 +448,50 @@ TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
         {37, 15, "modifies the pronoun ", YELLOW, BLUE},
         {58, 15, "She.", RED, BLUE},
         {62, 15, "]", YELLOW, BLUE},
-        {1, 17, "          A noun placed before another noun to tell what kind, as in", YELLOW, BLUE},
-        {1, 18, "          ", YELLOW, BLUE},
-        {11, 18, "library ", GREEN, BLUE},
-        {19, 18, "book or ", YELLOW, BLUE},
-        {27, 18, "math ", GREEN, BLUE},
-        {32, 18, "test, works as an adjective:", YELLOW, BLUE},
-        {1, 19, "                [", YELLOW, BLUE},
-        {18, 19, "Library ", RED, BLUE},
-        {26, 19, "and ", YELLOW, BLUE},
-        {30, 19, "math ", RED, BLUE},
-        {35, 19, "are nouns, but here they work as adjectives.]", YELLOW, BLUE},
+        {1, 17, "          A noun before another noun may tell what kind, as an adjective does:", YELLOW, BLUE},
+        {1, 19, "                We ate ", YELLOW, BLUE},
+        {24, 19, "apple ", GREEN, BLUE},
+        {30, 19, "pie after the ", YELLOW, BLUE},
+        {44, 19, "school ", GREEN, BLUE},
+        {51, 19, "play.", YELLOW, BLUE},
+        {1, 20, "                [", YELLOW, BLUE},
+        {18, 20, "Apple ", RED, BLUE},
+        {24, 20, "and ", YELLOW, BLUE},
+        {28, 20, "school ", RED, BLUE},
+        {35, 20, "are nouns, but here they work as adjectives.]", YELLOW, BLUE},
     });
+    EXPECT_TRUE(is_blank(s, 18, BLUE));
     EXPECT_TRUE(is_blank(s, 21, BLUE));
     EXPECT_TRUE(is_blank(s, 22, BLUE));
     EXPECT_EQ(background_of(sys.con.attribute()), BLUE);
+}
+
+// The nouns that the page shows working as adjectives are its own: an exercise that
+// keys one of them would have its answer given away.
+TEST(Page16, NounsShownAsAdjectivesAreNoExercisesAnswer) {
+    FakeSystem sys;
+    sys.keyboard.type("NN");
+    adjective::adjectives_defined_page(sys.con);
+    const VideoMemory& s = sys.screen();
+    std::vector<std::string> shown;
+    std::string word;
+    for (int col = 1; col <= kColumns + 1; ++col) {
+        const bool green = col <= kColumns && s.at(col, 19).ch != ' ' &&
+                           test::has_colours(s, col, 19, GREEN, BLUE);
+        if (green) word += static_cast<char>(std::tolower(static_cast<unsigned char>(s.at(col, 19).ch)));
+        else if (!word.empty()) shown.push_back(std::exchange(word, {}));
+    }
+    ASSERT_EQ(shown, (std::vector<std::string>{"apple", "school"}));
+    std::vector<std::string_view> keys(adjective::kExercise10List.listed.begin(),
+                                       adjective::kExercise10List.listed.end());
+    for (const SentencePickItems* items : {&adjective::kExercise11Items, &adjective::kExtraExercise7Items,
+                                           &adjective::kExtraExercise8Items, &adjective::kExtraExercise9Items})
+        for (const SentencePickItem& item : *items) keys.push_back(item.answer);
+    for (std::string_view key : keys) {
+        std::string lowered;
+        for (char c : key) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), lowered), shown.end()) << key;
+    }
 }
 
 TEST(ProperAdjectives, TableOfProperNounsAndTheirAdjectives) {

@@ -83,10 +83,12 @@ int run_round(Console& con, const ParagraphExercise& exercise, std::vector<int>&
         for (const std::string& word : result.not_found)
             for (std::string_view w : not_found)
                 if (w == word) { still.push_back(w); break; }
-        for (int i = 0; i < count; ++i)
-            shown.push_back({.number = i + 1, .right = not_found[static_cast<std::size_t>(i)],
-                             .typed = answers[static_cast<std::size_t>(i)],
-                             .counted = result.answers[static_cast<std::size_t>(i)].counted});
+        // Listed in any order, an answer is shown beside the word it found: the words
+        // still to find stay for the next round.
+        for (int i = 0; i < count; ++i) {
+            const RecordedAnswer& a = result.answers[static_cast<std::size_t>(i)];
+            shown.push_back({.number = i + 1, .right = a.item, .typed = a.text, .counted = a.counted});
+        }
         not_found = std::move(still);
     } else {
         std::vector<std::string_view> key;
@@ -99,7 +101,7 @@ int run_round(Console& con, const ParagraphExercise& exercise, std::vector<int>&
         std::vector<int> still;
         for (int i = 0; i < count; ++i) {
             const auto at = static_cast<std::size_t>(i);
-            shown.push_back({.number = missed[at], .right = key[at], .typed = answers[at],
+            shown.push_back({.number = missed[at], .right = std::string(key[at]), .typed = answers[at],
                              .counted = result.answers[at].counted});
             if (!result.answers[at].counted) still.push_back(missed[at]);
         }
@@ -108,7 +110,7 @@ int run_round(Console& con, const ParagraphExercise& exercise, std::vector<int>&
     result.grade = round_line(result.right, result.total);
     result.round = round;
     con.record(std::move(result));
-    return show_round_summary(con, round, shown, n_offered);
+    return show_round_summary(con, round, shown, n_offered, listed ? RoundColumn::WordsFound : RoundColumn::RightAnswers);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::string_view keys_for(bool missed_left, bool n_offered) {
 std::string round_line(int right, int asked) {
     if (asked == 1) return right == 1 ? "The one you missed is right now." : "The one you missed is still wrong.";
     if (asked == 2 && right != 1)
-        return right == 2 ? "Both of the two you missed are right now." : "Neither of the two you missed is right yet.";
+        return right == 2 ? "The two you missed are both right now." : "Neither of the two you missed is right yet.";
     if (right == asked) return "All " + std::to_string(asked) + " you missed are right now.";
     if (right == 0) return "None of the " + std::to_string(asked) + " you missed is right yet.";
     return std::to_string(right) + " of the " + std::to_string(asked) + " you missed " +
@@ -49,7 +49,8 @@ int await_round_prompt_below(Console& con, bool missed_left, bool n_offered) {
     return await_key(con, keys_for(missed_left, n_offered));
 }
 
-int show_round_summary(Console& con, int round, std::span<const RoundItem> items, bool n_offered) {
+int show_round_summary(Console& con, int round, std::span<const RoundItem> items, bool n_offered,
+                       RoundColumn left) {
     int right = 0;
     for (const RoundItem& item : items) right += item.counted ? 1 : 0;
     con.set_text_background(BLUE);
@@ -61,7 +62,7 @@ int show_round_summary(Console& con, int round, std::span<const RoundItem> items
     con.set_text_color(WHITE);
     con.write_text(round_line(right, static_cast<int>(items.size())));
     con.go_to(kRightColumn + 5, kHeadingRow);
-    con.write_text("The right answers");
+    con.write_text(left == RoundColumn::WordsFound ? "The words found" : "The right answers");
     con.go_to(kTypedColumn, kHeadingRow);
     con.write_text("Your answers");
     int row = kFirstRow;

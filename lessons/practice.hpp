@@ -18,7 +18,7 @@ std::string round_line(int right, int asked);
 // One item of a round, as the round's summary shows it.
 struct RoundItem {
     int number;             // as the exercise numbers it
-    std::string_view right; // the right answer
+    std::string right;      // the right answer; for a list, the word the answer found (or none)
     std::string typed;      // the student's answer this round
     bool counted;
 };
@@ -27,9 +27,14 @@ struct RoundItem {
 // still missed, N when `n_offered`, and I. Returns the key.
 int await_round_prompt_below(Console& con, bool missed_left, bool n_offered);
 
-// The summary of a round of typed answers: its line on top, each item's right
-// answer beside the student's, and the prompt beside them. Returns the key.
-int show_round_summary(Console& con, int round, std::span<const RoundItem> items, bool n_offered);
+// What the left column of a round's summary holds: each item's right answer, or
+// (for a list, answered in any order) the word each answer found.
+enum class RoundColumn { RightAnswers, WordsFound };
+
+// The summary of a round of typed answers: its line on top, the left column beside
+// the student's answers, and the prompt beside them. Returns the key.
+int show_round_summary(Console& con, int round, std::span<const RoundItem> items, bool n_offered,
+                       RoundColumn left = RoundColumn::RightAnswers);
 
 // After an entry's summary and the key that left it (N or I): when its exercise
 // left an offer, the offer screen and the rounds that follow. Returns the key that

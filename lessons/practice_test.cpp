@@ -217,6 +217,11 @@ void check_paragraph_rounds(const ParagraphExercise& exercise) {
     EXPECT_EQ(results[1].right, 2);
     EXPECT_EQ(results[2].total, 1);
     EXPECT_EQ(results[2].right, 1);
+    // The last round's summary: a list's answer beside the word it found, a review's
+    // beside its right answer.
+    EXPECT_TRUE(has_text(sys.screen(), 7, 4, listed ? "The words found" : "The right answers"));
+    EXPECT_TRUE(has_text(sys.screen(), 28, 5, right[1], BLACK, BLUE));
+    EXPECT_TRUE(has_text(sys.screen(), 49, 5, "right", WHITE, BLUE));
     if (!listed) {
         EXPECT_EQ(results[1].answers[1].item, "7. " + std::string(exercise.numbered()[6].word));
         EXPECT_EQ(results[2].answers[0].expected, right[1]);
@@ -238,7 +243,7 @@ TEST(Practice, ARoundsLineSaysHowManyOfThoseMissedAreRightNow) {
         const char* line;
     };
     for (const Case& c : {Case{1, 1, "The one you missed is right now."}, Case{0, 1, "The one you missed is still wrong."},
-                          Case{2, 2, "Both of the two you missed are right now."},
+                          Case{2, 2, "The two you missed are both right now."},
                           Case{0, 2, "Neither of the two you missed is right yet."},
                           Case{1, 2, "1 of the 2 you missed is right now."}, Case{3, 3, "All 3 you missed are right now."},
                           Case{0, 4, "None of the 4 you missed is right yet."},

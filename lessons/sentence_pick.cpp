@@ -171,7 +171,7 @@ int run_round(Console& con, const SentencePick& pick, std::vector<int>& missed, 
     std::vector<RoundItem> shown;
     std::vector<int> still;
     for (std::size_t i = 0; i < missed.size(); ++i) {
-        shown.push_back({.number = missed[i], .right = key[i], .typed = answers[i],
+        shown.push_back({.number = missed[i], .right = std::string(key[i]), .typed = answers[i],
                          .counted = result.answers[i].counted});
         if (!result.answers[i].counted) still.push_back(missed[i]);
     }

@@ -251,11 +251,15 @@ TEST(SentencePickSentences, ExtraExercise3TellsHowNamesAreTypedAndHoldsTheLonges
     const VideoMemory& d = directions.screen();
     EXPECT_TRUE(has_text(d, 1, 12, "     order.  You can", WHITE, BLUE));
     EXPECT_TRUE(is_blank(d, 13, BLUE));
-    EXPECT_TRUE(has_text(d, 1, 14, "     A name may be more than one word, as in Abraham Lincoln or Mrs. Smith.",
-                         WHITE, BLUE));
-    EXPECT_TRUE(has_text(d, 1, 15, "     Type the whole name, with a single blank between its words and the",
-                         WHITE, BLUE));
-    EXPECT_TRUE(has_text(d, 1, 16, "     period after a title such as Mrs.", WHITE, BLUE));
+    const char* const note[] = {
+        "     A name may be more than one word, as in Abraham Lincoln or Mrs. Smith.",
+        "     Type the whole name: a capital letter at the start of each word, one",
+        "     space between words, and the period after a title such as Mrs.",
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(test::trimmed_row(d, 14 + i), note[i]);
+        EXPECT_TRUE(has_text(d, 1, 14 + i, note[i], WHITE, BLUE));
+    }
     EXPECT_TRUE(is_blank(d, 17, BLUE));
 
     FakeSystem sys;

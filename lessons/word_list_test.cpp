@@ -269,6 +269,15 @@ TEST(WordListSummary, ShowsTheListBesideEverySlotExactlyAsTyped) {
     }
 }
 
+// Exercise 6's paragraph keeps its right edge: every row ends by column 72, as its
+// longest rows do, so that none juts out past the others.
+TEST(WordListParagraph, Exercise6KeepsItsRightEdge) {
+    FakeSystem sys;
+    sys.keyboard.type("N");
+    run_until_stuck(sys, kPronoun6);
+    for (int row = 1; row <= 12; ++row) EXPECT_LE(test::trimmed_row(sys.screen(), row).size(), 72u) << row;
+}
+
 TEST(WordListInstructions, WaitForNAlone) {
     struct Case {
         const char* what;

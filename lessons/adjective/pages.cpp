@@ -87,10 +87,10 @@ constexpr PageStep kTheArticle[] = {
     text("                She is "), word(GREEN, "tall. \n"),
     text("                [The adjective "), word(RED, "tall "), text("modifies the pronoun "),
         word(RED, "She."), text("]\n\n"),
-    text("          A noun placed before another noun to tell what kind, as in\n"),
-    text("          "), word(GREEN, "library "), text("book or "), word(GREEN, "math "),
-        text("test, works as an adjective:\n"),
-    text("                ["), word(RED, "Library "), text("and "), word(RED, "math "),
+    text("          A noun before another noun may tell what kind, as an adjective does:\n\n"),
+    text("                We ate "), word(GREEN, "apple "), text("pie after the "), word(GREEN, "school "),
+        text("play.\n"),
+    text("                ["), word(RED, "Apple "), text("and "), word(RED, "school "),
         text("are nouns, but here they work as adjectives.]"),
 };
 

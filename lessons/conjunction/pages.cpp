@@ -75,8 +75,8 @@ constexpr PageStep kCorrelative[] = {
 constexpr PageStep kSubordinating[] = {
     fill({.text = WHITE, .background = BLUE}),
     at({.column = 1, .row = 3}), text("                        "), word(WHITE, "Subordinating Conjunctions"),
-    at({.column = 1, .row = 5}), text("         A "), word(RED, "clause "), text("is a group of words with a subject, the noun or pronoun it"),
-    at({.column = 1, .row = 6}), text("         is about, and a verb.  Some clauses can stand alone, and some cannot:"),
+    at({.column = 1, .row = 5}), text("         A "), word(RED, "clause "), text("is a group of words with a subject (the noun or pronoun"),
+    at({.column = 1, .row = 6}), text("         it is about) and a verb.  Some clauses can stand alone; some cannot:"),
     at({.column = 1, .row = 8}), text("              "), word(YELLOW, "The game ended."), text("                    can stand alone"),
     at({.column = 1, .row = 9}), text("              "), word(YELLOW, "when the bell rang"), text("                 cannot stand alone"),
     at({.column = 1, .row = 11}), text("         With the word "), word(GREEN, "when"), text(" in front of it, the second clause cannot stand"),
@@ -109,8 +109,9 @@ constexpr PageStep kWhereTheClauseStands[] = {
     at({.column = 1, .row = 16}), text("              The bread will rise "), word(GREEN, "while"), text(" we wait."),
     at({.column = 1, .row = 17}), text("              Wait here "), word(GREEN, "until"), text(" I come back."),
     at({.column = 1, .row = 19}), text("         Notice that "), word(GREEN, "so that"), text(" is one conjunction made of two words."),
-    at({.column = 1, .row = 21}), text("         In a command the subject you is understood, though it is not written:"),
-    at({.column = 1, .row = 22}), text("              (You) ask your teacher.        (You) wait here until I come back."),
+    at({.column = 1, .row = 21}), text("         In a command the subject "), word(GREEN, "you"), text(" is understood, though it is not written:"),
+    at({.column = 1, .row = 22}), text("              "), word(GREEN, "(You)"), text(" ask your teacher.        "),
+        word(GREEN, "(You)"), text(" wait here until I come back."),
     at({.column = 1, .row = 24}), colour(GREEN),
     text("          Type N for NEXT screen, or type P for PREVIOUS screen.   "),
 };

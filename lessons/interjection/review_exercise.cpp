@@ -20,7 +20,7 @@ const ReviewExercise kReviewH = forms::review({
                   "     {15.doubted }{16.them.  }{17.Soon }Jesus came to the disciples, and their",
                   "     doubt turned to joy.",
                   // The cry is ours, said today, not a word of the story.
-                  "     Today we can say, \"{18.Oh, }{19.he }is alive!  {20.Hallelujah!}\""},
+                  "          Today we can say, \"{18.Oh, }{19.he }is alive!  {20.Hallelujah!}\""},
     .prompts = forms::review_narrow_prompts(),
     .numbered_answers = {"noun", "verb", "preposition", "adverb", "conjunction",
                          "adjective", "verb", "adverb", "pronoun", "adverb",

@@ -43,8 +43,8 @@ constexpr TextPiece kExtraExercise3Directions[] = {
     {WHITE, " skip and later go back.\n"},
     // Three answers are names of two words; say so before the student meets them.
     {WHITE, "\n     A name may be more than one word, as in Abraham Lincoln or Mrs. Smith.\n"},
-    {WHITE, "     Type the whole name, with a single blank between its words and the\n"},
-    {WHITE, "     period after a title such as Mrs.\n"},
+    {WHITE, "     Type the whole name: a capital letter at the start of each word, one\n"},
+    {WHITE, "     space between words, and the period after a title such as Mrs.\n"},
 };
 
 constexpr NextPrompt kNextScreen{

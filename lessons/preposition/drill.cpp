@@ -37,7 +37,7 @@ const MarkingDrill kDrill{
                    "to \"storm,\" its object.  ",
          .closing = "is a preposition."},
         {.word = "they", .rest = "laughed", .expected = '-', .praise = "Yes, you are right!",
-         .reason = "No, it replaces a noun.  The word ",
+         .reason = "No, it replaces a noun.  ",
          .closing = "is a pronoun."},
         {.word = "from", .rest = "Jerusalem", .expected = '+', .praise = "Yes!  You are right.",
          .reason = "No, it begins a phrase and has an object,\n"

@@ -28,7 +28,7 @@ const MarkingDrill kDrill{
          .reason = "No, a teacher is a person.  ",
          .closing = "is a noun."},
         {.word = "they", .expected = '-', .praise = "Correct again!",
-         .reason = "No, it stands for a noun.  The word ",
+         .reason = "No, it stands for a noun.  ",
          .closing = "is a pronoun."},
         {.word = "realize", .expected = '+', .praise = "Right!",
          .reason = "No, it shows an action that takes place in the mind:\n"

@@ -195,6 +195,8 @@ constexpr PageStep kThreeThingsToWatch[] = {
         word(RED, "Has"), text(" is the main verb.]\n"),
     text("                   Ruth "), word(GREEN, "has fed"), text(" the lamb.       ["),
         word(RED, "Has"), text(" is a helping verb.]\n"),
+    text("                   Yes, Ruth "), word(GREEN, "has"), text(" (fed it).      ["),
+        word(RED, "Has"), text(" is a helping verb.]\n"),
     text("                   Peter "), word(GREEN, "was"), text(" a fisherman.       ["),
         word(RED, "Was"), text(" is the main verb.]\n"),
     text("                   Peter "), word(GREEN, "was fishing."), text("           ["),

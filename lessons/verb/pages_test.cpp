@@ -76,7 +76,7 @@ const WaitingScreen kScreens[] = {
     {"page 26 screen 3", kPage26, "NN", "NP",
      rows({{3, 3}, {5, 5}, {7, 10}, {12, 12}, {15, 18}, {21, 22}, {24, 24}})},
     {"page 26 screen 4", kPage26, "NNN", "NPI",
-     rows({{3, 3}, {5, 7}, {9, 11}, {13, 19}, {21, 22}, {24, 24}})},
+     rows({{3, 3}, {5, 7}, {9, 11}, {13, 20}, {22, 24}})},
 };
 
 TEST(VerbPages, EachScreenWritesExactlyItsRowsAndNothingPastColumn80) {
