@@ -199,7 +199,7 @@ Zeb.lms = (() => {
       return;
     }
     const id = interactionId(gone);
-    old.b[id] = Math.max(Object.prototype.hasOwnProperty.call(old.b, id) ? old.b[id] : 0, store.percent(gone));
+    old.b[id] = Math.max(old.b.hasOwnProperty(id) ? old.b[id] : 0, store.percent(gone));
     // The names take at most half the room, the oldest going into the count without names.
     for (const names = Object.keys(old.b); JSON.stringify(old.b).length > SUSPEND_LIMIT / 2; names.shift()) {
       old.n += 1;
@@ -252,7 +252,7 @@ Zeb.lms = (() => {
     for (const r of record.results) {
       if (r.total <= 0 || store.practised(r)) continue;
       const id = interactionId(r);
-      best[id] = Math.max(Object.prototype.hasOwnProperty.call(best, id) ? best[id] : 0, store.percent(r));
+      best[id] = Math.max(best.hasOwnProperty(id) ? best[id] : 0, store.percent(r));
     }
     for (const k of Object.keys(best)) {
       n += 1;
