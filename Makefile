@@ -63,7 +63,7 @@ test-fast: $(BUILD)/CMakeCache.txt
 # leaves it no room for its counts) go to a file, not to the screens the tests read. The figures are printed whether or not a test failed;
 # the status says whether one did.
 COVERAGE_BUILD ?= build-coverage
-JS_SOURCES = $(filter-out web/shrink.js,$(wildcard web/*.js))
+JS_SOURCES = $(filter-out web/shrink.js,$(wildcard web/*.js)) $(wildcard web/page/*.js)
 coverage: web-test-driver
 	@command -v gcovr >/dev/null || { echo "make coverage needs gcovr: apt-get install gcovr"; exit 1; }
 	cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZEB_COVERAGE=ON

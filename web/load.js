@@ -19,16 +19,25 @@ var Module = (function () {
   var refusedByPolicy = false;
   var failed = false;
 
-  // An address that names a lesson (in any mix of capitals and small letters,
-  // perhaps with options after a "?") starts that lesson, whose title is not the
-  // main menu's.
-  var named = '';
-  try {
-    named = decodeURIComponent(location.hash.slice(1)).split('?')[0].split('/')[0].toUpperCase();
-  } catch (e) {
-    // a damaged address names no program: the main menu starts
+  // An address names a program, in any mix of capitals and small letters, and may
+  // ask for options after a "?" (joined by "&"): #NOUN?practice, or name an entry
+  // of the lesson's table after a "/": #NOUN/E. An option the page does not know
+  // is left out. The page (web/page/address.js) reads it here too.
+  var OPTIONS = ['practice'];
+  function address() {
+    var parts;
+    try {
+      parts = decodeURIComponent(location.hash.slice(1)).split('?');
+    } catch (e) {
+      return { name: '', entry: '', options: [] };  // a damaged address names no program
+    }
+    var asked = parts.slice(1).join('&').toLowerCase().split('&');
+    var place = parts[0].toUpperCase().split('/');
+    var entry = place.length === 2 && /^[A-Z]$/.test(place[1]) ? place[1] : '';
+    return { name: place[0], entry: entry, options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
   }
-  if (LESSONS.indexOf(named) >= 0) document.documentElement.classList.add('lesson');
+  // A lesson's address shows the lessons' title, not the main menu's.
+  if (LESSONS.indexOf(address().name) >= 0) document.documentElement.classList.add('lesson');
 
   function statusLine() { return document.getElementById('loading'); }
 
@@ -171,6 +180,7 @@ var Module = (function () {
   }
 
   return {
+    address: address,
     earlyKeys: function () {
       document.removeEventListener('keydown', keepEarly);
       var keys = early;
@@ -189,7 +199,7 @@ var Module = (function () {
             return { instance: instance, module: module };
           }, compileFailure);
         });
-      // The programs start once the page is set up (page.js does that when the
+      // The programs start once the page is set up (web/page/page.js does that when the
       // document is parsed); a module compiled early must not run ahead of it.
       started.then(function (result) {
         var run = function () { receive(result.instance, result.module); };

@@ -50,12 +50,16 @@ function kept(what) {
 }
 
 // The page from the network, or the kept one when the network fails or is too slow.
+// The timer goes once the network has answered, so that no page's wait outlives it.
 function page(event) {
+  var timer;
   var fromNetwork = fetch(event.request);
   var fallback = function () {
     return kept(PAGE).then(function (hit) { return hit || fromNetwork; });
   };
-  var slow = new Promise(function (resolve) { setTimeout(resolve, PATIENCE_MS); }).then(fallback);
+  var slow = new Promise(function (resolve) { timer = setTimeout(resolve, PATIENCE_MS); }).then(fallback);
+  var settled = function () { clearTimeout(timer); };
+  fromNetwork.then(settled, settled);
   return Promise.race([fromNetwork.catch(fallback), slow]);
 }
 

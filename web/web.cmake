@@ -106,11 +106,19 @@ add_custom_command(OUTPUT ${NEVER_WAITS}
   COMMENT "Finding the routines that never wait for a key")
 add_custom_target(site_never_waits DEPENDS ${NEVER_WAITS})
 
+# The page's own scripts, one job to a file, go into the module's script in this
+# order (web/page/zeb.js says how they reach each other).
+set(PAGE_SCRIPTS zeb screen reader keys address controls printing page
+  record_store learning_system record_dialog class_view record)
+list(TRANSFORM PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
+list(TRANSFORM PAGE_SCRIPTS APPEND .js)
+set(PAGE_PRE_JS ${PAGE_SCRIPTS})
+list(TRANSFORM PAGE_PRE_JS PREPEND "SHELL:--pre-js ")
 add_executable(site ${SITE_OBJECTS})
 target_link_libraries(site PRIVATE menu lessons screen_kit)
 add_dependencies(site site_never_waits)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/record.js;${NEVER_WAITS}")
+  LINK_DEPENDS "${PAGE_SCRIPTS};${NEVER_WAITS}")
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.
@@ -118,8 +126,7 @@ set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPU
 # evaluates code from a string (a strict Content-Security-Policy refuses that).
 target_link_options(site PRIVATE ${SITE_LINK_OPTIONS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_REMOVE=[@${NEVER_WAITS}]"
-  "-sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,onAbort]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/record.js")
+  "-sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,onAbort]" ${PAGE_PRE_JS})
 
 # One more round of binaryen's size optimisation after the link: emscripten's own
 # round runs before ASYNCIFY's rewriting has settled, and a second one (to a fixed

@@ -9,7 +9,7 @@
 #include "screen/platform.hpp"
 #include "screen/web/result_json.hpp"
 
-// The page's side of these calls is web/page.js (ZebPage).
+// The page's side of these calls is web/page/page.js (ZebPage).
 
 EM_JS(void, zeb_page_add_program, (const char* dos_path, const char* name, const char* title), {
     ZebPage.addProgram(UTF8ToString(dos_path), UTF8ToString(name), UTF8ToString(title));
@@ -79,7 +79,7 @@ namespace zeb {
 namespace {
 
 // Codes that the page's key waits give besides keys (0-255, or 0x100 | scan code);
-// page.js has the same numbers.
+// web/page/keys.js has the same numbers.
 constexpr int kNoKey = -1;
 constexpr int kBreak = -2;
 constexpr int kGoTo = -100;  // minus the index of the program to run

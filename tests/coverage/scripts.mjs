@@ -2,7 +2,7 @@
 // (tests/web/coverage.js): node scripts.mjs [--uncovered] <counts folder> <script.js>...
 //
 // The site serves the scripts rewritten (emscripten's module script carries
-// page.js and record.js inside it, and every script goes out with short local
+// the scripts of web/page/ inside it, and every script goes out with short local
 // names on one line), so a count cannot be read off a source line directly. Each
 // source file is parsed and found in the served scripts by the shape of its
 // statements (the rewriting changes names and spacing, not the syntax tree); a
@@ -29,9 +29,12 @@ function parse(text) {
   return null;
 }
 
-const SKIP = new Set(['type', 'start', 'end', 'loc', 'range', 'raw', 'value', 'name', 'regex', 'bigint',
+// An arrow function's `expression` is a flag, an expression statement's its
+// child, and a literal's `value` its value, a property's its child: children()
+// below takes only nodes, so neither key is skipped.
+const SKIP = new Set(['type', 'start', 'end', 'loc', 'range', 'raw', 'name', 'regex', 'bigint',
   'directive', 'sourceType', 'operator', 'kind', 'computed', 'method', 'shorthand', 'static', 'prefix',
-  'async', 'generator', 'expression', 'optional', 'delegate', 'tail', 'cooked']);
+  'async', 'generator', 'optional', 'delegate', 'tail', 'cooked']);
 
 function children(node) {
   const out = [];
@@ -208,11 +211,11 @@ for (const [text, map] of runMaps(entries)) {
 }
 
 console.log("The page's scripts (V8's block counts over the browser tests)");
-console.log('  script                      lines           functions');
+console.log('  script                          lines           functions');
 const total = { ran: 0, lines: 0, fran: 0, functions: 0 };
 const uncovered = [];
 for (const file of sources) {
-  const name = path.relative(process.cwd(), file).padEnd(24);
+  const name = path.relative(process.cwd(), file).padEnd(28);
   const m = measure(file, served);
   if (m.error) {
     console.log(`  ${name}  ${m.error}`);
@@ -227,7 +230,7 @@ for (const file of sources) {
   const missed = [...m.lines].filter(([, r]) => !r).map(([l]) => l).sort((a, b) => a - b);
   uncovered.push(`${file}: ${ranges(missed).join(' ') || 'none'}`);
 }
-console.log(`  ${'all'.padEnd(24)} ${percent(total.ran, total.lines)} ${String(total.ran).padStart(5)}/${String(total.lines).padEnd(5)}`
+console.log(`  ${'all'.padEnd(28)} ${percent(total.ran, total.lines)} ${String(total.ran).padStart(5)}/${String(total.lines).padEnd(5)}`
   + ` ${percent(total.fran, total.functions)} ${String(total.fran).padStart(4)}/${total.functions}`);
 if (showUncovered) {
   console.log('Lines no test ran:');
