@@ -45,7 +45,8 @@ Zeb.dialog = (() => {
     if (/[\u202a-\u202e\u2066-\u2069]/.test(name))
       return 'The student\'s name holds a character that turns the direction of the text, which could make the ' +
         'record read wrongly: type it without that character.';
-    if (/\p{Cf}/u.test(name))
+    // The line and paragraph separators end a line on a terminal, as the controls do.
+    if (/[\p{Cf}\u2028\u2029]/u.test(name))
       return 'The student\'s name holds an unseen formatting character, which could make the record read wrongly: ' +
         'type it without that character.';
     return '';
