@@ -1,6 +1,7 @@
 #include "screen/web/result_json.hpp"
 
-#include <cstdio>
+#include "screen/web/json_value.hpp"
+
 #include <string_view>
 #include <vector>
 
@@ -8,23 +9,7 @@ namespace zeb::web {
 
 namespace {
 
-void add_string(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+void add_string(std::string& out, std::string_view text) { out += json_string(text); }
 
 void add_strings(std::string& out, const std::vector<std::string>& texts) {
     out += '[';
