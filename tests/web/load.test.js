@@ -243,15 +243,18 @@ test('a key typed while the tutorial loads waits for it', async (t) => {
   const site = await servedCopy(t, () => {});
   const page = await browser.newPage();
   // The module and its script are held back until the key has been typed.
+  // Interception stays on to the end: a request let go after it is turned off has nothing to
+  // continue it, and one that arrives then would fail the test.
   const held = [];
+  let released = false;
   await page.setRequestInterception(true);
-  page.on('request', (r) => (/\/zeb\.[0-9a-f]{10}\.(js|wasm)$/.test(r.url()) ? held.push(r) : r.continue()));
+  page.on('request', (r) => (!released && /\/zeb\.[0-9a-f]{10}\.(js|wasm)$/.test(r.url()) ? held.push(r) : r.continue()));
   await page.goto(site.url, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => !document.getElementById('loading').hidden);
   await page.keyboard.type('b');
   assert.equal(await page.evaluate(() => typeof ZebPage), 'undefined');
-  await page.setRequestInterception(false);
-  held.forEach((r) => r.continue());
+  released = true;
+  await Promise.all(held.map((r) => r.continue()));
   await waitForText(page, 'RETURN TO MAIN MENU');
   await page.close();
 });
