@@ -37,6 +37,28 @@ endforeach()
 add_library(lessons STATIC ${LESSON_SOURCES})
 target_link_libraries(lessons PUBLIC screen_kit)
 
+# A program's start and its end unwind the stack from the wait for a key up to the
+# loop that runs the programs (screen/web/page.cpp): only code that can be on that
+# stack needs the exceptions' landing pads. A file that never names the console
+# cannot wait for a key or start a program (the record's code, the lessons'
+# content, the marking), so it is built without them: 8.6 KB less of the module
+# with gzip. programs.test.js holds that a program started from the middle of an
+# exercise frees what the one before it held.
+function(zeb_unwinding_only_where_needed)
+  foreach(target ${ARGN})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      if(NOT IS_ABSOLUTE ${source})
+        continue()
+      endif()
+      file(READ ${source} text)
+      if(NOT text MATCHES "Console|Platform")
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # Each program's main() goes into the module under a name of its own; the table
 # of the site maps its DOS path to it.
 set(SITE_DECLARATIONS "")
@@ -78,7 +100,7 @@ set(SITE_OBJECTS ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOU
 # The page's scripts call the record's own code in the module (record_exports.cpp)
 # with text they put in its memory and free after.
 set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report]")
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report,_emmalloc_dynamic_heap_size,_emmalloc_free_dynamic_memory]")
 
 # ASYNCIFY instruments every routine that might be on the stack when the page
 # waits, and on its own it takes every call through a pointer, and every call with
@@ -119,6 +141,8 @@ target_link_libraries(site PRIVATE menu lessons screen_kit)
 add_dependencies(site site_never_waits)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
   LINK_DEPENDS "${PAGE_SCRIPTS};${NEVER_WAITS}")
+zeb_unwinding_only_where_needed(screen_kit menu lessons site site_plain)
+
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
 # routine between main() and the wait.

@@ -39,6 +39,32 @@ test('B, 1 runs NOUN on the menu\'s screen, and its MENU entry brings ZEB back',
   await page.close();
 });
 
+// A program's start unwinds the one before it, from wherever it waited: what that
+// program held (here the sentences typed so far) is freed, so a long sitting of
+// program starts uses no more of the module's fixed memory than its first did.
+test('ZEB left from the middle of NOUN\'s rewriting three times keeps the module\'s memory in use where it was', async () => {
+  const page = await session.open();
+  const inUse = () => page.evaluate(() => Module._emmalloc_dynamic_heap_size() - Module._emmalloc_free_dynamic_memory());
+  const roundTrip = async () => {
+    await page.evaluate(() => { location.hash = '#NOUN/F'; });
+    await waitForText(page, 'Type N for NEXT screen.', 24);
+    await page.keyboard.type('n');
+    await waitForText(page, 'The girl bought a book.', 1);
+    await page.keyboard.type('Lena Marsh bought a book at Hill Street Books.\rSamuel and Greta Lindqvist');
+    await waitForText(page, 'Greta Lindqvist');
+    await page.evaluate(() => { location.hash = '#ZEB'; });
+    await waitForProgram(page, 'ZEB');
+    await waitForText(page, MENU_PROMPT, 23);
+  };
+  await waitForText(page, MENU_PROMPT, 23);
+  await roundTrip();
+  const first = await inUse();
+  for (let trip = 0; trip < 3; trip++) await roundTrip();
+  assert.equal(await inUse(), first);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a program missing from the site gives the failure report, and the menu carries on', async () => {
   const page = await session.open();
   await waitForText(page, MENU_PROMPT, 23);
