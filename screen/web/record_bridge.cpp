@@ -1,7 +1,5 @@
 #include "screen/web/record_bridge.hpp"
 
-#include <ctime>
-
 #include "screen/record_format.hpp"
 
 namespace zeb::web {
@@ -65,21 +63,16 @@ std::optional<ExerciseResult> result_from_json(const JsonValue& v) {
     return r;
 }
 
-std::string record_date_of(std::string_view iso) {
-    // 2027-01-04T15:50:23.123Z
-    if (iso.size() < 20 || iso[4] != '-' || iso[7] != '-' || iso[10] != 'T' || iso[13] != ':' || iso[16] != ':' ||
-        iso.back() != 'Z')
+std::string kept_record_date(std::string_view date) {
+    // 2027-01-04 15:50:23
+    if (date.size() != 19 || date[4] != '-' || date[7] != '-' || date[10] != ' ' || date[13] != ':' || date[16] != ':')
         return {};
-    std::tm utc{};
-    utc.tm_year = digits(iso, 0, 4) - 1900;
-    utc.tm_mon = digits(iso, 5, 2) - 1;
-    utc.tm_mday = digits(iso, 8, 2);
-    utc.tm_hour = digits(iso, 11, 2);
-    utc.tm_min = digits(iso, 14, 2);
-    utc.tm_sec = digits(iso, 17, 2);
-    if (utc.tm_year < 0 || utc.tm_mon < 0 || utc.tm_mday < 1 || utc.tm_hour < 0 || utc.tm_min < 0 || utc.tm_sec < 0)
+    const int month = digits(date, 5, 2), day = digits(date, 8, 2);
+    if (digits(date, 0, 4) < 0 || month < 1 || month > 12 || day < 1 || day > 31 || digits(date, 11, 2) < 0 ||
+        digits(date, 11, 2) > 23 || digits(date, 14, 2) < 0 || digits(date, 14, 2) > 59 || digits(date, 17, 2) < 0 ||
+        digits(date, 17, 2) > 60)
         return {};
-    return record_date_at(static_cast<long long>(timegm(&utc)));
+    return std::string(date);
 }
 
 std::string page_record_file(std::string_view results_json, std::string_view student) {
@@ -88,7 +81,7 @@ std::string page_record_file(std::string_view results_json, std::string_view stu
     if (!all || all->kind != JsonValue::Kind::Array) return file;
     for (const JsonValue& kept : all->items) {
         const std::optional<ExerciseResult> result = result_from_json(kept);
-        const std::string date = record_date_of(kept.text_of("time"));
+        const std::string date = kept_record_date(kept.text_of("date"));
         if (result && !date.empty()) file += record_line(*result, student, date);
     }
     return file;

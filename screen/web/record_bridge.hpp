@@ -18,12 +18,13 @@ namespace zeb::web {
 // is not one.
 std::optional<ExerciseResult> result_from_json(const JsonValue& v);
 
-// The local date the record writes for an instant as the page keeps it
-// ("2027-01-04T15:50:23.123Z"); empty when it is not one.
-std::string record_date_of(std::string_view iso);
+// The local date a result carries for the record ("2027-01-04 15:50:23", as the
+// page writes it from the result's time in the browser's own time zone); empty
+// when it is not one.
+std::string kept_record_date(std::string_view date);
 
 // The record file of the results that the page keeps (a JSON array of result
-// objects, each with its "time"): the byte-order mark, the header, a line each.
+// objects, each with its local "date"): the byte-order mark, the header, a line each.
 // A result that does not read is left out.
 std::string page_record_file(std::string_view results_json, std::string_view student);
 

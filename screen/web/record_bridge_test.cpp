@@ -37,8 +37,6 @@ TEST(JsonValue, ReadsWhatThePageKeepsAndRefusesTheRest) {
 }
 
 TEST(RecordBridge, ThePagesFileIsTheRecordsOwnLines) {
-    setenv("TZ", "UTC", 1);
-    tzset();
     const ExerciseResult drill{.program = "NOUN", .exercise = "Page 2 - Exercise #1", .right = 1, .total = 2,
                                .grade = "That's not too bad.",
                                .answers = {{.text = "+", .counted = true, .item = "dog", .expected = "+"},
@@ -48,17 +46,21 @@ TEST(RecordBridge, ThePagesFileIsTheRecordsOwnLines) {
         R"([{"program":"NOUN","exercise":"Page 2 - Exercise #1","right":1,"total":2,"round":1,)"
         R"("grade":"That's not too bad.","answers":[{"text":"+","counted":true,"item":"dog","expected":"+"},)"
         R"({"text":"say \"|\" \\","counted":false,"item":"tree","expected":"+"}],"not_found":[],"sentences":[],)"
-        R"("time":"2027-01-04T15:50:23.123Z"},)"
-        R"({"program":"","exercise":"x","time":"2027-01-04T15:50:23.123Z"},)"
+        R"("date":"2027-01-04 15:50:23"},)"
+        R"({"program":"","exercise":"x","date":"2027-01-04 15:50:23"},)"
+        R"({"program":"NOUN","exercise":"y","right":1,"total":2,"date":"2027-01-04T15:50:23.123Z"},)"
         R"({"program":"NOUN","exercise":"Page 6 - Exercise #4","right":0,"total":0,"grade":"","answers":[],)"
-        R"("sentences":["One.","Two."],"time":"2027-01-04T16:00:00.000Z"}])";
+        R"("sentences":["One.","Two."],"date":"2027-01-04 16:00:00"}])";
     ExerciseResult rewriting{.program = "NOUN", .exercise = "Page 6 - Exercise #4", .sentences = {"One.", "Two."}};
     EXPECT_EQ(page_record_file(kept, "José"),
               std::string(kByteOrderMark) + std::string(kRecordHeader) + "\r\n" +
                   record_line(drill, "José", "2027-01-04 15:50:23") +
                   record_line(rewriting, "José", "2027-01-04 16:00:00"));
     EXPECT_EQ(page_record_file("not json", ""), std::string(kByteOrderMark) + std::string(kRecordHeader) + "\r\n");
-    EXPECT_EQ(record_date_of("2027-01-04 15:50:23"), "");
+    for (const char* date : {"2027-01-04T15:50:23.123Z", "2027-13-04 15:50:23", "2027-01-04 24:00:00", "2027-01-04 15:50",
+                             "2027-01-04 15:50:2x", ""})
+        EXPECT_EQ(kept_record_date(date), "") << date;
+    EXPECT_EQ(kept_record_date("2027-12-31 23:59:60"), "2027-12-31 23:59:60");
 }
 
 std::string read_all(const fs::path& p) {

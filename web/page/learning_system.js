@@ -269,8 +269,6 @@ Zeb.lms = (() => {
     return id.slice(0, 255 - round.length) + round;
   }
 
-  const clock = (date) => [date.getHours(), date.getMinutes(), date.getSeconds()].map((n) => Zeb.pad(n)).join(':');
-
   // One result as an interaction of its own, numbered after those the system
   // holds; where it will not say how many, after those this page has written, so
   // that none is written over (a result sent again goes after them too).
@@ -286,7 +284,7 @@ Zeb.lms = (() => {
     return [
       made,
       set(at + 'type', rewriting ? 'fill-in' : 'performance'),
-      set(at + 'time', clock(new Date(r.time))),
+      set(at + 'time', Zeb.clock(new Date(r.time))),
       set(at + 'student_response', typed.join('; ').slice(0, 255)),
       // A rewriting exercise is not marked: its sentences are for the teacher to read.
       set(at + 'result', r.total > 0 ? store.percent(r) : 'neutral')

@@ -130,7 +130,8 @@ Zeb.store = (() => {
   }
   // The file of the record, the same bytes as a file of `zeb --record` (CR LF line
   // ends), led by the byte-order mark that tells a spreadsheet it is UTF-8.
-  const recordFile = () => inModule(_zeb_record_file, JSON.stringify(record.results), record.student);
+  const dated = (r) => Object.assign({}, r, { date: Zeb.recordDate(r.time) });
+  const recordFile = () => inModule(_zeb_record_file, JSON.stringify(record.results.map(dated)), record.student);
 
   return {
     inModule, textOf, whenLoaded, recordFile,

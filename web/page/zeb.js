@@ -33,6 +33,16 @@ const Zeb = {
   },
   // `n` with zeros before it to `width` digits.
   pad: (n, width = 2) => String(n).padStart(width, '0'),
+  // A date's time of day in this browser's time zone: "15:50:23".
+  clock: (d) => [d.getHours(), d.getMinutes(), d.getSeconds()].map((n) => Zeb.pad(n)).join(':'),
+  // The record's date of an instant kept as text ("2027-01-04 15:50:23"), in this
+  // browser's time zone, as `zeb --record` writes the terminal's; empty when the
+  // text is no instant.
+  recordDate(time) {
+    const d = new Date(time);
+    if (isNaN(d.getTime())) return '';
+    return [d.getFullYear(), d.getMonth() + 1, d.getDate()].map((n) => Zeb.pad(n)).join('-') + ' ' + Zeb.clock(d);
+  },
   // Runs `setUp` once the page's elements are there.
   whenParsed(setUp) {
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
