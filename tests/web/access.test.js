@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   tutorialSession, cells, text, cursor, said, fieldText, waitForText, waitForProgram, waitIdle, dump, MENU_PROMPT,
-  openWordList, paste, rowText, drillThenWordList,
+  openWordList, paste, rowText, drillThenWordList, cursorShown,
 } from './harness.js';
 
 let session;
@@ -362,25 +362,38 @@ test('waiting for a key the page is idle: styles at most twice a second, none wh
   await page.close();
 });
 
-test('the cursor blinks by a timer, stops after a while, and stands still for reduced motion', async () => {
+test('the cursor blinks, stops after a while, and stands still for reduced motion', async () => {
   const page = await session.open();
   await waitForText(page, MENU_PROMPT, 23);
   await waitIdle(page);
   const states = async (n) => {
     const seen = new Set();
     for (let i = 0; i < n; ++i) {
-      seen.add(await page.evaluate(() => getComputedStyle(document.getElementById('cursor')).visibility));
+      seen.add(await cursorShown(page) ? 'visible' : 'hidden');
       await pause(150);
     }
     return seen;
   };
-  assert.deepEqual(await states(12), new Set(['visible', 'hidden']));
+  const BLINKING = new Set(['visible', 'hidden']), STILL = new Set(['visible']);
+  assert.deepEqual(await states(12), BLINKING);
   await pause(10000);
-  assert.deepEqual(await states(8), new Set(['visible']));
-  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  assert.deepEqual(await states(8), STILL);
+  // A key that draws the next screen starts it again, so that the cursor shows where it lands.
   await page.keyboard.type('b');
   await waitForText(page, 'RETURN TO MAIN MENU');
-  assert.deepEqual(await states(8), new Set(['visible']));
+  assert.deepEqual(await states(12), BLINKING);
+  await pause(10000);
+  assert.deepEqual(await states(8), STILL);
+  // Back from behind another tab, it blinks again for a while, to be found.
+  const other = await session.browser.newPage();
+  await other.bringToFront();
+  await page.bringToFront();
+  await other.close();
+  assert.deepEqual(await states(12), BLINKING);
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.keyboard.type('9');
+  await waitForText(page, MENU_PROMPT, 23);
+  assert.deepEqual(await states(8), STILL);
   await page.close();
 });
 

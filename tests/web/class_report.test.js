@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { tutorialSession, accessibilityFaults, MENU_PROMPT, waitForText } from './harness.js';
 
@@ -142,6 +143,55 @@ test('files dropped onto the dialog join the class; an empty class says so; Star
   assert.equal(await page.$eval('#record-own', (e) => e.hidden), false);
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+// A class that missed more items than the report lists: the page lists as many
+// of them as `zeb --report` does on the terminal, the same ones, and counts the rest alike.
+test('the items missed most: as many listed as on the terminal, and the rest counted alike', async () => {
+  const header = 'date,student,program,exercise,round,right,total,grade,answers,counted,items,expected,not_found,sentences';
+  const cells = (xs) => `"'${xs.join(' | ')}"`;
+  // A drill's line, with the items for which `missed` is true answered the wrong way.
+  const line = (student, minute, program, exercise, items, expected, missed) => {
+    const wrong = items.map((_, i) => missed(i));
+    return [`"2027-01-04 09:${String(minute).padStart(2, '0')}:00"`, `"${student}"`, `"${program}"`, `"${exercise}"`, '""',
+      wrong.filter((w) => !w).length, items.length, '""',
+      cells(expected.map((e, i) => (wrong[i] ? (e === '+' ? '-' : '+') : e))), `"${wrong.map((w) => (w ? 'N' : 'Y')).join('')}"`,
+      `"${items.join(' | ')}"`, cells(expected), '""', '""'].join(',');
+  };
+  const nouns = ['dog', 'tree', 'silly', 'Jesus', 'funny', 'invite', 'car', 'horse', 'quickly', 'gold'];
+  const signs = [...'++-+--++-+'];
+  // Six students: the first misses every noun and three pronouns, each next one a noun fewer.
+  const files = ['Ann', 'Ben', 'Cam', 'Dee', 'Eve', 'Fay'].map((student, s) => [`${student.toLowerCase()}.csv`, [header,
+    line(student, 2 * s, 'NOUN', 'Page 2 - Exercise #1', nouns, signs, (i) => i < 10 - s),
+    ...(s ? [] : [line(student, 1, 'PRONOUN', 'Page 2 - Exercise #1', ['he', 'she', 'it'], [...'+++'], () => true)]),
+  ].join('\r\n') + '\r\n']);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zeb-class-'));
+  try {
+    for (const [name, text] of files) fs.writeFileSync(path.join(folder, name), text);
+    const run = spawnSync(path.join(DRIVE_A, 'ZEB.EXE'), ['--report', folder]);
+    assert.equal(run.status, 0, String(run.stderr));
+    // The terminal's table, by its columns: program, exercise, item, students.
+    const report = run.stdout.toString('utf8').split('\n');
+    const from = report.indexOf('Missed most') + 2;
+    const rows = report.slice(from, report.indexOf('', from));
+    const more = rows[rows.length - 1].match(/^ {4}and (\d+) more items/);
+    const listed = rows.slice(0, more ? -1 : undefined).map((r) =>
+      [r.slice(4, 12), r.slice(13, 41), r.slice(42, 56), r.slice(56, 65)].map((c) => c.trim()));
+    assert.ok(more, rows.join('\n'));
+
+    const page = await session.open('#NOUN');
+    await waitForText(page, MENU_PROMPT, 22);
+    await page.click('#record-open');
+    await drop(page, files);
+    await page.waitForFunction(() => /6 files read/.test(document.getElementById('record-class-state').textContent));
+    assert.deepEqual((await tableRows(page, 'record-class-missed')).map((c) => c.slice(0, 4)), listed);
+    assert.equal(await page.$eval('#record-class-more', (e) => (e.hidden ? '' : e.textContent)),
+      `And ${more[1]} more items, each missed by as many students or fewer (the saved file lists them all).`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('the class report prints its tables alone, from the top of the page', async () => {

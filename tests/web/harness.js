@@ -96,6 +96,15 @@ export function cursor(page) {
   });
 }
 
+// Whether the cursor shows at this moment (as it blinks, it shows and does not),
+// and a wait until it does or does not.
+const CURSOR_SHOWN = () => {
+  const s = getComputedStyle(document.getElementById('cursor'));
+  return s.display !== 'none' && s.visibility !== 'hidden' && Number(s.opacity) > 0;
+};
+export const cursorShown = (page) => page.evaluate(CURSOR_SHOWN);
+export const waitForCursor = (page, shown) => page.waitForFunction(`(${CURSOR_SHOWN})() === ${shown}`);
+
 // Waits until `text` shows on the screen (on `row`, when given).
 export async function waitForText(page, wanted, row = 0) {
   await page.waitForFunction((t, r) => {

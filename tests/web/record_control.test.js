@@ -279,6 +279,46 @@ test('two tabs recording at the same moment lose no result', async () => {
   await b.close();
 });
 
+// The same result kept twice in the browser (as a second tab or a page from
+// before could leave it, with or without its id) is one result: shown, saved and
+// written back once, after a reload and when another tab writes the record.
+test('a result the browser holds twice is kept once', async () => {
+  const drill = { program: 'NOUN', exercise: 'Page 2 - Exercise #1', right: 9, total: 10, grade: 'Very good job!',
+    answers: [], sentences: [], time: '2027-01-04T09:00:00.000Z', id: '2027-01-04T09:00:00.000Z-1-k2x9' };
+  const rewriting = { program: 'NOUN', exercise: 'Page 6 - Exercise #4', right: 0, total: 0, grade: '',
+    answers: [], sentences: ['A cat sat.'], time: '2027-01-04T09:05:00.000Z' };  // an earlier page's, without an id
+  const keep = (tab, results) => tab.evaluate((r) =>
+    localStorage.setItem('zeb.record', JSON.stringify({ on: true, student: 'Ann', results: r })), results);
+  const stored = (tab) => tab.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results.map((r) => r.exercise));
+  const page = await session.open('#NOUN');
+  await keep(page, [drill, rewriting, drill, rewriting]);
+  await page.reload();
+  await ready(page);
+  const both = ['Page 2 - Exercise #1', 'Page 6 - Exercise #4'];
+  assert.deepEqual(await page.evaluate(() => ZebRecord.results().map((r) => r.exercise)), both);
+  await page.click('#record-open');
+  assert.deepEqual((await tableRows(page)).filter((r) => r.length > 1).map((r) => r[2]), both);  // less the rows of sentences
+  await page.click('#record-close');
+  assert.equal((await page.evaluate(() => ZebRecord.csv())).trimEnd().split('\r\n').length, 3);
+  await page.evaluate(() => window.zebRecord({ program: 'NOUN', exercise: 'Page 3 - Exercise #2', right: 1, total: 20,
+    grade: '', answers: [], sentences: [] }));
+  const three = [...both, 'Page 3 - Exercise #2'];
+  assert.deepEqual(await stored(page), three);
+
+  // Another tab writes the record with those results twice over.
+  const other = await session.open('#VERB');
+  const again = await other.evaluate(() => JSON.parse(localStorage.getItem('zeb.record')).results);
+  await keep(other, [...again, ...again]);
+  await page.waitForFunction(() => ZebRecord.results().length !== 3, { timeout: 3000 }).catch(() => {});
+  assert.deepEqual(await page.evaluate(() => ZebRecord.results().map((r) => r.exercise)), three);
+  await page.evaluate(() => window.zebRecord({ program: 'NOUN', exercise: 'Page 4 - Exercise #3', right: 2, total: 10,
+    grade: '', answers: [], sentences: [] }));
+  assert.deepEqual(await stored(page), [...three, 'Page 4 - Exercise #3']);
+  await page.evaluate(() => localStorage.removeItem('zeb.record'));
+  await other.close();
+  await page.close();
+});
+
 // A record kept by an earlier page: its results have no items, no round and no
 // words not found; they are saved all the same, those cells empty.
 test('results that an earlier page kept still save', async () => {

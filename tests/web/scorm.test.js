@@ -342,6 +342,42 @@ test('a rewriting exercise never counts as 0%: alone it leaves the launch incomp
   await page.close();
 });
 
+// A record that an earlier launch already summarised, summarised again: every
+// rewriting is counted once, in the summary or kept whole, and never as a score,
+// launch after launch.
+test('a summarised record summarised again counts each rewriting once, and never as a score', async () => {
+  const unscored = (data) => data.old.u + data.r.filter((e) => e[3] === 0).length;
+  const earlier = { v: 1, old: { n: 1, sum: 90, u: 2, b: {} },
+                    r: [['NOUN', 'Page 6 - Exercise #4', 0, 0, '2027-01-04T09:00:00.000Z']] };
+  let { page, frame } = await launchSco('?data=' + encodeURIComponent(JSON.stringify(earlier)));
+  await frame.evaluate(() => {
+    for (let i = 0; i < 120; ++i) window.zebRecord({ program: 'VERB', exercise: `Rewriting ${i}`, right: 0, total: 0, grade: '', answers: [], sentences: ['x'] });
+    for (let i = 0; i < 120; ++i) window.zebRecord({ program: 'VERB', exercise: `Drill ${i}`, right: 8, total: 10, grade: '', answers: [], sentences: [] });
+  });
+  const data = JSON.parse(await value(page, 'cmi.suspend_data'));
+  assert.ok(data.old.u > 2, 'rewritings summarised');
+  assert.equal(unscored(data), 2 + 1 + 120);
+  assert.deepEqual(Object.keys(data.old.b).filter((id) => !/Drill/.test(id)), []);
+  await page.close();
+
+  // The next launch shows the summary as it was written, and summarises it again alike.
+  ({ page, frame } = await launchSco('?data=' + encodeURIComponent(JSON.stringify(data))));
+  const summary = await frame.evaluate(() => {
+    document.getElementById('record-open').click();
+    const first = document.querySelector('#record-table tbody tr').textContent;
+    document.getElementById('record-close').click();
+    return first;
+  });
+  const named = Object.keys(data.old.b).length;
+  assert.equal(summary, `${data.old.n + named + data.old.u} earlier exercises, ` +
+    `${Math.round(Object.values(data.old.b).reduce((a, b) => a + b, data.old.sum) / (data.old.n + named))}% right on average`);
+  await record(frame, { ...result('Drill 0', 8, 10), program: 'VERB' });
+  // 90% once and 80% for each of the 120 drills.
+  assert.equal(await value(page, 'cmi.core.score.raw'), '80');
+  assert.equal(unscored(JSON.parse(await value(page, 'cmi.suspend_data'))), 2 + 1 + 120);
+  await page.close();
+});
+
 test('a resumed record whose numbers are out of range is left out, not averaged in', async () => {
   const DAMAGED = [
     { name: 'a mean below 0', data: { v: 1, old: { n: 1, sum: -50 }, r: [] } },

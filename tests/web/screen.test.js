@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  tutorialSession, cells, cursor, waitForText, waitIdle, hasText, colour, dump, MENU_PROMPT, openWordList,
+  tutorialSession, cells, cursor, waitForCursor, waitForText, waitIdle, hasText, colour, dump, MENU_PROMPT, openWordList,
 } from './harness.js';
 
 const { RED, GREEN, YELLOW } = colour;
@@ -69,8 +69,8 @@ test('the cursor stands where the answer echoes, in its cell, blinking', async (
   assert.ok(box.top >= (moved.row - 1) * box.cellH && box.top + box.height <= moved.row * box.cellH + 0.5);
   assert.ok(Math.abs(box.width - box.cellW) < 0.5);
   // It blinks: shown, then hidden, then shown.
-  await page.waitForFunction(() => getComputedStyle(document.getElementById('cursor')).visibility === 'hidden');
-  await page.waitForFunction(() => getComputedStyle(document.getElementById('cursor')).visibility === 'visible');
+  await waitForCursor(page, false);
+  await waitForCursor(page, true);
   await page.close();
 });
 

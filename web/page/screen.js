@@ -51,28 +51,15 @@ Zeb.screen = (() => {
     if (tall && typist && document.activeElement === typist) typist.scrollIntoView({ block: 'nearest' });
   }
 
-  // The cursor blinks by a class that a timer turns, twice a second at most; it
-  // stands still after ten seconds without a move (as terminals do), while the
-  // page is hidden, and where the system asks for less motion. (An animation in
-  // the style sheet would cost the browser a style pass at every frame.)
-  const HALF_MS = 600;     // on, then off
-  const BLINK_MS = 10000;  // of blinking after the cursor last moved
-  const still = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : { matches: false };
-  let blinking = null, until = 0;
-  function standStill() {
-    clearInterval(blinking);
-    blinking = null;
-    cursor.classList.remove('off');
-  }
-  // Moving starts the blink again, so that the cursor shows where it lands.
+  // The cursor blinks by an animation of the style sheet's, which the compositor
+  // runs with no style pass at each frame; it stands still after ten seconds (as
+  // terminals do) and where the system asks for less motion. Moving starts it
+  // again, so that the cursor shows where it lands: --blink names the other of two
+  // like animations, and a new one starts from the top.
+  let again = false;
   function blink() {
-    standStill();
-    if (still.matches || document.hidden) return;
-    until = Date.now() + BLINK_MS;
-    blinking = setInterval(() => {
-      if (Date.now() >= until) standStill();
-      else cursor.classList.toggle('off');
-    }, HALF_MS);
+    again = !again;
+    cursor.style.setProperty('--blink', again ? 'blink-again' : 'blink');
   }
 
   // The rows of the title the page came with (load.js chose the lessons' or the
@@ -108,8 +95,8 @@ Zeb.screen = (() => {
     cursor = unseen('div', 'cursor');
     measurer = unseen('span', 'measure');
     measurer.textContent = 'M'.repeat(80);
-    document.addEventListener('visibilitychange', blink);
-    if (still.addEventListener) still.addEventListener('change', blink);
+    // Back in view, the cursor blinks again for a while, to be found.
+    document.addEventListener('visibilitychange', () => { if (!document.hidden) blink(); });
   }
   // Once the controls are there: the screen fits the window and follows it.
   function follow() {
