@@ -226,7 +226,7 @@ private:
 
     // ---- Teaching pages: rows as written, {key words} in GREEN, "---" between screens.
     void page(const Section& s) {
-        TeachingPage& page = lesson_.pages_.emplace_back();
+        std::vector<PageScreen>& page_screens = lesson_.screens_.emplace_back();
         std::vector<std::vector<Line>> screens(1);
         for (const Line& line : s.body) {
             if (line.text == "---") screens.emplace_back();
@@ -250,8 +250,9 @@ private:
                 steps.push_back(page::colour(GREEN));
                 steps.push_back(page::text("    Type N for NEXT screen.    "));
             }
-            page.screens.push_back({steps, last ? "" : "N"});
+            page_screens.push_back({steps, last ? "" : "N"});
         }
+        const TeachingPage& page = lesson_.pages_.emplace_back(TeachingPage{.screens = page_screens});
         add_entry(s, content_entry(keep(std::string(s.title)), &page, &kDrillPrompt, OnN::NextEntry));
     }
 

@@ -19,11 +19,6 @@
 
 namespace zeb {
 
-// The screens of a teaching page; the shell's prompt follows the last.
-struct TeachingPage {
-    std::vector<PageScreen> screens;
-};
-
 // Limits that keep any file, of any size or bytes, quick to refuse.
 inline constexpr std::size_t kLongestLessonLine = 200;
 // The table's rows 6 to 21 hold the file's entries and FOOTNOTES, MENU and EXIT.
@@ -50,6 +45,7 @@ private:
 
     std::deque<std::string> texts_;
     std::deque<std::vector<PageStep>> steps_;
+    std::deque<std::vector<PageScreen>> screens_;
     std::deque<TeachingPage> pages_;
     std::deque<MarkingDrill> drills_;
     std::deque<ParagraphExercise> paragraphs_;
