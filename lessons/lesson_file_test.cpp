@@ -130,7 +130,8 @@ const Broken kBroken[] = {
     {"UnclosedMark", "a {boat}.", "a {boat.", "A {noun} is", 1, "a '{' is never closed: end the key word with '}'"},
     {"UnknownKey", "go back: You should", "go home: You should", "go home:", 1, "'go home' is not a key of [list]"},
     {"UnknownSection", "[rewrite]", "[retype]", "[retype]", 2,
-     "unknown section 'retype': use page, drill, list, review, pick or rewrite"},
+     "unknown section 'retype': use page, drill, list, review, pick, rewrite, "
+     "screens, footnotes, menu or exit"},
     {"NoTitle", "title: Nouns at the harbour\n", "", "# A teacher's", 1,
      "the file has no 'title: ...' line: name the lesson on its first line"},
     {"NotUtf8", "a {boat}.", "a {bo\xff" "at}.", "A {noun} is", 69, "the bytes here are not UTF-8 text: save the file as UTF-8"},
