@@ -70,7 +70,8 @@ std::string paragraph_section(std::string_view entry, const ParagraphExercise& e
                         : e.page.instructions ? trimmed_title(e.page.instructions->heading.text)
                                               : std::string(entry);
     std::string s = std::string(review ? "[review] " : "[list] ") + title + "\nentry: " + std::string(entry) + "\n";
-    const Instructions* text = e.instructions ? &e.instructions->text : e.page.instructions ? &*e.page.instructions : nullptr;
+    // Directions on the paragraph's own screen are its layout's, written with it.
+    const Instructions* text = e.instructions ? &e.instructions->text : nullptr;
     if (text)
         for (std::size_t k = 1; k < text->rows.size(); ++k) s += "direction: " + std::string(text->rows[k].text) + "\n";
     for (std::string_view row : e.page.paragraph.rows) s += "paragraph: " + std::string(row) + "\n";

@@ -90,6 +90,26 @@ TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
     EXPECT_EQ(text.substr(body, text.find("```", body) - body), example());
 }
 
+TEST(LessonFile, APagesPlacementLinesPlaceItsTextAndBandsInTheirColours) {
+    const LessonFileResult parsed = parse_lesson_file(example());
+    ASSERT_TRUE(parsed.lesson);
+    test::FakeSystem sys;
+    sys.keyboard.type("an");  // page 1, then its second screen
+    EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(test::is_blank(s, 2, BLUE)) << test::dump(s);
+    EXPECT_TRUE(test::has_text(s, 11, 3, "Nouns name people, places, things and ideas.", WHITE, BLUE));
+    for (int row : {6, 8}) EXPECT_TRUE(test::is_blank(s, row, RED)) << row;
+    EXPECT_TRUE(test::is_blank(s, 7, RED, 1, 10));
+    EXPECT_TRUE(test::has_text(s, 11, 7, "Here are some at the harbour: ", YELLOW, RED));
+    EXPECT_TRUE(test::has_text(s, 41, 7, "boat", WHITE, RED));
+    EXPECT_TRUE(test::has_text(s, 45, 7, ", ", YELLOW, RED));
+    EXPECT_TRUE(test::has_text(s, 64, 7, "tide", WHITE, RED));
+    EXPECT_TRUE(test::is_blank(s, 9, BLUE));
+    // The shell's prompt follows on the background the page left in force.
+    EXPECT_TRUE(test::has_text(s, 1, 24, "     Type N for NEXT page;  I for Index.  ", GREEN, BLUE));
+}
+
 struct Broken {
     const char* name;
     std::string_view from;  // a text of the example, and what takes its place
@@ -132,6 +152,40 @@ const Broken kBroken[] = {
     {"UnknownSection", "[rewrite]", "[retype]", "[retype]", 2,
      "unknown section 'retype': use page, drill, list, review, pick, rewrite, "
      "screens, footnotes, menu or exit"},
+    {"SectionWithoutTitle", "[drill] Exercise 1", "[drill]", "[drill]", 8,
+     "the [drill] section needs a title after [drill]"},
+    {"PlacementUnknown", "@colour: yellow", "@size: 3", "@size: 3", 1, "'@size' is not a placement line"},
+    {"PlacementColour", "@colour: yellow", "@colour: pink", "@colour: pink", 10, "'pink' is not a colour"},
+    {"PlacementPlace", "@at: column 11, row 7", "@at: column 90, row 7", "@at: column 90", 13,
+     "a number from 1 to 80 is wanted here"},
+    {"PageRunsPastTheLastRow", "@at: column 11, row 7", "@at: column 11, row 25", "Here are some", 1,
+     "the page runs past the screen's last row"},
+    {"PageRowTooWideFromItsPlace", "@at: column 11, row 7", "@at: column 31, row 7", "Here are some", 1,
+     "the row is 58 characters; at most 50 fit from column 31"},
+    {"PageThenNoExercise", "@background: blue", "@background: blue\n@then: Page 9", "@then: Page 9", 8,
+     "no exercise of the table is 'Page 9'"},
+    {"PageListsNoScreens", "@background: blue", "@background: blue\n@lists: The lists", "@lists: The lists", 9,
+     "no [screens] or [page] section is called 'The lists'"},
+    {"EntryAfter", "entry: Page 2   -  Exercise 1", "entry: Page 2   -  Exercise 1\nafter: later", "after: later", 8,
+     "'after:' is 'next' (N runs the entry below) or 'table'"},
+    {"EntryPromptPlace", "entry: Page 2   -  Exercise 1",
+     "entry: Page 2   -  Exercise 1\nprompt: row 24: Type N.", "prompt: row 24", 9,
+     "write the place and the text: 'column 6, row 24: Type N ...'"},
+    {"LayoutUnknownField", "item: We sat on the deck.", "colour: red\nitem: We sat on the deck.", "colour: red", 1,
+     "'colour' is not a key of [pick]"},
+    {"LayoutUnknownPart", "item: We sat on the deck.", "summary.lines: 3\nitem: We sat on the deck.", "summary.lines",
+     16, "'summary.lines' names no part of the exercise's layout"},
+    {"LayoutNumber", "item: We sat on the deck.", "summary.correct column: 99\nitem: We sat on the deck.",
+     "summary.correct column", 25,
+     "a number from 1 to 80 is wanted here"},
+    {"LayoutColumnPart", "go back: You should", "prompts.50: 1 to 7, column 4, row 15, width 6\ngo back: You should",
+     "prompts.50", 13, "'50' is not a part of 'prompts': number its parts from 1 to 40"},
+    {"LayoutBand", "go back: You should", "page.bands.1: rows 9 to 4, white on red\ngo back: You should",
+     "page.bands.1", 25, "a number from 9 to 25 is wanted here"},
+    {"TableColour", "title: Nouns at the harbour\n", "title: Nouns at the harbour\ntable: red on pink\n",
+     "table: red on pink", 15, "'pink' is not a colour"},
+    {"TableSetting", "title: Nouns at the harbour\n", "title: Nouns at the harbour\ntable colour: red\n",
+     "table colour", 1, "'table colour' is not a setting of the lesson"},
     {"NoTitle", "title: Nouns at the harbour\n", "", "# A teacher's", 1,
      "the file has no 'title: ...' line: name the lesson on its first line"},
     {"NotUtf8", "a {boat}.", "a {bo\xff" "at}.", "A {noun} is", 69, "the bytes here are not UTF-8 text: save the file as UTF-8"},
