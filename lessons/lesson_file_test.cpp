@@ -110,6 +110,31 @@ TEST(LessonFile, APagesPlacementLinesPlaceItsTextAndBandsInTheirColours) {
     EXPECT_TRUE(test::has_text(s, 1, 24, "     Type N for NEXT page;  I for Index.  ", GREEN, BLUE));
 }
 
+// The page's example of placement lines is a page that the check passes.
+TEST(LessonFile, TheDocumentedPlacedPageIsSound) {
+    std::ifstream in(ZEB_SOURCE_DIR "/doc/lesson-file.md", std::ios::binary);
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    const auto start = text.find("```text\n[page]");
+    ASSERT_NE(start, std::string::npos);
+    const auto body = start + std::string_view("```text\n").size();
+    const std::string file = "title: Placed\n" + text.substr(body, text.find("```", body) - body);
+    std::ostringstream out;
+    EXPECT_EQ(check_lesson_file(file, "placed", out), 0) << out.str();
+    const LessonFileResult parsed = parse_lesson_file(file);
+    ASSERT_TRUE(parsed.lesson);
+    // Its one screen takes N itself: the page ends on its own prompt.
+    EXPECT_EQ(parsed.lesson->contents().entries[0].kind, EntryKind::KeyedPage);
+    test::FakeSystem sys;
+    sys.keyboard.type("a");
+    EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+    EXPECT_TRUE(test::has_text(sys.screen(), 19, 6, "A ", YELLOW, BLUE)) << test::dump(sys.screen());
+    EXPECT_TRUE(test::has_text(sys.screen(), 21, 6, "noun ", RED, BLUE));
+    EXPECT_TRUE(test::has_text(sys.screen(), 23, 24, "    Type N for NEXT screen.    ", GREEN, RED));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 54, 24));
+}
+
 struct Broken {
     const char* name;
     std::string_view from;  // a text of the example, and what takes its place
