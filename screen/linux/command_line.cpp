@@ -209,7 +209,10 @@ int run_command(int argc, char** argv, FillForm form, void (*program)(Console&))
     signal(SIGXFSZ, SIG_IGN);
     RunOptions options;
     if (auto status = answer_command_line(argc, argv, std::cout, std::cerr, options)) return *status;
-    run_on_terminal(form, options.lesson != nullptr ? options.lesson : program, options);
+    // A lesson read from a file paints its screens as the lesson programs do, every
+    // row, not as the main menu program it runs in.
+    if (options.lesson != nullptr) run_on_terminal(FillForm::AllRows, options.lesson, options);
+    run_on_terminal(form, program, options);
 }
 
 }  // namespace zeb
