@@ -79,11 +79,15 @@ TEST(LessonFile, ThePagesShowTheTableAndKeyWordsInTheirColours) {
 }
 
 // The page that documents the format shows the example whole, as the tests run it.
-TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
+std::string doc_page() {
     std::ifstream in(ZEB_SOURCE_DIR "/doc/lesson-file.md", std::ios::binary);
     std::stringstream page;
     page << in.rdbuf();
-    const std::string text = page.str();
+    return page.str();
+}
+
+TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
+    const std::string text = doc_page();
     const auto start = text.find("```lesson\n");
     ASSERT_NE(start, std::string::npos);
     const auto body = start + std::string_view("```lesson\n").size();
@@ -112,10 +116,7 @@ TEST(LessonFile, APagesPlacementLinesPlaceItsTextAndBandsInTheirColours) {
 
 // The page's example of placement lines is a page that the check passes.
 TEST(LessonFile, TheDocumentedPlacedPageIsSound) {
-    std::ifstream in(ZEB_SOURCE_DIR "/doc/lesson-file.md", std::ios::binary);
-    std::stringstream page;
-    page << in.rdbuf();
-    const std::string text = page.str();
+    const std::string text = doc_page();
     const auto start = text.find("```text\n[page]");
     ASSERT_NE(start, std::string::npos);
     const auto body = start + std::string_view("```text\n").size();

@@ -549,47 +549,14 @@ std::optional<Problem> apply_record(R& record, std::string_view key, std::string
     return std::nullopt;
 }
 
-// The first names of a record's fields.
-class FirstNames {
-public:
-    std::vector<std::string_view> names;
-    template <class T>
-    void leaf(std::string_view name, const T&) {
-        names.push_back(name);
-    }
-    template <class T>
-    void element(std::string_view name, const T&) {
-        names.push_back(name);
-    }
-    template <class C>
-    void list(std::string_view name, const C&) {
-        names.push_back(name);
-    }
-    template <class C>
-    void array(std::string_view name, const C&) {
-        names.push_back(name);
-    }
-    template <class T>
-    void maybe(std::string_view name, const T&) {
-        names.push_back(name);
-    }
-    template <class T>
-    void pointer(std::string_view name, const T&) {
-        names.push_back(name);
-    }
-    template <class T>
-    void page(std::string_view name, const T&) {
-        names.push_back(name);
-    }
-};
-
+// Whether `key` starts with the first name of one of the record's fields.
 template <class R>
 bool first_name(std::string_view key, const R& record) {
-    FirstNames f;
-    fields(f, record);
     const std::string_view first = key.substr(0, key.find('.'));
-    for (std::string_view n : f.names)
-        if (n == first) return true;
+    Describer d([](const TeachingPage*) { return std::string(); });
+    fields(d, record);
+    for (const Line& line : d.lines)
+        if (std::string_view(line.first).substr(0, line.first.find('.')) == first) return true;
     return false;
 }
 
