@@ -59,9 +59,11 @@ std::vector<std::string> script_for(const EntryContent& content) {
 }
 
 // What the student is shown over the session: every screen presented, in order,
-// and the results the record is given.
+// what a screen reader is told of them, and the results the record is given.
 struct Session {
     std::vector<VideoMemory> screens;
+    std::vector<test::Caption> captions;
+    std::vector<test::Description> descriptions;
     std::vector<ExerciseResult> results;
     bool operator==(const Session&) const = default;
 };
@@ -80,6 +82,8 @@ Session session(const LessonContents& lesson, char letter, const std::vector<std
     } catch (const test::ScriptExhausted&) {
     }
     seen.screens.push_back(sys.screen());
+    seen.captions = sys.display.captions;
+    seen.descriptions = sys.display.descriptions;
     seen.results = sys.record.results;
     return seen;
 }

@@ -453,25 +453,23 @@ private:
     // The layout lines of an exercise, each set on its record once it is built.
     template <class Record>
     void apply_layout(Record& record, const std::vector<Setting>& rest, std::string_view kind) {
-        const layout::Keeper keeper{
-            .text = [this](std::string text) { return keep(std::move(text)); },
-            .pieces = [this]() -> std::vector<TextPiece>& { return lesson_.pieces_.emplace_back(); },
-            .next_prompt = [this]() -> NextPrompt& { return lesson_.next_prompts_.emplace_back(); },
-            .page = [this](const TeachingPage*& slot, std::string_view name) {
-                page_refs_.push_back({&slot, {current_line_, current_column_, std::string(name)}});
-            }};
         for (const Setting& st : rest) {
             if (!layout::is_layout_key(record, st.key)) {
                 unknown(st, kind);
                 continue;
             }
-            current_line_ = st.line;
-            current_column_ = st.value_column;
+            const layout::Keeper keeper{
+                .text = [this](std::string text) { return keep(std::move(text)); },
+                .pieces = [this]() -> std::vector<TextPiece>& { return lesson_.pieces_.emplace_back(); },
+                .next_prompt = [this]() -> NextPrompt& { return lesson_.next_prompts_.emplace_back(); },
+                // The page is found once every section is read; a name that is none, here.
+                .page = [this, &st](const TeachingPage*& slot, std::string_view name) {
+                    page_refs_.push_back({&slot, {st.line, st.value_column, std::string(name)}});
+                }};
             if (auto problem = layout::apply(record, st.key, st.value, keeper))
                 error(st.line, st.value_column + static_cast<int>(problem->offset), problem->message);
         }
     }
-    int current_line_ = 0, current_column_ = 0;
 
     // ---- Teaching pages: rows as written, {key words} in GREEN, "---" between
     // screens; lines that start with '@' place the text and set its colours.
@@ -1008,14 +1006,15 @@ private:
     void finish() {
         for (auto& [slot, pending] : page_refs_) *slot = page_named(pending);
         auto& entries = lesson_.entries_;
-        for (const auto& [index, pending] : thens_) {
-            const auto it = std::find_if(entries.begin(), entries.end(), [&](const ContentsEntry& e) {
+        for (const auto& then : thens_) {
+            const Pending& pending = then.second;
+            const auto it = std::find_if(entries.begin(), entries.end(), [&pending](const ContentsEntry& e) {
                 return e.text == pending.name && (std::holds_alternative<const ParagraphExercise*>(e.content) ||
                                                   std::holds_alternative<const MarkingDrill*>(e.content) ||
                                                   std::holds_alternative<const SentencePick*>(e.content));
             });
             if (it == entries.end()) error(pending.line, pending.column, "no exercise of the table is '" + pending.name + "'");
-            else entries[index].then = it->content;
+            else entries[then.first].then = it->content;
         }
         if (!has_footnotes_) entries.push_back(page_then_table("FOOTNOTES", show_footnotes));
         if (!has_menu_) entries.push_back(main_menu_entry("MENU     -  Return to MAIN MENU"));
