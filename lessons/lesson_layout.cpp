@@ -1,5 +1,6 @@
 #include "lessons/lesson_layout.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <concepts>
@@ -549,15 +550,22 @@ std::optional<Problem> apply_record(R& record, std::string_view key, std::string
     return std::nullopt;
 }
 
-// Whether `key` starts with the first name of one of the record's fields.
+// Whether `key` starts with the first name of one of the record's fields. Every
+// record of a kind describes the same first names, so they are found once.
 template <class R>
 bool first_name(std::string_view key, const R& record) {
+    static const std::vector<std::string> names = [&record] {
+        Describer d([](const TeachingPage*) { return std::string(); });
+        fields(d, record);
+        std::vector<std::string> firsts;
+        for (const Line& line : d.lines) {
+            std::string first = line.first.substr(0, line.first.find('.'));
+            if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(std::move(first));
+        }
+        return firsts;
+    }();
     const std::string_view first = key.substr(0, key.find('.'));
-    Describer d([](const TeachingPage*) { return std::string(); });
-    fields(d, record);
-    for (const Line& line : d.lines)
-        if (std::string_view(line.first).substr(0, line.first.find('.')) == first) return true;
-    return false;
+    return std::find(names.begin(), names.end(), first) != names.end();
 }
 
 }  // namespace
