@@ -398,6 +398,7 @@ private:
     }
 
     void add_entry(const Section& s, ContentsEntry entry, const EntryKeys& keys) {
+        ContinuePrompt* own = nullptr;  // the entry's own prompt, when the file gives one
         if (!keys.prompt.empty()) {
             if (keys.prompt.size() == 1 && keys.prompt[0].value == "none") {
                 entry.prompt = nullptr;
@@ -408,7 +409,7 @@ private:
                 for (std::size_t k = 0; k < keys.prompt.size(); ++k)
                     if (auto p = placed(keys.prompt[k], keys.prompt[k].value, keys.prompt[k].value_column))
                         prompt.pieces[k] = *p;
-                entry.prompt = &prompt;
+                entry.prompt = own = &prompt;
             }
         }
         if (keys.keys) {
@@ -417,7 +418,11 @@ private:
                                  std::all_of(st.value.begin(), st.value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
             if (!letters) error(st.line, st.value_column, "the prompt's keys are one to four capital letters, such as NI");
             else if (entry.prompt == nullptr) error(st.line, 1, "'prompt keys:' goes with the 'prompt:' pieces they belong to");
-            else lesson_.prompts_.back().keys = keep(std::string(st.value));
+            else {
+                // Other keys for the kind's own prompt: a copy of it takes them.
+                if (own == nullptr) entry.prompt = own = &lesson_.prompts_.emplace_back(*entry.prompt);
+                own->keys = keep(std::string(st.value));
+            }
         }
         if (keys.after) {
             if (keys.after->value == "next") entry.on_n = OnN::NextEntry;

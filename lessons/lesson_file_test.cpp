@@ -136,6 +136,19 @@ TEST(LessonFile, TheDocumentedPlacedPageIsSound) {
     EXPECT_TRUE(test::cursor_at(sys.screen(), 54, 24));
 }
 
+TEST(LessonFile, AnEntrysPromptKeysAloneChangeACopyOfItsKindsPrompt) {
+    const std::string bytes =
+        replaced(example(), "entry: Page 2   -  Exercise 1", "entry: Page 2   -  Exercise 1\nprompt keys: I");
+    const LessonFileResult parsed = parse_lesson_file(bytes);
+    ASSERT_TRUE(parsed.lesson);
+    const ContinuePrompt* prompt = parsed.lesson->contents().entries[1].prompt;
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(prompt, &kDrillPrompt);
+    EXPECT_EQ(prompt->keys, "I");
+    EXPECT_EQ(prompt->pieces[0].text, kDrillPrompt.pieces[0].text);
+    EXPECT_EQ(kDrillPrompt.keys, "NI");
+}
+
 struct Broken {
     const char* name;
     std::string_view from;  // a text of the example, and what takes its place
@@ -194,6 +207,9 @@ const Broken kBroken[] = {
      "no [screens] or [page] section is called 'The lists'"},
     {"EntryAfter", "entry: Page 2   -  Exercise 1", "entry: Page 2   -  Exercise 1\nafter: later", "after: later", 8,
      "'after:' is 'next' (N runs the entry below) or 'table'"},
+    {"EntryPromptKeysWithoutPrompt", "entry: Page 2   -  Exercise 1",
+     "entry: Page 2   -  Exercise 1\nprompt: none\nprompt keys: NI", "prompt keys: NI", 1,
+     "'prompt keys:' goes with the 'prompt:' pieces they belong to"},
     {"EntryPromptPlace", "entry: Page 2   -  Exercise 1",
      "entry: Page 2   -  Exercise 1\nprompt: row 24: Type N.", "prompt: row 24", 9,
      "write the place and the text: 'column 6, row 24: Type N ...'"},
