@@ -147,16 +147,16 @@ std::string as_table(const VideoMemory& s, int base_fg, int base_bg) {
     return out.str();
 }
 
-const PageRoutine kPage23 = test::with_last_key(verb::verbs_defined_page);
-const PageRoutine kPage26 = test::with_last_key(verb::linking_and_helping_verbs_page);
-const PageRoutine kPage31 = test::with_last_key(adverb::adverbs_defined_page);
-const PageRoutine kPage34 = test::with_last_key(adverb::finding_adverbs_page);
-const PageRoutine kPage39 = test::with_last_key(preposition::prepositions_defined_page);
-const PageRoutine kPage42 = test::with_last_key(preposition::preposition_or_adverb_page);
-const PageRoutine kPage47 = test::with_last_key(conjunction::conjunctions_defined_page);
-const PageRoutine kPage50 = test::with_last_key(conjunction::subordinating_conjunctions_page);
-const PageRoutine kPage55 = test::with_last_key(interjection::interjections_defined_page);
-const PageRoutine kPage57 = test::with_last_key(interjection::punctuating_interjections_page);
+const PageRoutine kPage23 = test::with_last_key(test::shown_keyed<verb::kVerbsDefinedPage>);
+const PageRoutine kPage26 = test::with_last_key(test::shown_keyed<verb::kLinkingAndHelpingVerbsPage>);
+const PageRoutine kPage31 = test::with_last_key(test::shown_keyed<adverb::kAdverbsDefinedPage>);
+const PageRoutine kPage34 = test::with_last_key(test::shown_keyed<adverb::kFindingAdverbsPage>);
+const PageRoutine kPage39 = test::with_last_key(test::shown_keyed<preposition::kPrepositionsDefinedPage>);
+const PageRoutine kPage42 = test::with_last_key(test::shown_keyed<preposition::kPrepositionOrAdverbPage>);
+const PageRoutine kPage47 = test::with_last_key(test::shown_keyed<conjunction::kConjunctionsDefinedPage>);
+const PageRoutine kPage50 = test::with_last_key(test::shown_keyed<conjunction::kSubordinatingConjunctionsPage>);
+const PageRoutine kPage55 = test::with_last_key(test::shown_keyed<interjection::kInterjectionsDefinedPage>);
+const PageRoutine kPage57 = test::with_last_key(test::shown_keyed<interjection::kPunctuatingInterjectionsPage>);
 
 // The prompts, as every page writes them.
 const Run kNextScreenOnRed{24, 23, "    Type N for NEXT screen.    ", GREEN, RED};
@@ -728,11 +728,11 @@ TEST(Chapter2Texts, ListsOfThePartsOfSpeechTakeTheSerialComma) {
          "              2b. An adverb is a word used to modify a verb, an adjective,"},
         {"page 34", kPage34, "", 19,
          "         it modifies a verb, an adjective, or an adverb, it is an adverb.  If"},
-        {"page 37", adverb::adverb_review_page, "", 16,
+        {"page 37", test::shown<adverb::kAdverbReviewPage>, "", 16,
          "         An adverb modifies a verb, an adjective, or another adverb."},
         {"page 47", kPage47, "N", 4,
          "         job in a sentence: two nouns, two verbs, two adjectives, or two"},
-        {"page 60", interjection::interjection_review_page, "", 23,
+        {"page 60", test::shown<interjection::kInterjectionReviewPage>, "", 23,
          "         adverb, preposition, conjunction, and interjection."},
         {"Review D", test::running(&verb::kReviewD), "", 6,
          "     Each numbered yellow word is a noun, a pronoun, an adjective, or a verb."},
@@ -764,12 +764,12 @@ TEST(Chapter2Pages, ReviewPagesWriteExactlyTheirRows) {
         void (*page)(Console&);
         std::vector<int> rows;
     } pages[] = {
-        {"page 29", verb::verb_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19, 21, 22}},
-        {"page 37", adverb::adverb_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 21}},
-        {"page 45", preposition::preposition_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 13, 15, 16, 18, 19}},
-        {"page 53", conjunction::conjunction_review_page,
+        {"page 29", test::shown<verb::kVerbReviewPage>, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19, 21, 22}},
+        {"page 37", test::shown<adverb::kAdverbReviewPage>, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 21}},
+        {"page 45", test::shown<preposition::kPrepositionReviewPage>, {2, 3, 4, 5, 6, 8, 10, 12, 13, 15, 16, 18, 19}},
+        {"page 53", test::shown<conjunction::kConjunctionReviewPage>,
          {2, 3, 4, 5, 6, 8, 10, 11, 13, 14, 16, 17, 18, 19, 21, 22, 23}},
-        {"page 60", interjection::interjection_review_page,
+        {"page 60", test::shown<interjection::kInterjectionReviewPage>,
          {2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 16, 17, 19, 20, 22, 23}},
     };
     for (const auto& p : pages) {
@@ -822,18 +822,18 @@ TEST(Chapter2Texts, RulesHoldForTheCasesThatTestThem) {
          "         In a command the subject you is understood, though it is not written:"},
         {"page 50 screen 2", kPage50, "N", 22,
          "              (You) ask your teacher.        (You) wait here until I come back."},
-        {"page 53", conjunction::conjunction_review_page, "", 13,
+        {"page 53", test::shown<conjunction::kConjunctionReviewPage>, "", 13,
          "         Correlative conjunctions come in pairs: either ... or,"},
-        {"page 53", conjunction::conjunction_review_page, "", 14,
+        {"page 53", test::shown<conjunction::kConjunctionReviewPage>, "", 14,
          "         neither ... nor, both ... and, not only ... but also, whether ... or."},
-        {"page 53", conjunction::conjunction_review_page, "", 16,
+        {"page 53", test::shown<conjunction::kConjunctionReviewPage>, "", 16,
          "         A clause is a group of words with a subject (the noun or pronoun it"},
-        {"page 53", conjunction::conjunction_review_page, "", 17,
+        {"page 53", test::shown<conjunction::kConjunctionReviewPage>, "", 17,
          "         is about) and a verb.  In a command the subject \"you\" is understood."},
         {"page 57 screen 1", kPage57, "", 6,
          "         exclamation point (!).  Usually the next word begins a new sentence"},
         {"page 57 screen 1", kPage57, "", 7, "         and starts with a capital letter:"},
-        {"page 60", interjection::interjection_review_page, "", 13,
+        {"page 60", test::shown<interjection::kInterjectionReviewPage>, "", 13,
          "         exclamation point; the next word usually starts with a capital letter:"},
     };
     for (const RowCase& c : cases) {

@@ -12,21 +12,19 @@ struct MarkingDrill;
 struct ParagraphExercise;  // the word lists and the review exercises
 struct SentencePick;
 struct RewritingExercise;
-struct TeachingPage;  // the screens of a page read from a lesson file
+struct TeachingPage;
 
-// A page that leaves the shell's prompt to the shell ...
+// A screen that is drawn by a routine of its own rather than from a record: the
+// footnotes, which every lesson shares.
 using PageFunction = void (*)(Console&);
-// ... or one that ends on its own N-or-I prompt and leaves the key in last_key.
-using KeyedPageFunction = int (*)(Console&, LastKey&);
 
-using EntryContent = std::variant<std::monostate, PageFunction, KeyedPageFunction, const MarkingDrill*,
-                                  const ParagraphExercise*, const SentencePick*, const RewritingExercise*,
-                                  const TeachingPage*>;
+using EntryContent = std::variant<std::monostate, PageFunction, const TeachingPage*, const MarkingDrill*,
+                                  const ParagraphExercise*, const SentencePick*, const RewritingExercise*>;
 
-// Whether the content ends on its own N-or-I prompt.
+// Whether an exercise ends on its own N-or-I prompt (a page says so itself, by the
+// keys of its last screen).
 constexpr bool ends_on_own_prompt(const EntryContent& content) {
-    return std::holds_alternative<KeyedPageFunction>(content) ||
-           std::holds_alternative<const RewritingExercise*>(content);
+    return std::holds_alternative<const RewritingExercise*>(content);
 }
 
 // Runs the content with its kind's routine; nothing for none.

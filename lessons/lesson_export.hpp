@@ -1,8 +1,9 @@
 #pragma once
 // A built-in lesson written as a lesson file, for a teacher to copy and edit:
-// zeb --export NOUN. What the format holds of it is written as sections; what it
-// does not (a teaching page drawn in a layout of its own, an exercise whose form
-// the format's defaults do not have) is named in a comment in its place.
+// zeb --export NOUN. Every entry of its table is a section, each page's screens its
+// rows and placement lines, each exercise its content and the layout lines that
+// make its own form out of the file's default one; the file shows the lesson's
+// screens as the built-in lesson does.
 #include <optional>
 #include <ostream>
 #include <string>

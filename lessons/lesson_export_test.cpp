@@ -18,77 +18,86 @@ namespace {
 
 const char* const kPrograms[] = {"NOUN", "PRONOUN", "ADJECTIVE", "VERB", "ADVERB", "PREPOSIT", "CONJUNCT", "INTERJEC"};
 
-// The screens an exercise shows over a session, seen after each of a few cuts of
-// it: N past its directions, a mark or an answer for each item, Z for the summary.
-std::vector<VideoMemory> session(const EntryContent& content) {
-    std::vector<std::string> script{"n", "+", "-", "+", "+", "-", "+", "-", "-", "+", "+"};
-    for (int k = 0; k < 25; ++k) script.push_back(k % 3 == 0 ? "noun\n" : "the\n");
-    script.push_back("z");
-    std::vector<VideoMemory> seen;
-    for (std::size_t cut : {1u, 3u, 11u, 14u, 25u, 36u, 37u}) {
-        test::FakeSystem sys;
-        for (std::size_t k = 0; k < cut && k < script.size(); ++k) {
-            const std::string& step = script[k];
-            if (step.ends_with('\n')) sys.keyboard.line(step.substr(0, step.size() - 1));
-            else sys.keyboard.type(step);
-        }
-        LastKey last_key = 0;
-        try {
-            run_content(sys.con, content, last_key);
-        } catch (const test::ScriptExhausted&) {
-        }
-        seen.push_back(sys.screen());
+// Keys that take an entry's content through: past its directions and lists, every
+// item answered (the odd ones right, so that the grade and the summary vary), the
+// summary, and on; the same keys go to the built-in lesson and to its file.
+std::vector<std::string> script_for(const EntryContent& content) {
+    std::vector<std::string> keys;
+    const auto answers = [&keys](const std::vector<std::string>& right) {
+        for (std::size_t k = 0; k < right.size(); ++k) keys.push_back((k % 2 == 0 ? right[k] : "xyz") + "\n");
+    };
+    if (const auto* page = std::get_if<const TeachingPage*>(&content)) {
+        keys = {"N", "P", "N", "R", "N", "R", "C"};
+        for (int k = 0; k < 8; ++k) keys.push_back("N");
+        (void)page;
+    } else if (std::holds_alternative<PageFunction>(content)) {
+        for (int k = 0; k < 8; ++k) keys.push_back("N");
+    } else if (std::holds_alternative<const MarkingDrill*>(content)) {
+        keys = {"+", "-", "+", "+", "-", "+", "-", "-", "+", "+"};
+    } else if (const auto* e = std::get_if<const ParagraphExercise*>(&content)) {
+        keys = {"N"};
+        std::vector<std::string> right;
+        for (std::string_view a : (*e)->answers()) right.emplace_back(a);
+        answers(right);
+        keys.push_back("Z");
+    } else if (const auto* p = std::get_if<const SentencePick*>(&content)) {
+        if ((*p)->lead_in) keys.push_back("N");
+        if ((*p)->review_lists) keys.insert(keys.end(), {"R", "N", "R", "C"});
+        keys.push_back("N");
+        std::vector<std::string> right;
+        for (const SentencePickItem& item : (*p)->items) right.emplace_back(item.answer);
+        answers(right);
+        keys.push_back("Z");
+    } else if (std::holds_alternative<const RewritingExercise*>(content)) {
+        keys = {"N"};
+        for (int k = 0; k < 10; ++k) keys.push_back("The boat left the town " + std::to_string(k) + ".\n");
+        keys.insert(keys.end(), {"Z", "P"});
     }
+    // The shell's prompt after it: N for the chain, then back to the table.
+    keys.insert(keys.end(), {"N", "I"});
+    return keys;
+}
+
+// What the student is shown over the session: every screen presented, in order,
+// what a screen reader is told of them, and the results the record is given.
+struct Session {
+    std::vector<VideoMemory> screens;
+    std::vector<test::Caption> captions;
+    std::vector<test::Description> descriptions;
+    std::vector<ExerciseResult> results;
+    bool operator==(const Session&) const = default;
+};
+
+Session session(const LessonContents& lesson, char letter, const std::vector<std::string>& keys) {
+    test::FakeSystem sys;
+    Session seen;
+    sys.display.watch = [&seen](const VideoMemory& v) { seen.screens.push_back(v); };
+    sys.keyboard.type(std::string(1, letter));
+    for (const std::string& step : keys) {
+        if (step.ends_with('\n')) sys.keyboard.line(step.substr(0, step.size() - 1));
+        else sys.keyboard.type(step);
+    }
+    try {
+        run_lesson(sys.con, lesson);
+    } catch (const test::ScriptExhausted&) {
+    }
+    seen.screens.push_back(sys.screen());
+    seen.captions = sys.display.captions;
+    seen.descriptions = sys.display.descriptions;
+    seen.results = sys.record.results;
     return seen;
 }
 
-const ContentsEntry* entry_named(const LessonContents& lesson, std::string_view text) {
-    for (const ContentsEntry& e : lesson.entries)
-        if (e.text == text) return &e;
-    return nullptr;
+// The first screen where the two sessions part, for the failure's message.
+std::string first_difference(const Session& a, const Session& b) {
+    for (std::size_t k = 0; k < a.screens.size() && k < b.screens.size(); ++k)
+        if (!(a.screens[k] == b.screens[k]))
+            return "screen " + std::to_string(k) + ", built in:\n" + test::dump(a.screens[k]) + "\nfrom the file:\n" +
+                   test::dump(b.screens[k]);
+    return a.screens.size() == b.screens.size() ? "the results differ" : "the sessions' lengths differ";
 }
 
-// The exercises whose form the format's defaults hold: they come back with the
-// built-in screens. The others are exported with their texts in the default form
-// of their kind (a word list that is its own, a rewriting with its own places).
-const std::set<std::pair<std::string, std::string>> kSameScreens = {
-    {"NOUN", "Page 2   -  Exercise #1"},
-    {"PRONOUN", "Page 10  -  Exercise #5"},
-    {"ADJECTIVE", "Page 17  -  Exercise #9"},
-    {"ADJECTIVE", "Page 18  -  Exercise #10"},
-    {"VERB", "Page 24  -  Exercise #13"},
-    {"VERB", "Page 25  -  Exercise #14"},
-    {"VERB", "Page 27  -  Exercise #15"},
-    {"VERB", "Page 30  -  Review Exercise D"},
-    {"ADVERB", "Page 32  -  Exercise #17"},
-    {"ADVERB", "Page 33  -  Exercise #18"},
-    {"ADVERB", "Page 35  -  Exercise #19"},
-    {"ADVERB", "Page 38  -  Review Exercise E"},
-    {"PREPOSIT", "Page 40  -  Exercise #21"},
-    {"PREPOSIT", "Page 41  -  Exercise #22"},
-    {"PREPOSIT", "Page 43  -  Exercise #23"},
-    {"CONJUNCT", "Page 48  -  Exercise #25"},
-    {"CONJUNCT", "Page 49  -  Exercise #26"},
-    {"CONJUNCT", "Page 51  -  Exercise #27"},
-    {"INTERJEC", "Page 56  -  Exercise #29"},
-    {"INTERJEC", "Page 58  -  Exercise #30"},
-    {"ADJECTIVE", "Page 20  -  Exercise #12"},
-    {"VERB", "Page 28  -  Exercise #16"},
-    {"ADVERB", "Page 36  -  Exercise #20"},
-    {"PREPOSIT", "Page 44  -  Exercise #24"},
-    {"CONJUNCT", "Page 52  -  Exercise #28"},
-    {"INTERJEC", "Page 59  -  Exercise #31"},
-};
-
-char kind_of(const EntryContent& c) {
-    if (std::holds_alternative<const MarkingDrill*>(c)) return 'd';
-    if (const auto* e = std::get_if<const ParagraphExercise*>(&c)) return (*e)->listed.empty() ? 'r' : 'l';
-    if (std::holds_alternative<const SentencePick*>(c)) return 'p';
-    if (std::holds_alternative<const RewritingExercise*>(c)) return 'w';
-    return '?';
-}
-
-TEST(LessonExport, EachLessonPassesTheCheckAndItsExercisesShowTheSameScreens) {
+TEST(LessonExport, EachLessonPassesTheCheckAndRunsFromTheFileWithTheSameScreens) {
     for (const char* program : kPrograms) {
         SCOPED_TRACE(program);
         const LessonContents* built_in = built_in_lesson(program);
@@ -96,22 +105,24 @@ TEST(LessonExport, EachLessonPassesTheCheckAndItsExercisesShowTheSameScreens) {
         const std::string file = export_lesson(*built_in);
         std::ostringstream out;
         EXPECT_EQ(check_lesson_file(file, "exported", out), 0) << out.str();
+        EXPECT_EQ(file.find("\n# Page"), std::string::npos) << "an entry was left out as a comment";
         const LessonFileResult parsed = parse_lesson_file(file);
         ASSERT_TRUE(parsed.lesson);
-        EXPECT_EQ(parsed.lesson->contents().program, program);  // the record names it as the built-in does
-        int same = 0;
-        for (const ContentsEntry& theirs : parsed.lesson->contents().entries) {
-            const ContentsEntry* ours = entry_named(*built_in, theirs.text);
-            if (ours == nullptr || theirs.kind == EntryKind::MainMenu || theirs.kind == EntryKind::Exit ||
-                theirs.text == "FOOTNOTES")
-                continue;
-            const char kind = kind_of(theirs.content);
-            ASSERT_EQ(kind, kind_of(ours->content)) << theirs.text;
-            const bool alike = session(theirs.content) == session(ours->content);
-            EXPECT_EQ(alike, kSameScreens.contains({program, std::string(theirs.text)})) << theirs.text;
-            if (alike) ++same;
+        const LessonContents& loaded = parsed.lesson->contents();
+        EXPECT_EQ(loaded.program, program);  // the record names it as the built-in does
+        ASSERT_EQ(loaded.entries.size(), built_in->entries.size());
+        for (std::size_t k = 0; k < built_in->entries.size(); ++k) {
+            const ContentsEntry& ours = built_in->entries[k];
+            SCOPED_TRACE(std::string(ours.text));
+            EXPECT_EQ(loaded.entries[k].text, ours.text);
+            EXPECT_EQ(loaded.entries[k].kind, ours.kind);
+            if (ours.kind == EntryKind::MainMenu || ours.kind == EntryKind::Exit) continue;
+            const std::vector<std::string> keys = script_for(ours.content);
+            const Session theirs_seen = session(loaded, entry_letter(k), keys);
+            const Session ours_seen = session(*built_in, entry_letter(k), keys);
+            EXPECT_GT(ours_seen.screens.size(), 2u);
+            EXPECT_TRUE(theirs_seen == ours_seen) << first_difference(ours_seen, theirs_seen);
         }
-        EXPECT_GT(same, 0);
     }
 }
 

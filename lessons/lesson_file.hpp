@@ -19,15 +19,12 @@
 
 namespace zeb {
 
-// The screens of a teaching page; the shell's prompt follows the last.
-struct TeachingPage {
-    std::vector<PageScreen> screens;
-};
-
 // Limits that keep any file, of any size or bytes, quick to refuse.
 inline constexpr std::size_t kLongestLessonLine = 200;
 // The table's rows 6 to 21 hold the file's entries and FOOTNOTES, MENU and EXIT.
 inline constexpr std::size_t kMostLessonEntries = 13;
+// A page's screens in a file.
+inline constexpr std::size_t kMostPageScreens = 20;
 
 struct LessonFileError {
     int line;    // from 1; 0 for the file as a whole
@@ -50,7 +47,10 @@ private:
 
     std::deque<std::string> texts_;
     std::deque<std::vector<PageStep>> steps_;
+    std::deque<std::vector<PageScreen>> screens_;
     std::deque<TeachingPage> pages_;
+    std::deque<ContinuePrompt> prompts_;
+    std::deque<NextPrompt> next_prompts_;
     std::deque<MarkingDrill> drills_;
     std::deque<ParagraphExercise> paragraphs_;
     std::deque<SentencePickItems> pick_items_;
@@ -68,6 +68,11 @@ struct LessonFileResult {
 };
 
 LessonFileResult parse_lesson_file(std::string_view bytes);
+
+// The same, with the lesson as far as it could be read even when there are errors:
+// what the exporter compares the built-in records with before it has written all
+// that a file needs.
+LessonFileResult parse_lesson_draft(std::string_view bytes);
 
 // zeb --check: every error a line, or one line that the file is sound. Returns
 // the exit status: 1 when there is any error, 0 otherwise.

@@ -79,15 +79,74 @@ TEST(LessonFile, ThePagesShowTheTableAndKeyWordsInTheirColours) {
 }
 
 // The page that documents the format shows the example whole, as the tests run it.
-TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
+std::string doc_page() {
     std::ifstream in(ZEB_SOURCE_DIR "/doc/lesson-file.md", std::ios::binary);
     std::stringstream page;
     page << in.rdbuf();
-    const std::string text = page.str();
+    return page.str();
+}
+
+TEST(LessonFile, TheDocumentedExampleIsTheOneTheTestsRun) {
+    const std::string text = doc_page();
     const auto start = text.find("```lesson\n");
     ASSERT_NE(start, std::string::npos);
     const auto body = start + std::string_view("```lesson\n").size();
     EXPECT_EQ(text.substr(body, text.find("```", body) - body), example());
+}
+
+TEST(LessonFile, APagesPlacementLinesPlaceItsTextAndBandsInTheirColours) {
+    const LessonFileResult parsed = parse_lesson_file(example());
+    ASSERT_TRUE(parsed.lesson);
+    test::FakeSystem sys;
+    sys.keyboard.type("an");  // page 1, then its second screen
+    EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+    const VideoMemory& s = sys.screen();
+    EXPECT_TRUE(test::is_blank(s, 2, BLUE)) << test::dump(s);
+    EXPECT_TRUE(test::has_text(s, 11, 3, "Nouns name people, places, things and ideas.", WHITE, BLUE));
+    for (int row : {6, 8}) EXPECT_TRUE(test::is_blank(s, row, RED)) << row;
+    EXPECT_TRUE(test::is_blank(s, 7, RED, 1, 10));
+    EXPECT_TRUE(test::has_text(s, 11, 7, "Here are some at the harbour: ", YELLOW, RED));
+    EXPECT_TRUE(test::has_text(s, 41, 7, "boat", WHITE, RED));
+    EXPECT_TRUE(test::has_text(s, 45, 7, ", ", YELLOW, RED));
+    EXPECT_TRUE(test::has_text(s, 64, 7, "tide", WHITE, RED));
+    EXPECT_TRUE(test::is_blank(s, 9, BLUE));
+    // The shell's prompt follows on the background the page left in force.
+    EXPECT_TRUE(test::has_text(s, 1, 24, "     Type N for NEXT page;  I for Index.  ", GREEN, BLUE));
+}
+
+// The page's example of placement lines is a page that the check passes.
+TEST(LessonFile, TheDocumentedPlacedPageIsSound) {
+    const std::string text = doc_page();
+    const auto start = text.find("```text\n[page]");
+    ASSERT_NE(start, std::string::npos);
+    const auto body = start + std::string_view("```text\n").size();
+    const std::string file = "title: Placed\n" + text.substr(body, text.find("```", body) - body);
+    std::ostringstream out;
+    EXPECT_EQ(check_lesson_file(file, "placed", out), 0) << out.str();
+    const LessonFileResult parsed = parse_lesson_file(file);
+    ASSERT_TRUE(parsed.lesson);
+    // Its one screen takes N itself: the page ends on its own prompt.
+    EXPECT_EQ(parsed.lesson->contents().entries[0].kind, EntryKind::KeyedPage);
+    test::FakeSystem sys;
+    sys.keyboard.type("a");
+    EXPECT_THROW(run_lesson(sys.con, parsed.lesson->contents()), test::ScriptExhausted);
+    EXPECT_TRUE(test::has_text(sys.screen(), 19, 6, "A ", YELLOW, BLUE)) << test::dump(sys.screen());
+    EXPECT_TRUE(test::has_text(sys.screen(), 21, 6, "noun ", RED, BLUE));
+    EXPECT_TRUE(test::has_text(sys.screen(), 23, 24, "    Type N for NEXT screen.    ", GREEN, RED));
+    EXPECT_TRUE(test::cursor_at(sys.screen(), 54, 24));
+}
+
+TEST(LessonFile, AnEntrysPromptKeysAloneChangeACopyOfItsKindsPrompt) {
+    const std::string bytes =
+        replaced(example(), "entry: Page 2   -  Exercise 1", "entry: Page 2   -  Exercise 1\nprompt keys: I");
+    const LessonFileResult parsed = parse_lesson_file(bytes);
+    ASSERT_TRUE(parsed.lesson);
+    const ContinuePrompt* prompt = parsed.lesson->contents().entries[1].prompt;
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(prompt, &kDrillPrompt);
+    EXPECT_EQ(prompt->keys, "I");
+    EXPECT_EQ(prompt->pieces[0].text, kDrillPrompt.pieces[0].text);
+    EXPECT_EQ(kDrillPrompt.keys, "NI");
 }
 
 struct Broken {
@@ -130,7 +189,45 @@ const Broken kBroken[] = {
     {"UnclosedMark", "a {boat}.", "a {boat.", "A {noun} is", 1, "a '{' is never closed: end the key word with '}'"},
     {"UnknownKey", "go back: You should", "go home: You should", "go home:", 1, "'go home' is not a key of [list]"},
     {"UnknownSection", "[rewrite]", "[retype]", "[retype]", 2,
-     "unknown section 'retype': use page, drill, list, review, pick or rewrite"},
+     "unknown section 'retype': use page, drill, list, review, pick, rewrite, "
+     "screens, footnotes, menu or exit"},
+    {"SectionWithoutTitle", "[drill] Exercise 1", "[drill]", "[drill]", 8,
+     "the [drill] section needs a title after [drill]"},
+    {"PlacementUnknown", "@colour: yellow", "@size: 3", "@size: 3", 1, "'@size' is not a placement line"},
+    {"PlacementColour", "@colour: yellow", "@colour: pink", "@colour: pink", 10, "'pink' is not a colour"},
+    {"PlacementPlace", "@at: column 11, row 7", "@at: column 90, row 7", "@at: column 90", 13,
+     "a number from 1 to 80 is wanted here"},
+    {"PageRunsPastTheLastRow", "@at: column 11, row 7", "@at: column 11, row 25", "Here are some", 1,
+     "the page runs past the screen's last row"},
+    {"PageRowTooWideFromItsPlace", "@at: column 11, row 7", "@at: column 31, row 7", "Here are some", 1,
+     "the row is 58 characters; at most 50 fit from column 31"},
+    {"PageThenNoExercise", "@background: blue", "@background: blue\n@then: Page 9", "@then: Page 9", 8,
+     "no exercise of the table is 'Page 9'"},
+    {"PageListsNoScreens", "@background: blue", "@background: blue\n@lists: The lists", "@lists: The lists", 9,
+     "no [screens] or [page] section is called 'The lists'"},
+    {"EntryAfter", "entry: Page 2   -  Exercise 1", "entry: Page 2   -  Exercise 1\nafter: later", "after: later", 8,
+     "'after:' is 'next' (N runs the entry below) or 'table'"},
+    {"EntryPromptKeysWithoutPrompt", "entry: Page 2   -  Exercise 1",
+     "entry: Page 2   -  Exercise 1\nprompt: none\nprompt keys: NI", "prompt keys: NI", 1,
+     "'prompt keys:' goes with the 'prompt:' pieces they belong to"},
+    {"EntryPromptPlace", "entry: Page 2   -  Exercise 1",
+     "entry: Page 2   -  Exercise 1\nprompt: row 24: Type N.", "prompt: row 24", 9,
+     "write the place and the text: 'column 6, row 24: Type N ...'"},
+    {"LayoutUnknownField", "item: We sat on the deck.", "colour: red\nitem: We sat on the deck.", "colour: red", 1,
+     "'colour' is not a key of [pick]"},
+    {"LayoutUnknownPart", "item: We sat on the deck.", "summary.lines: 3\nitem: We sat on the deck.", "summary.lines",
+     16, "'summary.lines' names no part of the exercise's layout"},
+    {"LayoutNumber", "item: We sat on the deck.", "summary.correct column: 99\nitem: We sat on the deck.",
+     "summary.correct column", 25,
+     "a number from 1 to 80 is wanted here"},
+    {"LayoutColumnPart", "go back: You should", "prompts.50: 1 to 7, column 4, row 15, width 6\ngo back: You should",
+     "prompts.50", 13, "'50' is not a part of 'prompts': number its parts from 1 to 40"},
+    {"LayoutBand", "go back: You should", "page.bands.1: rows 9 to 4, white on red\ngo back: You should",
+     "page.bands.1", 25, "a number from 9 to 25 is wanted here"},
+    {"TableColour", "title: Nouns at the harbour\n", "title: Nouns at the harbour\ntable: red on pink\n",
+     "table: red on pink", 15, "'pink' is not a colour"},
+    {"TableSetting", "title: Nouns at the harbour\n", "title: Nouns at the harbour\ntable colour: red\n",
+     "table colour", 1, "'table colour' is not a setting of the lesson"},
     {"NoTitle", "title: Nouns at the harbour\n", "", "# A teacher's", 1,
      "the file has no 'title: ...' line: name the lesson on its first line"},
     {"NotUtf8", "a {boat}.", "a {bo\xff" "at}.", "A {noun} is", 69, "the bytes here are not UTF-8 text: save the file as UTF-8"},

@@ -130,15 +130,12 @@ int show_screens(Console& con, std::span<const PageScreen> screens) {
     }
 }
 
-void show_page_with_lists(Console& con, std::span<const PageScreen> screens,
-                          void (*lists)(Console&)) {
-    while (!is_key(show_screens(con, screens), 'C')) lists(con);
-}
-
-int show_screens(Console& con, std::span<const PageScreen> screens, LastKey& last_key) {
-    const int key = show_screens(con, screens);
-    last_key = static_cast<LastKey>(key);
-    return key;
+int show_page(Console& con, const TeachingPage& page) {
+    for (;;) {
+        const int key = show_screens(con, page.screens);
+        if (page.lists == nullptr || is_key(key, 'C')) return key;
+        show_page(con, *page.lists);
+    }
 }
 
 }  // namespace zeb

@@ -81,13 +81,22 @@ void paint_screen(Console& con, std::span<const PageStep> steps);
 // the page and is returned as typed. A screen without keys ends the page with 0.
 int show_screens(Console& con, std::span<const PageScreen> screens);
 
-// A page whose prompt offers lists: any key but C (R, as the prompt says) shows
-// `lists`, which come back to the page; C ends it.
-void show_page_with_lists(Console& con, std::span<const PageScreen> screens,
-                          void (*lists)(Console&));
+// A teaching page: what a table entry, a sentence pick's lead-in or its offer of
+// lists shows. A page whose last screen takes keys ends on its own prompt; one
+// that offers `lists` shows them on any key but C (R, as its prompt says), and
+// they come back to the page until C ends it.
+struct TeachingPage {
+    std::span<const PageScreen> screens;
+    const TeachingPage* lists = nullptr;
+};
 
-// The same for a page that ends on its own N-or-I prompt: the key is also left
-// in the shell's last_key.
-int show_screens(Console& con, std::span<const PageScreen> screens, LastKey& last_key);
+// Whether the page ends on its own prompt, so that the shell writes none after it.
+constexpr bool ends_on_own_prompt(const TeachingPage& page) {
+    return page.lists == nullptr && !page.screens.empty() && !page.screens.back().keys.empty();
+}
+
+// Shows the page and returns the key that ended it, as typed (0 when its last
+// screen takes none).
+int show_page(Console& con, const TeachingPage& page);
 
 }  // namespace zeb

@@ -27,6 +27,18 @@ inline PageRoutine with_last_key(int (*page)(Console&, LastKey&)) {
     };
 }
 
+// A page record as a routine that a table of cases holds; the keyed one hands its
+// key back as the shell's variable.
+template <const TeachingPage& Page>
+void shown(Console& con) {
+    show_page(con, Page);
+}
+template <const TeachingPage& Page>
+int shown_keyed(Console& con, LastKey& last_key) {
+    last_key = static_cast<LastKey>(show_page(con, Page));
+    return last_key;
+}
+
 // An exercise's record, run as its table entry runs it.
 inline PageRoutine running(const EntryContent& content) {
     return [content](Console& con) {

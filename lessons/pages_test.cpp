@@ -27,8 +27,8 @@ using test::keys_of;
 using test::PageRoutine;
 using test::screen_after;
 
-const PageRoutine kPage1 = test::with_last_key(noun::nouns_defined_page);
-const PageRoutine kPage9 = test::with_last_key(pronoun::pronouns_defined_page);
+const PageRoutine kPage1 = test::with_last_key(test::shown_keyed<noun::kNounsDefinedPage>);
+const PageRoutine kPage9 = test::with_last_key(test::shown_keyed<pronoun::kPronounsDefinedPage>);
 
 // ---- Keys: where they lead and what a page returns
 
@@ -41,19 +41,19 @@ struct KeyedPageCase {
 
 TEST(DefinitionPages, EndOnTheirLastScreenWithTheKeyAsTyped) {
     const KeyedPageCase cases[] = {
-        {"page 1 straight through", noun::nouns_defined_page, "NN", 'N'},
-        {"page 1 in lower case", noun::nouns_defined_page, "ni", 'i'},
-        {"page 1: P and I wait on the first screen", noun::nouns_defined_page, "PInI", 'I'},
-        {"page 1 back and forth", noun::nouns_defined_page, "NPNpNPnn", 'n'},
-        {"page 1: P on the first screen after going back", noun::nouns_defined_page, "NPPNi", 'i'},
-        {"page 9 straight through", pronoun::pronouns_defined_page, "NNN", 'N'},
-        {"page 9 in lower case", pronoun::pronouns_defined_page, "nni", 'i'},
-        {"page 9: I waits on the first two screens", pronoun::pronouns_defined_page, "ININI", 'I'},
-        {"page 9: P on the third screen goes to the second", pronoun::pronouns_defined_page,
+        {"page 1 straight through", test::shown_keyed<noun::kNounsDefinedPage>, "NN", 'N'},
+        {"page 1 in lower case", test::shown_keyed<noun::kNounsDefinedPage>, "ni", 'i'},
+        {"page 1: P and I wait on the first screen", test::shown_keyed<noun::kNounsDefinedPage>, "PInI", 'I'},
+        {"page 1 back and forth", test::shown_keyed<noun::kNounsDefinedPage>, "NPNpNPnn", 'n'},
+        {"page 1: P on the first screen after going back", test::shown_keyed<noun::kNounsDefinedPage>, "NPPNi", 'i'},
+        {"page 9 straight through", test::shown_keyed<pronoun::kPronounsDefinedPage>, "NNN", 'N'},
+        {"page 9 in lower case", test::shown_keyed<pronoun::kPronounsDefinedPage>, "nni", 'i'},
+        {"page 9: I waits on the first two screens", test::shown_keyed<pronoun::kPronounsDefinedPage>, "ININI", 'I'},
+        {"page 9: P on the third screen goes to the second", test::shown_keyed<pronoun::kPronounsDefinedPage>,
          "NNPNn", 'n'},
-        {"page 9: P on the second screen goes to the first", pronoun::pronouns_defined_page,
+        {"page 9: P on the second screen goes to the first", test::shown_keyed<pronoun::kPronounsDefinedPage>,
          "NPNNN", 'N'},
-        {"page 9: P twice from the third screen", pronoun::pronouns_defined_page, "NNPpPNNI",
+        {"page 9: P twice from the third screen", test::shown_keyed<pronoun::kPronounsDefinedPage>, "NNPpPNNI",
          'I'},
     };
     for (const auto& c : cases) {
@@ -75,15 +75,15 @@ struct PageCase {
 
 TEST(OtherPages, ReturnAfterExactlyTheirKeys) {
     const PageCase cases[] = {
-        {"page 4 reads no key", noun::proper_nouns_page, ""},
-        {"page 16: N twice, no key after the third screen", adjective::adjectives_defined_page,
+        {"page 4 reads no key", test::shown<noun::kProperNounsPage>, ""},
+        {"page 16: N twice, no key after the third screen", test::shown<adjective::kAdjectivesDefinedPage>,
          "NN"},
-        {"page 16 in lower case, P and I ignored", adjective::adjectives_defined_page, "nPIpin"},
-        {"lists: N then R", pronoun::pronoun_lists, "NR"},
-        {"lists: R waits on the first screen, P and C on the second", pronoun::pronoun_lists,
+        {"page 16 in lower case, P and I ignored", test::shown<adjective::kAdjectivesDefinedPage>, "nPIpin"},
+        {"lists: N then R", test::shown<pronoun::kPronounLists>, "NR"},
+        {"lists: R waits on the first screen, P and C on the second", test::shown<pronoun::kPronounLists>,
          "RnPCIr"},
-        {"proper adjectives: N", adjective::proper_adjectives_screen, "N"},
-        {"proper adjectives: n after ignored letters", adjective::proper_adjectives_screen,
+        {"proper adjectives: N", test::shown<adjective::kProperAdjectivesScreen>, "N"},
+        {"proper adjectives: n after ignored letters", test::shown<adjective::kProperAdjectivesScreen>,
          "PIRCn"},
     };
     for (const auto& c : cases) {
@@ -129,11 +129,11 @@ const WaitingScreen kWaitingScreens[] = {
     {"page 9 screen 1", kPage9, "", "N"},
     {"page 9 screen 2", kPage9, "N", "NP"},
     {"page 9 screen 3", kPage9, "NN", "NPI"},
-    {"page 16 screen 1", adjective::adjectives_defined_page, "", "N"},
-    {"page 16 screen 2", adjective::adjectives_defined_page, "N", "N"},
-    {"lists screen 1", pronoun::pronoun_lists, "", "N"},
-    {"lists screen 2", pronoun::pronoun_lists, "N", "R"},
-    {"proper adjectives", adjective::proper_adjectives_screen, "", "N"},
+    {"page 16 screen 1", test::shown<adjective::kAdjectivesDefinedPage>, "", "N"},
+    {"page 16 screen 2", test::shown<adjective::kAdjectivesDefinedPage>, "N", "N"},
+    {"lists screen 1", test::shown<pronoun::kPronounLists>, "", "N"},
+    {"lists screen 2", test::shown<pronoun::kPronounLists>, "N", "R"},
+    {"proper adjectives", test::shown<adjective::kProperAdjectivesScreen>, "", "N"},
 };
 
 TEST(PageScreens, KeysTheyDoNotTakeChangeNothing) {
@@ -169,22 +169,22 @@ TEST(PageScreens, WriteExactlyTheirRowsAndNothingPastColumn80) {
         {"page 1 screen 1", kPage1, "", rows({{6, 6}, {8, 8}, {10, 15}, {17, 17}, {24, 24}})},
         {"page 1 screen 2", kPage1, "N",
          rows({{3, 5}, {7, 9}, {11, 12}, {14, 16}, {18, 21}, {24, 24}})},
-        {"page 4", noun::proper_nouns_page, "", rows({{4, 9}, {11, 11}, {13, 19}})},
+        {"page 4", test::shown<noun::kProperNounsPage>, "", rows({{4, 9}, {11, 11}, {13, 19}})},
         {"page 9 screen 1", kPage9, "",
          rows({{3, 3}, {5, 5}, {7, 14}, {16, 16}, {18, 19}, {21, 22}, {24, 24}})},
         {"page 9 screen 2", kPage9, "N", rows({{2, 3}, {6, 12}, {15, 18}, {21, 21}, {24, 24}})},
         {"page 9 screen 3", kPage9, "NN", rows({{3, 3}, {6, 8}, {11, 12}, {15, 19}, {23, 24}})},
-        {"lists screen 1", pronoun::pronoun_lists, "",
+        {"lists screen 1", test::shown<pronoun::kPronounLists>, "",
          rows({{2, 3}, {6, 12}, {15, 18}, {21, 21}, {24, 24}})},
-        {"lists screen 2", pronoun::pronoun_lists, "N",
+        {"lists screen 2", test::shown<pronoun::kPronounLists>, "N",
          rows({{3, 3}, {6, 8}, {11, 12}, {15, 19}, {23, 23}})},
-        {"page 16 screen 1", adjective::adjectives_defined_page, "",
+        {"page 16 screen 1", test::shown<adjective::kAdjectivesDefinedPage>, "",
          rows({{3, 3}, {5, 5}, {7, 9}, {11, 11}, {13, 13}, {15, 17}, {19, 21}, {23, 24}})},
-        {"page 16 screen 2", adjective::adjectives_defined_page, "N",
+        {"page 16 screen 2", test::shown<adjective::kAdjectivesDefinedPage>, "N",
          rows({{3, 4}, {6, 14}, {16, 17}, {19, 22}, {24, 24}})},
-        {"page 16 screen 3", adjective::adjectives_defined_page, "NN",
+        {"page 16 screen 3", test::shown<adjective::kAdjectivesDefinedPage>, "NN",
          rows({{5, 5}, {7, 10}, {12, 12}, {14, 15}, {17, 17}, {19, 20}})},
-        {"proper adjectives", adjective::proper_adjectives_screen, "",
+        {"proper adjectives", test::shown<adjective::kProperAdjectivesScreen>, "",
          rows({{5, 5}, {7, 9}, {11, 11}, {13, 15}, {17, 17}, {22, 22}})},
     };
     for (const auto& s : screens) {
@@ -247,7 +247,7 @@ TEST(Page1, SecondScreenListsPhysicalAndNonphysicalNouns) {
 
 TEST(Page4, ProperNounsBesideCommonNounsAndRow24LeftEmpty) {
     FakeSystem sys;
-    noun::proper_nouns_page(sys.con);
+    show_page(sys.con, noun::kProperNounsPage);
     const VideoMemory& s = sys.screen();
     expect_shown(s, {
         {20, 7, " proper nouns.  Proper nouns ", RED, BLUE},
@@ -336,7 +336,7 @@ TEST(Page9, ThirdScreenListsTheOtherPronouns) {
 }
 
 TEST(PronounLists, AreThePage9ListsWithTheirOwnPromptsAndIndents) {
-    const VideoMemory first = screen_after(pronoun::pronoun_lists, {});
+    const VideoMemory first = screen_after(test::shown<pronoun::kPronounLists>, {});
     const VideoMemory page9 = screen_after(kPage9, keys_of("N"));
     for (int row = 1; row <= 20; ++row)
         EXPECT_EQ(first.row_text(row), page9.row_text(row)) << row;
@@ -346,7 +346,7 @@ TEST(PronounLists, AreThePage9ListsWithTheirOwnPromptsAndIndents) {
     });
     EXPECT_TRUE(is_blank(first, 21, RED, 1, 19));
 
-    const VideoMemory second = screen_after(pronoun::pronoun_lists, keys_of("N"));
+    const VideoMemory second = screen_after(test::shown<pronoun::kPronounLists>, keys_of("N"));
     expect_shown(second, {
         {1, 3, "          Some other commonly used pronouns are", WHITE, BLUE},
         {1, 11, "          The following list includes words that are pronouns if", WHITE, BLUE},
@@ -360,7 +360,7 @@ TEST(PronounLists, AreThePage9ListsWithTheirOwnPromptsAndIndents) {
 }
 
 TEST(Page16, FirstScreenDefinesTheAdjective) {
-    const VideoMemory s = screen_after(adjective::adjectives_defined_page, {});
+    const VideoMemory s = screen_after(test::shown<adjective::kAdjectivesDefinedPage>, {});
     expect_shown(s, {
         {23, 3, "Chapter 1  -  The Parts of Speech", YELLOW, BLUE},
         {30, 5, "Part C  -  Adjective", YELLOW, BLUE},
@@ -384,7 +384,7 @@ TEST(Page16, FirstScreenDefinesTheAdjective) {
 }
 
 TEST(Page16, SecondScreenAnswersTheQuestionsFromColumn40) {
-    const VideoMemory s = screen_after(adjective::adjectives_defined_page, keys_of("N"));
+    const VideoMemory s = screen_after(test::shown<adjective::kAdjectivesDefinedPage>, keys_of("N"));
     expect_shown(s, {
         {1, 3, "         Adjectives answer the questions ", YELLOW, BLUE},
         {42, 3, "What kind? Which one? How many? ", RED, BLUE},
@@ -424,7 +424,7 @@ TEST(Page16, SecondScreenAnswersTheQuestionsFromColumn40) {
 TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
     FakeSystem sys;
     sys.keyboard.type("NN");
-    adjective::adjectives_defined_page(sys.con);
+    show_page(sys.con, adjective::kAdjectivesDefinedPage);
     const VideoMemory& s = sys.screen();
     expect_shown(s, {
         {1, 5, "          The Article     ", WHITE, BLUE},
@@ -471,7 +471,7 @@ TEST(Page16, ArticlesScreenThenRow22LeftToTheLesson) {
 TEST(Page16, NounsShownAsAdjectivesAreNoExercisesAnswer) {
     FakeSystem sys;
     sys.keyboard.type("NN");
-    adjective::adjectives_defined_page(sys.con);
+    show_page(sys.con, adjective::kAdjectivesDefinedPage);
     const VideoMemory& s = sys.screen();
     std::vector<std::string> shown;
     std::string word;
@@ -495,7 +495,7 @@ TEST(Page16, NounsShownAsAdjectivesAreNoExercisesAnswer) {
 }
 
 TEST(ProperAdjectives, TableOfProperNounsAndTheirAdjectives) {
-    const VideoMemory s = screen_after(adjective::proper_adjectives_screen, {});
+    const VideoMemory s = screen_after(test::shown<adjective::kProperAdjectivesScreen>, {});
     expect_shown(s, {
         {1, 5, "     Proper Adjectives", WHITE, BLUE},
         {1, 11, "               Proper Nouns            Proper Adjectives ", WHITE, BLUE},

@@ -29,9 +29,9 @@ struct ReviewPage {
 };
 
 const ReviewPage kReviewPages[] = {
-    {"page 7", noun::noun_review_page, {2, 3, 4, 5, 6, 9, 11, 13, 15, 17}},
-    {"page 14", pronoun::pronoun_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 20}},
-    {"page 21", adjective::speech_review_page, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18}},
+    {"page 7", test::shown<noun::kNounReviewPage>, {2, 3, 4, 5, 6, 9, 11, 13, 15, 17}},
+    {"page 14", test::shown<pronoun::kPronounReviewPage>, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 20}},
+    {"page 21", test::shown<adjective::kSpeechReviewPage>, {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18}},
 };
 
 TEST(ReviewPages, ReviewLettersBetweenRedRowsThenTheirStatementRows) {
@@ -74,9 +74,9 @@ TEST(ReviewPages, NounStatementsWithTheirWhiteWords) {
         int first_row;
     };
     const Case cases[] = {
-        {"page 7", noun::noun_review_page, 9},
-        {"page 14", pronoun::pronoun_review_page, 8},
-        {"page 21", adjective::speech_review_page, 8},
+        {"page 7", test::shown<noun::kNounReviewPage>, 9},
+        {"page 14", test::shown<pronoun::kPronounReviewPage>, 8},
+        {"page 21", test::shown<adjective::kSpeechReviewPage>, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +97,7 @@ TEST(ReviewPages, NounStatementsWithTheirWhiteWords) {
 
 TEST(Page7, DeskAndLoveThenBandsWithRow23LeftForTheLesson) {
     FakeSystem sys;  // no keys: the page must not read one
-    noun::noun_review_page(sys.con);
+    show_page(sys.con, noun::kNounReviewPage);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(is_blank(s, 8, MAGENTA));
     EXPECT_TRUE(has_text(s, 12, 13, "desk ", WHITE, MAGENTA));
@@ -116,7 +116,7 @@ TEST(Page7, DeskAndLoveThenBandsWithRow23LeftForTheLesson) {
 
 TEST(Page21, PronounAndAdjectiveStatementsWithRow24LeftForTheLesson) {
     FakeSystem sys;
-    adjective::speech_review_page(sys.con);
+    show_page(sys.con, adjective::kSpeechReviewPage);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(has_text(s, 12, 16, "pronoun ", WHITE, MAGENTA));
     EXPECT_TRUE(has_text(s, 20, 16, "is a substitute for a noun.", YELLOW, MAGENTA));
@@ -128,7 +128,7 @@ TEST(Page21, PronounAndAdjectiveStatementsWithRow24LeftForTheLesson) {
 }
 
 TEST(Page14, PromptOnRow20) {
-    const VideoMemory s = screen_after(pronoun::pronoun_review_page, {});
+    const VideoMemory s = screen_after(test::shown<pronoun::kPronounReviewPage>, {});
     EXPECT_TRUE(has_text(s, 12, 16, "pronoun ", WHITE, MAGENTA));
     EXPECT_TRUE(has_text(s, 20, 16, "is a substitue for a noun.", YELLOW, MAGENTA));
     EXPECT_TRUE(has_text(
@@ -154,24 +154,24 @@ TEST(Page14, OnlyCLeavesAndRComesBackThroughTheLists) {
         SCOPED_TRACE(c.what);
         FakeSystem sys;
         sys.keyboard.type(c.keys);
-        pronoun::pronoun_review_page(sys.con);
+        show_page(sys.con, pronoun::kPronounReviewPage);
         EXPECT_EQ(sys.keyboard.remaining(), 0u) << "the page ended before its last key";
     }
 }
 
 TEST(Page14, ListsOpenOnRAndThePageIsPaintedAgainAfterThem) {
-    const VideoMemory page = screen_after(pronoun::pronoun_review_page, {});
-    const VideoMemory lists = screen_after(pronoun::pronoun_lists, {});
-    EXPECT_EQ(screen_after(pronoun::pronoun_review_page, keys_of("R")), lists);
-    const VideoMemory again = screen_after(pronoun::pronoun_review_page, keys_of("RNR"));
+    const VideoMemory page = screen_after(test::shown<pronoun::kPronounReviewPage>, {});
+    const VideoMemory lists = screen_after(test::shown<pronoun::kPronounLists>, {});
+    EXPECT_EQ(screen_after(test::shown<pronoun::kPronounReviewPage>, keys_of("R")), lists);
+    const VideoMemory again = screen_after(test::shown<pronoun::kPronounReviewPage>, keys_of("RNR"));
     EXPECT_EQ(again, page) << test::dump(again);
 }
 
 TEST(Page14, KeysItDoesNotTakeChangeNothing) {
-    const VideoMemory waiting = screen_after(pronoun::pronoun_review_page, {});
+    const VideoMemory waiting = screen_after(test::shown<pronoun::kPronounReviewPage>, {});
     std::vector<int> keys = test::keys_never_accepted();
     for (int key : test::letters_not_in("RC")) keys.push_back(key);
-    const VideoMemory after = screen_after(pronoun::pronoun_review_page, keys);
+    const VideoMemory after = screen_after(test::shown<pronoun::kPronounReviewPage>, keys);
     EXPECT_EQ(after, waiting) << test::dump(after);
 }
 

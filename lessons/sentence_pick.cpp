@@ -57,7 +57,7 @@ void leave_directions(Console& con, const SentencePick& pick) {
         if (!pick.review_lists) break;
         show_offer(con, pick);
         if (is_key(await_key(con, "RC"), 'C')) break;
-        pick.review_lists(con);  // paints its own screens; the directions come back
+        show_page(con, *pick.review_lists);  // paints its own screens; the directions come back
     }
     if (const NextPrompt* stop = pick.next_prompt) {
         con.set_text_background(stop->background);
@@ -185,7 +185,7 @@ int run_round(Console& con, const SentencePick& pick, std::vector<int>& missed, 
 }  // namespace
 
 void run_sentence_pick(Console& con, const SentencePick& pick) {
-    if (pick.lead_in) pick.lead_in(con);
+    if (pick.lead_in) show_page(con, *pick.lead_in);
     leave_directions(con, pick);
     std::vector<int> numbers;
     for (std::size_t i = 0; i < pick.items.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);

@@ -10,6 +10,7 @@
 
 #include "lessons/exercise_screens.hpp"
 #include "lessons/matching.hpp"
+#include "lessons/page.hpp"
 #include "lessons/sentence_pick_item.hpp"
 #include "screen/colour.hpp"
 #include "screen/console.hpp"
@@ -59,8 +60,8 @@ struct SentencePick {
     int directions_indent;                  // blanks before the title
     std::span<const TextPiece> directions;  // everything after the title and its two blanks
 
-    void (*lead_in)(Console&) = nullptr;       // a screen shown before the directions
-    void (*review_lists)(Console&) = nullptr;  // the lists offered from the directions
+    const TeachingPage* lead_in = nullptr;       // a screen shown before the directions
+    const TeachingPage* review_lists = nullptr;  // the lists offered from the directions
     std::array<std::string_view, 4> offer_lines{};  // the offer box, when there are lists
     const NextPrompt* next_prompt = nullptr;   // the N stop after the directions
 

@@ -30,27 +30,28 @@ using test::ScriptedKeyboard;
 
 // Stand-ins for the teaching pages that the exercises open, keeping their contract:
 // each paints a screen of its own and returns on its one key.
-int g_lists_shown = 0;
+constexpr PageStep kFakeLeadInSteps[] = {page::fill({.text = WHITE, .background = CYAN}),
+                                         page::text("PROPER ADJECTIVES")};
+constexpr PageScreen kFakeLeadInScreens[] = {{kFakeLeadInSteps, "N"}};
+constexpr TeachingPage kFakeLeadIn{.screens = kFakeLeadInScreens};
+constexpr PageStep kFakeListsSteps[] = {page::fill({.text = WHITE, .background = CYAN}), page::text("LISTS")};
+constexpr PageScreen kFakeListsScreens[] = {{kFakeListsSteps, "R"}};
+constexpr TeachingPage kFakeLists{.screens = kFakeListsScreens};
 
-void fake_lead_in(Console& con) {
-    con.set_text_background(CYAN);
-    fill_screen(con);
-    con.put_text("PROPER ADJECTIVES");
-    await_key(con, "N");
-}
-
-void fake_lists(Console& con) {
-    ++g_lists_shown;
-    con.set_text_background(CYAN);
-    fill_screen(con);
-    con.put_text("LISTS");
-    await_key(con, "R");
+// How often the lists came up: each time the student is shown them after another screen.
+void count_lists(FakeSystem& sys, int& shown) {
+    shown = 0;
+    sys.display.watch = [&shown, was = false](const VideoMemory& v) mutable {
+        const bool now = has_text(v, 1, 1, "LISTS");
+        if (now && !was) ++shown;
+        was = now;
+    };
 }
 
 SentencePick with_fake_pages(const SentencePick& real) {
     SentencePick pick = real;
-    if (pick.lead_in) pick.lead_in = fake_lead_in;
-    if (pick.review_lists) pick.review_lists = fake_lists;
+    if (pick.lead_in) pick.lead_in = &kFakeLeadIn;
+    if (pick.review_lists) pick.review_lists = &kFakeLists;
     return pick;
 }
 
@@ -180,11 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SentencePickOffer, ListsAsOftenAsAskedThenExercise7WaitsBelowTheBox) {
     const SentencePick pick = with_fake_pages(pronoun::kExercise7);
-    g_lists_shown = 0;
     FakeSystem sys;
+    int lists_shown = 0;
+    count_lists(sys, lists_shown);
     sys.keyboard.type("xR").type("R").type("r").type("R").type("qc");
     run_until_waiting(sys, pick);
-    EXPECT_EQ(g_lists_shown, 2);
+    EXPECT_EQ(lists_shown, 2);
     const VideoMemory& s = sys.screen();
     EXPECT_FALSE(test::find_text(s, "LISTS"));
     EXPECT_TRUE(has_text(s, 15, 2, "Exercise 7.", MAGENTA, BLUE));
@@ -202,11 +204,12 @@ TEST(SentencePickOffer, ListsAsOftenAsAskedThenExercise7WaitsBelowTheBox) {
 
 TEST(SentencePickOffer, ExtraExercisesGoStraightToTheSentencesOnC) {
     const SentencePick pick = with_fake_pages(pronoun::kExtraExercise4);
-    g_lists_shown = 0;
     FakeSystem sys;
+    int lists_shown = 0;
+    count_lists(sys, lists_shown);
     sys.keyboard.type("Rrc");
     run_until_waiting(sys, pick);
-    EXPECT_EQ(g_lists_shown, 1);
+    EXPECT_EQ(lists_shown, 1);
     EXPECT_TRUE(has_text(sys.screen(), 1, 2, " 1.  ", YELLOW, BLUE));
     EXPECT_TRUE(has_text(sys.screen(), 60, 2, " 1. ", WHITE, BLACK));
     EXPECT_TRUE(test::cursor_at(sys.screen(), 64, 2));

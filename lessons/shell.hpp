@@ -75,9 +75,9 @@ constexpr ContentsEntry content_entry(std::string_view text, EntryContent conten
             .prompt = prompt,
             .on_n = on_n};
 }
-constexpr ContentsEntry page_entry(std::string_view text, PageFunction page, const ContinuePrompt& prompt,
+constexpr ContentsEntry page_entry(std::string_view text, const TeachingPage& page, const ContinuePrompt& prompt,
                                    OnN on_n = OnN::NotOffered) {
-    return content_entry(text, page, &prompt, on_n);
+    return content_entry(text, &page, &prompt, on_n);
 }
 // A drill, a word list or a sentence pick, then the shell's prompt.
 template <class Record>
@@ -93,15 +93,19 @@ constexpr ContentsEntry exercise_entry(std::string_view text, const RewritingExe
 constexpr ContentsEntry page_then_table(std::string_view text, PageFunction page) {
     return content_entry(text, page, nullptr, OnN::NotOffered);
 }
-constexpr ContentsEntry page_then_table(std::string_view text, PageFunction page, const ParagraphExercise& then) {
-    return content_entry(text, page, nullptr, OnN::NotOffered, &then);
+constexpr ContentsEntry page_then_table(std::string_view text, const TeachingPage& page,
+                                        const ParagraphExercise& then) {
+    return content_entry(text, &page, nullptr, OnN::NotOffered, &then);
 }
 // A review exercise, which ends on its own I: the table follows.
 constexpr ContentsEntry exercise_then_table(std::string_view text, const ParagraphExercise& review) {
     return content_entry(text, &review, nullptr, OnN::NotOffered);
 }
-constexpr ContentsEntry keyed_page(std::string_view text, KeyedPageFunction page, OnN on_n) {
-    return content_entry(text, page, nullptr, on_n);
+// A page that ends on its own N-or-I prompt.
+constexpr ContentsEntry keyed_page(std::string_view text, const TeachingPage& page, OnN on_n) {
+    ContentsEntry entry = content_entry(text, &page, nullptr, on_n);
+    entry.kind = EntryKind::KeyedPage;
+    return entry;
 }
 constexpr ContentsEntry main_menu_entry(std::string_view text) {
     return {.text = text, .kind = EntryKind::MainMenu};

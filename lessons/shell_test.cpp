@@ -164,20 +164,30 @@ void fake_page(Console& con) {
     fake_screen(con, L);
 }
 
-// Ends on its own prompt: the next scripted key is the one the student typed there.
-template <char L>
-int fake_keyed_page(Console& con, LastKey& last_key) {
-    fake_screen(con, L);
-    last_key = static_cast<LastKey>(con.read_key());
-    return last_key;
-}
-
 template <std::size_t... I>
 constexpr auto fake_pages(std::index_sequence<I...>) {
-    return std::pair{std::array{&fake_page<static_cast<char>('A' + I)>...},
-                     std::array{&fake_keyed_page<static_cast<char>('A' + I)>...}};
+    return std::array{&fake_page<static_cast<char>('A' + I)>...};
 }
 constexpr auto kFakes = fake_pages(std::make_index_sequence<14>());
+
+// A page that ends on its own prompt is a record: it paints its letter as the fakes
+// above do and takes the key the student typed there; the run is noted with the
+// entry's place (see FakedLesson).
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMN";
+template <std::size_t I>
+constexpr PageStep kFakeKeyedSteps[] = {
+    page::fill({.text = BLACK, .background = CYAN}),
+    page::text(kLetters.substr(I, 1)),
+    page::background(BLUE),
+    page::colour(BLACK),
+};
+template <std::size_t I>
+constexpr PageScreen kFakeKeyedScreens[] = {{kFakeKeyedSteps<I>, "NIP"}};
+template <std::size_t... I>
+constexpr auto fake_keyed_pages(std::index_sequence<I...>) {
+    return std::array{TeachingPage{.screens = kFakeKeyedScreens<I>}...};
+}
+constexpr auto kFakeKeyed = fake_keyed_pages(std::make_index_sequence<14>());
 
 // The lesson's own table, letters, prompts and chain, with fakes for the pages.
 struct FakedLesson {
@@ -185,13 +195,21 @@ struct FakedLesson {
         : entries(real.entries.begin(), real.entries.end()), contents(real) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             ContentsEntry& e = entries[i];
-            if (e.kind == EntryKind::Page) e.content = kFakes.first[i];
+            if (e.kind == EntryKind::Page) e.content = kFakes[i];
             // shows as the entry's letter again
-            if (!std::holds_alternative<std::monostate>(e.then)) e.then = kFakes.first[i];
-            if (e.kind == EntryKind::KeyedPage) e.content = kFakes.second[i];
+            if (!std::holds_alternative<std::monostate>(e.then)) e.then = kFakes[i];
+            if (e.kind == EntryKind::KeyedPage) e.content = &kFakeKeyed[i];
         }
         contents.entries = entries;
         runs.clear();
+    }
+    // A keyed fake's run, seen as its place is noted, just before it paints.
+    void watch(FakeSystem& sys) {
+        sys.record.on_place = [this, &sys](char letter) {
+            if (letter == 0) return;
+            const ContentsEntry& e = entries[static_cast<std::size_t>(letter - 'A')];
+            if (e.kind == EntryKind::KeyedPage) runs.push_back({letter, sys.con.video()});
+        };
     }
     std::vector<ContentsEntry> entries;
     LessonContents contents;
@@ -280,6 +298,7 @@ TEST_P(Chain, NFollowsTheChainWithNoTableBetween) {
     const ChainCase& c = GetParam();
     FakedLesson lesson(*c.lesson);
     FakeSystem sys;
+    lesson.watch(sys);
     sys.keyboard.type(c.keys);
     EXPECT_THROW(run_lesson(sys.con, lesson.contents), test::ScriptExhausted);
 

@@ -20,13 +20,13 @@ constexpr ContinuePrompt kSpeechReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    page_entry("Page 16  -  Adjectives defined", adjective::adjectives_defined_page, kAdjectivesPrompt, OnN::NextEntry),
+    page_entry("Page 16  -  Adjectives defined", adjective::kAdjectivesDefinedPage, kAdjectivesPrompt, OnN::NextEntry),
     exercise_entry("Page 17  -  Exercise #9", adjective::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 18  -  Exercise #10", adjective::kExercise10List, kSummaryPrompt, OnN::NextEntry),
     // Exercise 11 opens with the proper adjectives screen itself.
     exercise_entry("Page 19  -  Exercise #11", adjective::kExercise11, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 20  -  Exercise #12", adjective::kRewriting, OnN::NextEntry),
-    page_entry("Page 21  -  Review parts of speech", adjective::speech_review_page, kSpeechReviewPrompt, OnN::NextEntry),
+    page_entry("Page 21  -  Review parts of speech", adjective::kSpeechReviewPage, kSpeechReviewPrompt, OnN::NextEntry),
     exercise_then_table("Page 22  -  Review Exercise C", adjective::kReviewC),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),

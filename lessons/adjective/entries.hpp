@@ -1,9 +1,8 @@
 #pragma once
-// The adjective lesson: its table of contents and the teaching pages that it runs; its
+// The adjective lesson: its table of contents and its teaching pages; its
 // exercises are records, each declared beside its kind (drill.hpp, word_lists.hpp ...).
 
-#include "lessons/last_key.hpp"
-#include "screen/console.hpp"
+#include "lessons/page.hpp"
 
 namespace zeb {
 
@@ -11,9 +10,9 @@ struct LessonContents;
 extern const LessonContents kAdjectiveContents;
 
 namespace adjective {
-void adjectives_defined_page(Console& con);               // page 16
-void proper_adjectives_screen(Console& con);              // opens page 19; returns on N
-void speech_review_page(Console& con);                    // page 21
+extern const TeachingPage kAdjectivesDefinedPage;  // page 16
+extern const TeachingPage kProperAdjectivesScreen;  // opens page 19; returns on N
+extern const TeachingPage kSpeechReviewPage;  // page 21
 }  // namespace adjective
 
 }  // namespace zeb

@@ -118,12 +118,12 @@ constexpr PageStep kProperAdjectives[] = {
     text("Type N for NEXT screen.    "),
 };
 
-constexpr PageScreen kProperAdjectivesScreen[] = {{kProperAdjectives, "N"}};
+constexpr PageScreen kProperAdjectivesScreens[] = {{kProperAdjectives, "N"}};
 
 }  // namespace
 
-void adjectives_defined_page(Console& con) { show_screens(con, kAdjectivesDefined); }
+constexpr TeachingPage kAdjectivesDefinedPage{.screens = kAdjectivesDefined};
 
-void proper_adjectives_screen(Console& con) { show_screens(con, kProperAdjectivesScreen); }
+constexpr TeachingPage kProperAdjectivesScreen{.screens = kProperAdjectivesScreens};
 
 }  // namespace zeb::adjective

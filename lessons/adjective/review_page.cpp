@@ -22,6 +22,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfSpeech, ""}};
 
 }  // namespace
 
-void speech_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kSpeechReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::adjective

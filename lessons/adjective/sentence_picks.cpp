@@ -62,7 +62,7 @@ const SentencePick kExercise11{
     .directions_row = 8,
     .directions_indent = 5,
     .directions = kExercise11Directions,
-    .lead_in = proper_adjectives_screen,
+    .lead_in = &kProperAdjectivesScreen,
     .next_prompt = &forms::kDirectionsNextPrompt,
     .items = kExercise11Items,
     .case_rule = CaseRule::Ignored,

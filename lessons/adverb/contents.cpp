@@ -17,13 +17,13 @@ constexpr ContinuePrompt kReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page 31  -  Adverbs defined", adverb::adverbs_defined_page, OnN::NextEntry),
+    keyed_page("Page 31  -  Adverbs defined", adverb::kAdverbsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 32  -  Exercise #17", adverb::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 33  -  Exercise #18", adverb::kExercise18List, kSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 34  -  Finding adverbs", adverb::finding_adverbs_page, OnN::NextEntry),
+    keyed_page("Page 34  -  Finding adverbs", adverb::kFindingAdverbsPage, OnN::NextEntry),
     exercise_entry("Page 35  -  Exercise #19", adverb::kExercise19, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 36  -  Exercise #20", adverb::kRewriting, OnN::NextEntry),
-    page_entry("Page 37  -  Review of adverbs", adverb::adverb_review_page, kReviewPrompt, OnN::NextEntry),
+    page_entry("Page 37  -  Review of adverbs", adverb::kAdverbReviewPage, kReviewPrompt, OnN::NextEntry),
     exercise_then_table("Page 38  -  Review Exercise E", adverb::kReviewE),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),

@@ -127,12 +127,8 @@ constexpr PageScreen kFindingAdverbs[] = {
 
 }  // namespace
 
-int adverbs_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kAdverbsDefined, last_key);
-}
+constexpr TeachingPage kAdverbsDefinedPage{.screens = kAdverbsDefined};
 
-int finding_adverbs_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kFindingAdverbs, last_key);
-}
+constexpr TeachingPage kFindingAdverbsPage{.screens = kFindingAdverbs};
 
 }  // namespace zeb::adverb

@@ -29,6 +29,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfAdverbs, ""}};
 
 }  // namespace
 
-void adverb_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kAdverbReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::adverb

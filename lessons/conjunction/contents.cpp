@@ -17,14 +17,14 @@ constexpr ContinuePrompt kReviewPagePrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page 47  -  Conjunctions defined", conjunction::conjunctions_defined_page, OnN::NextEntry),
+    keyed_page("Page 47  -  Conjunctions defined", conjunction::kConjunctionsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 48  -  Exercise #25", conjunction::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 49  -  Exercise #26", conjunction::kExercise26List, kSummaryPrompt, OnN::NextEntry),
     keyed_page("Page 50  -  Subordinating conjunctions",
-               conjunction::subordinating_conjunctions_page, OnN::NextEntry),
+               conjunction::kSubordinatingConjunctionsPage, OnN::NextEntry),
     exercise_entry("Page 51  -  Exercise #27", conjunction::kExercise27, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 52  -  Exercise #28", conjunction::kRewriting, OnN::NextEntry),
-    page_entry("Page 53  -  Review of conjunctions", conjunction::conjunction_review_page,
+    page_entry("Page 53  -  Review of conjunctions", conjunction::kConjunctionReviewPage,
          kReviewPagePrompt, OnN::NextEntry),
     exercise_then_table("Page 54  -  Review Exercise G", conjunction::kReviewG),
     page_then_table("FOOTNOTES", show_footnotes),

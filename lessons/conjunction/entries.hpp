@@ -1,9 +1,8 @@
 #pragma once
-// The conjunction lesson: its table of contents and the teaching pages that it runs; its
+// The conjunction lesson: its table of contents and its teaching pages; its
 // exercises are records, each declared beside its kind (drill.hpp, word_lists.hpp ...).
 
-#include "lessons/last_key.hpp"
-#include "screen/console.hpp"
+#include "lessons/page.hpp"
 
 namespace zeb {
 
@@ -11,9 +10,9 @@ struct LessonContents;
 extern const LessonContents kConjunctionContents;
 
 namespace conjunction {
-int conjunctions_defined_page(Console& con, LastKey& last_key);        // page 47, own N/P/I prompt
-int subordinating_conjunctions_page(Console& con, LastKey& last_key);  // page 50, own N/P/I prompt
-void conjunction_review_page(Console& con);                            // page 53
+extern const TeachingPage kConjunctionsDefinedPage;  // page 47, own N/P/I prompt
+extern const TeachingPage kSubordinatingConjunctionsPage;  // page 50, own N/P/I prompt
+extern const TeachingPage kConjunctionReviewPage;  // page 53
 }  // namespace conjunction
 
 }  // namespace zeb

@@ -150,12 +150,8 @@ constexpr PageScreen kSubordinatingConjunctions[] = {
 
 }  // namespace
 
-int conjunctions_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kConjunctionsDefined, last_key);
-}
+constexpr TeachingPage kConjunctionsDefinedPage{.screens = kConjunctionsDefined};
 
-int subordinating_conjunctions_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kSubordinatingConjunctions, last_key);
-}
+constexpr TeachingPage kSubordinatingConjunctionsPage{.screens = kSubordinatingConjunctions};
 
 }  // namespace zeb::conjunction

@@ -36,6 +36,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfConjunctions, ""}};
 
 }  // namespace
 
-void conjunction_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kConjunctionReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::conjunction

@@ -71,7 +71,7 @@ TEST(InterjectionSentences, TheExtraExerciseDoesNotRepeatExercise30ItemForItem) 
 // Page 55's list stands in ten-column slots, one word each, with no empty slot between.
 TEST(InterjectionPages, TheListFillsItsSlotsInOrder) {
     const VideoMemory s =
-        test::screen_after(test::with_last_key(interjections_defined_page), test::keys_of("N"));
+        test::screen_after(test::with_last_key(test::shown_keyed<kInterjectionsDefinedPage>), test::keys_of("N"));
     EXPECT_TRUE(test::nothing_wrapped(s));
     for (int row = 6; row <= 8; ++row) {
         const std::string text = test::trimmed_row(s, row);
@@ -87,7 +87,7 @@ TEST(InterjectionPages, TheListFillsItsSlotsInOrder) {
 // Each rule of the review page is followed by its whole example on the row below it,
 // and row 24 stays empty for the lesson's prompt.
 TEST(InterjectionReviewPage, EachRuleAndItsWholeExampleAboveTheEmptyLastRows) {
-    const VideoMemory s = test::screen_after(interjection_review_page, {});
+    const VideoMemory s = test::screen_after(test::shown<kInterjectionReviewPage>, {});
     const std::vector<int> rows = {2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 16, 17, 19, 20, 22, 23};
     EXPECT_EQ(test::text_rows(s), rows) << test::dump(s);
     EXPECT_TRUE(test::nothing_wrapped(s));

@@ -17,13 +17,13 @@ constexpr ContinuePrompt kReviewPagePrompt{
 
 // Interjections give no paragraph of twenty to list, so this lesson has no word list.
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page 55  -  Interjections defined", interjection::interjections_defined_page, OnN::NextEntry),
+    keyed_page("Page 55  -  Interjections defined", interjection::kInterjectionsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 56  -  Exercise #29", interjection::kDrill, kDrillPrompt, OnN::NextEntry),
     keyed_page("Page 57  -  Punctuating interjections",
-               interjection::punctuating_interjections_page, OnN::NextEntry),
+               interjection::kPunctuatingInterjectionsPage, OnN::NextEntry),
     exercise_entry("Page 58  -  Exercise #30", interjection::kExercise30, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 59  -  Exercise #31", interjection::kRewriting, OnN::NextEntry),
-    page_entry("Page 60  -  Review of interjections", interjection::interjection_review_page,
+    page_entry("Page 60  -  Review of interjections", interjection::kInterjectionReviewPage,
          kReviewPagePrompt, OnN::NextEntry),
     exercise_then_table("Page 61  -  Review Exercise H", interjection::kReviewH),
     page_then_table("FOOTNOTES", show_footnotes),

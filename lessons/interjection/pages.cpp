@@ -99,12 +99,8 @@ constexpr PageScreen kPunctuatingInterjections[] = {
 
 }  // namespace
 
-int interjections_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kInterjectionsDefined, last_key);
-}
+constexpr TeachingPage kInterjectionsDefinedPage{.screens = kInterjectionsDefined};
 
-int punctuating_interjections_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kPunctuatingInterjections, last_key);
-}
+constexpr TeachingPage kPunctuatingInterjectionsPage{.screens = kPunctuatingInterjections};
 
 }  // namespace zeb::interjection

@@ -33,6 +33,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfInterjections, ""}};
 
 }  // namespace
 
-void interjection_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kInterjectionReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::interjection

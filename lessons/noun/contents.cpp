@@ -27,13 +27,13 @@ constexpr ContinuePrompt kLastExtraPrompt{
     .keys = "I"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page 1   -  Nouns defined", noun::nouns_defined_page, OnN::NextEntry),
+    keyed_page("Page 1   -  Nouns defined", noun::kNounsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 2   -  Exercise #1", noun::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 3   -  Exercise #2", noun::kExercise2List, kSummaryPrompt, OnN::NextEntry),
-    page_entry("Page 4   -  Proper nouns defined", noun::proper_nouns_page, kProperNounsPrompt, OnN::NextEntry),
+    page_entry("Page 4   -  Proper nouns defined", noun::kProperNounsPage, kProperNounsPrompt, OnN::NextEntry),
     exercise_entry("Page 5   -  Exercise #3", noun::kExercise3, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 6   -  Exercise #4", noun::kRewriting, OnN::NextEntry),
-    page_entry("Page 7   -  Review of nouns", noun::noun_review_page, kNounReviewPrompt, OnN::NextEntry),
+    page_entry("Page 7   -  Review of nouns", noun::kNounReviewPage, kNounReviewPrompt, OnN::NextEntry),
     exercise_then_table("Page 8   -  Review Exercise A", noun::kReviewA),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MENU     -  Return to MAIN MENU"),

@@ -80,14 +80,12 @@ constexpr PageStep kProperNouns[] = {
     text("               river                  Susquehanna\n\n"),
 };
 
-constexpr PageScreen kProperNounsPage[] = {{kProperNouns, ""}};
+constexpr PageScreen kProperNounsScreens[] = {{kProperNouns, ""}};
 
 }  // namespace
 
-int nouns_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kNounsDefined, last_key);
-}
+constexpr TeachingPage kNounsDefinedPage{.screens = kNounsDefined};
 
-void proper_nouns_page(Console& con) { show_screens(con, kProperNounsPage); }
+constexpr TeachingPage kProperNounsPage{.screens = kProperNounsScreens};
 
 }  // namespace zeb::noun

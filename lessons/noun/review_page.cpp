@@ -27,6 +27,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfNouns, ""}};
 
 }  // namespace
 
-void noun_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kNounReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::noun

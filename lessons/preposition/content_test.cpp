@@ -112,8 +112,8 @@ TEST(PrepositionDrill, ThePlusWordsAreThePrepositions) {
 
 // ---- The teaching and review screens
 
-const test::PageRoutine kPage39 = test::with_last_key(prepositions_defined_page);
-const test::PageRoutine kPage42 = test::with_last_key(preposition_or_adverb_page);
+const test::PageRoutine kPage39 = test::with_last_key(test::shown_keyed<kPrepositionsDefinedPage>);
+const test::PageRoutine kPage42 = test::with_last_key(test::shown_keyed<kPrepositionOrAdverbPage>);
 
 struct Shown {
     int column, row;
@@ -163,7 +163,7 @@ TEST(PrepositionPages, EveryScreenFitsAndShowsItsKeyWordsInTheirColours) {
           {13, 12, "infinitive,", RED, BLUE},
           {26, 14, "church", YELLOW, BLUE},
           {1, 24, "     Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX.", GREEN, BLUE}}},
-        {"page 45", preposition_review_page, "",
+        {"page 45", test::shown<kPrepositionReviewPage>, "",
          {{12, 8, "preposition ", WHITE, MAGENTA},
           {12, 12, "prepositional phrase ", WHITE, MAGENTA},
           {10, 16, "inside,\" the word \"inside\" has no object, so it is an adverb.", YELLOW, MAGENTA},
@@ -179,7 +179,7 @@ TEST(PrepositionPages, EveryScreenFitsAndShowsItsKeyWordsInTheirColours) {
 }
 
 TEST(PrepositionPages, ReviewPageLeavesRow24ForTheLessonsPrompt) {
-    const VideoMemory screen = screen_after(preposition_review_page, {});
+    const VideoMemory screen = screen_after(test::shown<kPrepositionReviewPage>, {});
     EXPECT_TRUE(test::is_blank(screen, 24, MAGENTA));
     EXPECT_TRUE(test::is_blank(screen, 21, MAGENTA));
 }

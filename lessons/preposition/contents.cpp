@@ -17,13 +17,13 @@ constexpr ContinuePrompt kReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page 39  -  Prepositions defined", preposition::prepositions_defined_page, OnN::NextEntry),
+    keyed_page("Page 39  -  Prepositions defined", preposition::kPrepositionsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 40  -  Exercise #21", preposition::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 41  -  Exercise #22", preposition::kExercise22List, kSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 42  -  Prepositions, adverbs, and the word \"to\"", preposition::preposition_or_adverb_page, OnN::NextEntry),
+    keyed_page("Page 42  -  Prepositions, adverbs, and the word \"to\"", preposition::kPrepositionOrAdverbPage, OnN::NextEntry),
     exercise_entry("Page 43  -  Exercise #23", preposition::kExercise23, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 44  -  Exercise #24", preposition::kRewriting, OnN::NextEntry),
-    page_entry("Page 45  -  Review of prepositions", preposition::preposition_review_page, kReviewPrompt, OnN::NextEntry),
+    page_entry("Page 45  -  Review of prepositions", preposition::kPrepositionReviewPage, kReviewPrompt, OnN::NextEntry),
     exercise_then_table("Page 46  -  Review Exercise F", preposition::kReviewF),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),

@@ -1,9 +1,8 @@
 #pragma once
-// The preposition lesson: its table of contents and the teaching pages that it runs; its
+// The preposition lesson: its table of contents and its teaching pages; its
 // exercises are records, each declared beside its kind (drill.hpp, word_lists.hpp ...).
 
-#include "lessons/last_key.hpp"
-#include "screen/console.hpp"
+#include "lessons/page.hpp"
 
 namespace zeb {
 
@@ -11,9 +10,9 @@ struct LessonContents;
 extern const LessonContents kPrepositionContents;
 
 namespace preposition {
-int prepositions_defined_page(Console& con, LastKey& last_key);   // page 39, own N/P/I prompt
-int preposition_or_adverb_page(Console& con, LastKey& last_key);  // page 42, own N/P/I prompt
-void preposition_review_page(Console& con);                       // page 45
+extern const TeachingPage kPrepositionsDefinedPage;  // page 39, own N/P/I prompt
+extern const TeachingPage kPrepositionOrAdverbPage;  // page 42, own N/P/I prompt
+extern const TeachingPage kPrepositionReviewPage;  // page 45
 }  // namespace preposition
 
 }  // namespace zeb

@@ -151,19 +151,15 @@ constexpr PageStep kAWordAboutTo[] = {
     text("     Type N for NEXT page;   P for PREVIOUS screen;   I for INDEX."),
 };
 
-constexpr PageScreen kPrepositionOrAdverbPage[] = {
+constexpr PageScreen kPrepositionOrAdverbScreens[] = {
     {kPrepositionOrAdverb, "N"},
     {kAWordAboutTo, "NPI"},
 };
 
 }  // namespace
 
-int prepositions_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kPrepositionsDefined, last_key);
-}
+constexpr TeachingPage kPrepositionsDefinedPage{.screens = kPrepositionsDefined};
 
-int preposition_or_adverb_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kPrepositionOrAdverbPage, last_key);
-}
+constexpr TeachingPage kPrepositionOrAdverbPage{.screens = kPrepositionOrAdverbScreens};
 
 }  // namespace zeb::preposition

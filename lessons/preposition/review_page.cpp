@@ -29,6 +29,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfPrepositions, ""}};
 
 }  // namespace
 
-void preposition_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kPrepositionReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::preposition

@@ -13,13 +13,13 @@ namespace zeb {
 namespace {
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page  9  -  Pronouns defined", pronoun::pronouns_defined_page, OnN::NextEntry),
+    keyed_page("Page  9  -  Pronouns defined", pronoun::kPronounsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 10  -  Exercise #5", pronoun::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 11  -  Exercise #6", pronoun::kExercise6List, kSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 12  -  Exercise #7", pronoun::kExercise7, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 13  -  Exercise #8", pronoun::kRewriting, OnN::NextEntry),
     // Page 14 ends on C, and Review Exercise B follows without a prompt between.
-    page_then_table("Page 14  -  Review nouns and pronouns", pronoun::pronoun_review_page,
+    page_then_table("Page 14  -  Review nouns and pronouns", pronoun::kPronounReviewPage,
                     pronoun::kReviewB),
     exercise_then_table("Page 15  -  Review Exercise B", pronoun::kReviewB),
     page_then_table("FOOTNOTES", show_footnotes),

@@ -1,9 +1,8 @@
 #pragma once
-// The pronoun lesson: its table of contents and the teaching pages that it runs; its
+// The pronoun lesson: its table of contents and its teaching pages; its
 // exercises are records, each declared beside its kind (drill.hpp, word_lists.hpp ...).
 
-#include "lessons/last_key.hpp"
-#include "screen/console.hpp"
+#include "lessons/page.hpp"
 
 namespace zeb {
 
@@ -11,9 +10,9 @@ struct LessonContents;
 extern const LessonContents kPronounContents;
 
 namespace pronoun {
-int pronouns_defined_page(Console& con, LastKey& last_key);  // page 9, own N/P/I prompt
-void pronoun_lists(Console& con);                            // the two list screens; returns on R
-void pronoun_review_page(Console& con);                      // page 14; returns on C
+extern const TeachingPage kPronounsDefinedPage;  // page 9, own N/P/I prompt
+extern const TeachingPage kPronounLists;  // the two list screens; returns on R
+extern const TeachingPage kPronounReviewPage;  // page 14; returns on C
 }  // namespace pronoun
 
 }  // namespace zeb

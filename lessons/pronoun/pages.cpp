@@ -128,17 +128,15 @@ constexpr PageScreen kPronounsDefined[] = {
     {kOtherScreen, "NPI"},
 };
 
-constexpr PageScreen kPronounLists[] = {
+constexpr PageScreen kPronounListScreens[] = {
     {kPersonalList, "N"},
     {kOtherList, "R"},
 };
 
 }  // namespace
 
-int pronouns_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kPronounsDefined, last_key);
-}
+constexpr TeachingPage kPronounsDefinedPage{.screens = kPronounsDefined};
 
-void pronoun_lists(Console& con) { show_screens(con, kPronounLists); }
+constexpr TeachingPage kPronounLists{.screens = kPronounListScreens};
 
 }  // namespace zeb::pronoun

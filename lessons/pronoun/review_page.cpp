@@ -22,6 +22,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfPronouns, "RC"}};
 
 }  // namespace
 
-void pronoun_review_page(Console& con) { show_page_with_lists(con, kReviewPage, pronoun_lists); }
+constexpr TeachingPage kPronounReviewPage{.screens = kReviewPage, .lists = &kPronounLists};
 
 }  // namespace zeb::pronoun

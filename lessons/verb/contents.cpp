@@ -17,13 +17,13 @@ constexpr ContinuePrompt kReviewPrompt{
     .keys = "NI"};
 
 constexpr ContentsEntry kEntries[] = {
-    keyed_page("Page 23  -  Verbs defined", verb::verbs_defined_page, OnN::NextEntry),
+    keyed_page("Page 23  -  Verbs defined", verb::kVerbsDefinedPage, OnN::NextEntry),
     exercise_entry("Page 24  -  Exercise #13", verb::kDrill, kDrillPrompt, OnN::NextEntry),
     exercise_entry("Page 25  -  Exercise #14", verb::kExercise14List, kSummaryPrompt, OnN::NextEntry),
-    keyed_page("Page 26  -  Linking and helping verbs", verb::linking_and_helping_verbs_page, OnN::NextEntry),
+    keyed_page("Page 26  -  Linking and helping verbs", verb::kLinkingAndHelpingVerbsPage, OnN::NextEntry),
     exercise_entry("Page 27  -  Exercise #15", verb::kExercise15, kSentenceSummaryPrompt, OnN::NextEntry),
     exercise_entry("Page 28  -  Exercise #16", verb::kRewriting, OnN::NextEntry),
-    page_entry("Page 29  -  Review of verbs", verb::verb_review_page, kReviewPrompt, OnN::NextEntry),
+    page_entry("Page 29  -  Review of verbs", verb::kVerbReviewPage, kReviewPrompt, OnN::NextEntry),
     exercise_then_table("Page 30  -  Review Exercise D", verb::kReviewD),
     page_then_table("FOOTNOTES", show_footnotes),
     main_menu_entry("MAIN MENU"),

@@ -217,12 +217,8 @@ constexpr PageScreen kLinkingAndHelpingVerbs[] = {
 
 }  // namespace
 
-int verbs_defined_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kVerbsDefined, last_key);
-}
+constexpr TeachingPage kVerbsDefinedPage{.screens = kVerbsDefined};
 
-int linking_and_helping_verbs_page(Console& con, LastKey& last_key) {
-    return show_screens(con, kLinkingAndHelpingVerbs, last_key);
-}
+constexpr TeachingPage kLinkingAndHelpingVerbsPage{.screens = kLinkingAndHelpingVerbs};
 
 }  // namespace zeb::verb

@@ -14,8 +14,8 @@ using test::keys_of;
 using test::PageRoutine;
 using test::screen_after;
 
-const PageRoutine kPage23 = test::with_last_key(verbs_defined_page);
-const PageRoutine kPage26 = test::with_last_key(linking_and_helping_verbs_page);
+const PageRoutine kPage23 = test::with_last_key(test::shown_keyed<kVerbsDefinedPage>);
+const PageRoutine kPage26 = test::with_last_key(test::shown_keyed<kLinkingAndHelpingVerbsPage>);
 
 struct KeyedCase {
     const char* what;
@@ -26,14 +26,14 @@ struct KeyedCase {
 
 TEST(VerbPages, EndOnTheirLastScreenWithTheKeyAsTyped) {
     const KeyedCase cases[] = {
-        {"page 23 straight through", verbs_defined_page, "NNN", 'N'},
-        {"page 23: I waits on the first two screens", verbs_defined_page, "InIni", 'i'},
-        {"page 23: P on the third screen goes to the second", verbs_defined_page, "NNPNn", 'n'},
-        {"page 23: P on the second goes to the first", verbs_defined_page, "NPNNI", 'I'},
-        {"page 26 straight through", linking_and_helping_verbs_page, "NNNN", 'N'},
-        {"page 26: back from the last screen to the first", linking_and_helping_verbs_page,
+        {"page 23 straight through", test::shown_keyed<kVerbsDefinedPage>, "NNN", 'N'},
+        {"page 23: I waits on the first two screens", test::shown_keyed<kVerbsDefinedPage>, "InIni", 'i'},
+        {"page 23: P on the third screen goes to the second", test::shown_keyed<kVerbsDefinedPage>, "NNPNn", 'n'},
+        {"page 23: P on the second goes to the first", test::shown_keyed<kVerbsDefinedPage>, "NPNNI", 'I'},
+        {"page 26 straight through", test::shown_keyed<kLinkingAndHelpingVerbsPage>, "NNNN", 'N'},
+        {"page 26: back from the last screen to the first", test::shown_keyed<kLinkingAndHelpingVerbsPage>,
          "NNNPPPNNNi", 'i'},
-        {"page 26: I waits on the first three screens", linking_and_helping_verbs_page,
+        {"page 26: I waits on the first three screens", test::shown_keyed<kLinkingAndHelpingVerbsPage>,
          "INInInI", 'I'},
     };
     for (const auto& c : cases) {
@@ -176,7 +176,7 @@ TEST(Page26, LinkingVerbsThenHelpingVerbsOnARedBand) {
 
 TEST(Page29, VerbStatementsBelowTheEarlierPartsWithRow24LeftForTheLesson) {
     FakeSystem sys;
-    verb_review_page(sys.con);
+    show_page(sys.con, kVerbReviewPage);
     const VideoMemory& s = sys.screen();
     EXPECT_TRUE(is_blank(s, 1, RED));
     EXPECT_TRUE(is_blank(s, 7, RED));

@@ -30,6 +30,6 @@ constexpr PageScreen kReviewPage[] = {{kReviewOfVerbs, ""}};
 
 }  // namespace
 
-void verb_review_page(Console& con) { show_screens(con, kReviewPage); }
+constexpr TeachingPage kVerbReviewPage{.screens = kReviewPage};
 
 }  // namespace zeb::verb

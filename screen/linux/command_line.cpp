@@ -49,8 +49,8 @@ void write_usage(std::ostream& to) {
           "  --check FILE     check a teacher's lesson file: each mistake with its line\n"
           "                   and column, or a line saying that the file is sound.\n"
           "  --lesson FILE    run a teacher's lesson file as a lesson of its own.\n"
-          "  --export NOUN    write the exercises of a built-in lesson as a lesson file,\n"
-          "                   to copy and edit.\n"
+          "  --export NOUN    write a built-in lesson (its pages and exercises) as a lesson\n"
+          "                   file, to copy and edit.\n"
           "\n"
           "Keys that always work:\n"
           "  Ctrl-C   leave the tutorial at once; the terminal is left as it was\n"
@@ -209,7 +209,10 @@ int run_command(int argc, char** argv, FillForm form, void (*program)(Console&))
     signal(SIGXFSZ, SIG_IGN);
     RunOptions options;
     if (auto status = answer_command_line(argc, argv, std::cout, std::cerr, options)) return *status;
-    run_on_terminal(form, options.lesson != nullptr ? options.lesson : program, options);
+    // A lesson read from a file paints its screens as the lesson programs do, every
+    // row, not as the main menu program it runs in.
+    if (options.lesson != nullptr) run_on_terminal(FillForm::AllRows, options.lesson, options);
+    run_on_terminal(form, program, options);
 }
 
 }  // namespace zeb

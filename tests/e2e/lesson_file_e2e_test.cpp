@@ -1,6 +1,7 @@
 // A teacher's lesson file in a real terminal: checked by zeb --check, then run by
 // zeb --lesson through its table to the summary of an exercise, kept in the record
-// under the file's title.
+// under the file's title; and a built-in lesson written by zeb --export, run from
+// the file beside the built-in program, showing the same screens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "screen/linux/record_file.hpp"
 #include "tests/e2e/student.hpp"
@@ -46,11 +48,11 @@ TEST(LessonFileTerminal, CheckSaysSoundOrNamesTheLineAndExits1) {
     status = std::system((zeb + " --check " + quoted(broken.string()) + " >" + quoted(out.string())).c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(text_of(out), broken.string() +
-                                ": line 42, column 7: the answer 'gull' is not in the sentence as a whole word\n");
+                                ": line 49, column 7: the answer 'gull' is not in the sentence as a whole word\n");
     // --lesson refuses it the same way, before the screen is touched.
     status = std::system((zeb + " --lesson " + quoted(broken.string()) + " 2>" + quoted(out.string())).c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(text_of(out).find("line 42, column 7"), std::string::npos);
+    EXPECT_NE(text_of(out).find("line 49, column 7"), std::string::npos);
 }
 
 TEST(LessonFileTerminal, RunsTheLessonToAnExerciseSummaryWithPracticeAndKeepsItUnderTheTitle) {
@@ -82,6 +84,54 @@ TEST(LessonFileTerminal, RunsTheLessonToAnExerciseSummaryWithPracticeAndKeepsItU
     EXPECT_EQ(row->program, "Nouns at the harbour");
     EXPECT_EQ(row->right, 8);
     EXPECT_EQ(row->total, 10);
+}
+
+// The same keys to the built-in lesson and to its exported file, each terminal's
+// screen compared once it has settled: pages back and forth, a page's lists, a
+// drill, the start of exercises, the footnotes, and EXIT.
+// "exit" stands for the letter of the lesson's EXIT, which ends the run.
+void same_screens_from_the_export(const std::string& lesson, const std::string& exit_letter,
+                                  const std::vector<std::string>& steps) {
+    DriveTree drives;
+    const std::string zeb = quoted(drives.program('A', "ZEB.EXE").string());
+    const fs::path file = drives.root() / "exported.lesson";
+    int status = std::system((zeb + " --export " + lesson + " >" + quoted(file.string())).c_str());
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    status = std::system((zeb + " --check " + quoted(file.string()) + " >/dev/null").c_str());
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    TmuxTerminal built_in(zeb + " --open " + lesson);
+    TmuxTerminal loaded(zeb + " --lesson " + quoted(file.string()));
+    for (TmuxTerminal* term : {&built_in, &loaded})
+        ASSERT_TRUE(term->wait_for_text("Type the letter of your choice.")) << term->pane_text();
+    for (const std::string& keys : steps) {
+        SCOPED_TRACE("after " + keys);
+        const std::string typed = keys == "exit" ? exit_letter : keys;
+        built_in.type(typed);
+        loaded.type(typed);
+        const VideoMemory ours = built_in.settled();
+        const VideoMemory theirs = loaded.settled();
+        ASSERT_EQ(dump(theirs), dump(ours));
+    }
+    if (steps.back() != "exit") return;
+    for (TmuxTerminal* term : {&built_in, &loaded}) {
+        EXPECT_EQ(term->wait_for_exit(), 0);
+        EXPECT_EQ(term->stty_after(), term->stty_before());
+    }
+}
+
+TEST(LessonFileTerminal, Chapter1ExportedRunsWithTheBuiltInScreens) {
+    // PRONOUN: page 9's three screens, the drill to its prompt, a footnote, then
+    // page 14 and its lists, and Review Exercise B straight after it.
+    same_screens_from_the_export("PRONOUN", "j",
+                                 {"a", "n", "p", "n", "n", "i", "b", "++-+-++-+-", "i", "h", "a", "r", "r", "f", "r",
+                                  "n", "r", "c", "n"});
+}
+
+TEST(LessonFileTerminal, Chapter2ExportedRunsWithTheBuiltInScreens) {
+    // PREPOSIT: its table of long rows, page 42 back and forth, the review page and
+    // its prompt, a footnote, and EXIT.
+    same_screens_from_the_export("PREPOSIT", "k", {"d", "n", "p", "n", "i", "g", "i", "i", "b", "r", "r", "exit"});
 }
 
 }  // namespace

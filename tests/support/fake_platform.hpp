@@ -176,9 +176,12 @@ public:
     // Each place noted: "NOUN." at its table, "NOUN B" in its entry B.
     void place(std::string_view program, char letter) override {
         places.push_back(std::string(program) + (letter ? ' ' : '.') + (letter ? std::string(1, letter) : ""));
+        if (on_place) on_place(letter);
     }
     std::vector<ExerciseResult> results;
     std::vector<std::string> places;
+    // Told of each place as it is noted, when set.
+    std::function<void(char letter)> on_place;
 };
 
 // A whole fake machine and a console on it. Starts on a fresh screen
