@@ -17,6 +17,10 @@ namespace zeb {
 // made from a literal, and only with as many "%d" and "%s" as there are values, so a
 // text from a content record can never be taken for a format; such texts go through
 // Console::write_text.
+// Not constexpr: a format whose values do not match calls it, and so fails to
+// compile (also where exceptions are turned off, as in the page's lesson parser).
+void a_format_needs_one_value_for_each_percent_d_and_percent_s();
+
 template <std::size_t Values>
 class Format {
 public:
@@ -25,7 +29,7 @@ public:
         std::size_t found = 0;
         for (std::size_t i = 0; i + 1 < text_.size(); ++i)
             if (text_[i] == '%' && (text_[i + 1] == 'd' || text_[i + 1] == 's')) ++found, ++i;
-        if (found != Values) throw "a format needs one value for each %d and %s";
+        if (found != Values) a_format_needs_one_value_for_each_percent_d_and_percent_s();
     }
     std::string_view text() const { return text_; }
 

@@ -98,8 +98,7 @@ std::optional<std::string> read_lesson_file(const std::string& path, std::ostrea
         return std::nullopt;
     }
     if (static_cast<std::size_t>(st.st_size) > kLongestLessonFile) {
-        err << "zeb: " << shown << ": the file is " << st.st_size << " bytes; a lesson file holds at most "
-            << kLongestLessonFile << "\n";
+        err << lesson_file_too_large(shown, static_cast<std::uintmax_t>(st.st_size)) << "\n";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -209,7 +208,9 @@ int run_command(int argc, char** argv, FillForm form, void (*program)(Console&))
     signal(SIGXFSZ, SIG_IGN);
     RunOptions options;
     if (auto status = answer_command_line(argc, argv, std::cout, std::cerr, options)) return *status;
-    run_on_terminal(form, options.lesson != nullptr ? options.lesson : program, options);
+    // A teacher's lesson paints as the built-in lessons do, all 25 rows.
+    if (options.lesson != nullptr) run_on_terminal(FillForm::AllRows, options.lesson, options);
+    run_on_terminal(form, program, options);
 }
 
 }  // namespace zeb
