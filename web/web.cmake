@@ -35,9 +35,11 @@ foreach(entry ${ZEB_LESSONS})
   list(APPEND LESSON_SOURCES ${found})
 endforeach()
 add_library(lessons STATIC ${LESSON_SOURCES})
-# The lesson file's parser and its content rules throw nothing the page catches:
-# without the exceptions' landing pads they are smaller.
+# The lesson file's parser, its content rules and the exercises' forms it fills
+# throw nothing the page catches and never run under a program that waits:
+# without the exceptions' landing pads the module is some 10 KB smaller.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/lessons/lesson_file.cpp ${CMAKE_SOURCE_DIR}/lessons/content_rules.cpp
+  ${CMAKE_SOURCE_DIR}/lessons/exercise_forms.cpp
   PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 target_link_libraries(lessons PUBLIC screen_kit)
 

@@ -80,9 +80,12 @@ test('a lesson file chosen with Open a lesson runs from its table, with practice
   });
   const before = await page.evaluate(() => location.hash);
   const { file } = lessonFile(t, 'harbour.lesson', HARBOUR);
+  // Chosen from the keyboard: the keys then go to the lesson.
+  await page.focus('#lesson-open');
   await choose(page, file);
   await waitForText(page, TITLE, 3);
   await waitForText(page, MENU_PROMPT);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typist');
   assert.equal(await page.title(), TITLE + ' - Grammar tutorial');
   // A file of this computer has no address: the address stays the program's before.
   assert.equal(await page.evaluate(() => location.hash), before);
@@ -109,6 +112,33 @@ test('a lesson file chosen with Open a lesson runs from its table, with practice
   await waitForProgram(page, 'ZEB');
   assert.deepEqual(page.errors, []);
   await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+// A file dropped onto `selector`, as the browser hands a drop to the page.
+function drop(page, selector, name, text) {
+  return page.evaluate((sel, n, t) => {
+    const data = new DataTransfer();
+    data.items.add(new File([t], n, { type: 'text/plain' }));
+    const target = document.querySelector(sel);
+    const over = new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true });
+    target.dispatchEvent(over);
+    target.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    return over.defaultPrevented;
+  }, selector, name, text);
+}
+
+test('a lesson file dropped onto the screen opens; one dropped onto the record\'s dialog is left to it', async () => {
+  const page = await open(browser, site.url + '#NOUN');
+  await waitForText(page, MENU_PROMPT, 22);
+  await page.evaluate(() => document.getElementById('record-open').click());
+  await drop(page, '#record-dialog', 'harbour.lesson', HARBOUR.toString('utf8'));
+  await page.evaluate(() => document.getElementById('record-close').click());
+  await waitIdle(page);
+  assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.program), 'NOUN');
+  assert.equal(await drop(page, '#screen', 'harbour.lesson', HARBOUR.toString('utf8')), true);
+  await waitForText(page, TITLE, 3);
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 

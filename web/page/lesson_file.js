@@ -56,6 +56,9 @@ Zeb.lessonFile = (() => {
         return false;
       }
       ui.box.hidden = true;
+      // Chosen from the keyboard, the keys go to the lesson now, not to Open a lesson.
+      const active = document.activeElement;
+      if (active && active.closest && active.closest('#controls')) Zeb.screen.field().focus({ preventScroll: true });
       Zeb.address.startLesson(UTF8ToString(_zeb_lesson_title()), path);
       return true;
     });
@@ -111,7 +114,8 @@ Zeb.lessonFile = (() => {
     offline: 'The lesson file PATH could not be loaded: this computer is not connected to the network. ' +
       'Connect it and open the address again.',
     network: 'The lesson file PATH could not be loaded from the web server. Open the address again; ' +
-      'if this happens again, tell whoever looks after the web site.'
+      'if this happens again, tell whoever looks after the web site.',
+    folder: 'The tutorial opened from a folder cannot fetch the lesson file PATH: open it with Open a lesson instead.'
   };
   function fetchFailed(kind, path, turn, status) {
     if (turn !== asked) return;
@@ -124,7 +128,7 @@ Zeb.lessonFile = (() => {
     const turn = ++asked;
     const url = onThisSite(path);
     if (!url) {
-      fetchFailed('refused', path, turn);
+      fetchFailed(location.protocol === 'file:' ? 'folder' : 'refused', path, turn);
       return;
     }
     fetching = true;
