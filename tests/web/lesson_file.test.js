@@ -201,8 +201,9 @@ test('the address names a lesson file beside the site; a missing one says so and
   await page.close();
 });
 
-test('a lesson file of another site, or of no site, is refused and nothing is fetched', async () => {
+test('a lesson file of another site, or of no site, is refused and nothing is fetched', async (t) => {
   const elsewhere = await serveSite(path.join(folder, 'site'));
+  t.after(elsewhere.close);
   const other = elsewhere.url.replace('127.0.0.1', 'localhost');
   const page = await open(browser, site.url + '#NOUN');
   await waitForText(page, MENU_PROMPT, 22);
@@ -223,7 +224,6 @@ test('a lesson file of another site, or of no site, is refused and nothing is fe
   assert.deepEqual(asked, []);
   assert.deepEqual(elsewhere.requests, []);
   assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.program), 'NOUN');
-  elsewhere.close();
   await page.close();
 });
 

@@ -91,6 +91,7 @@ Zeb.lessonFile = (() => {
       if (response.body) response.body.cancel().catch(() => {});
       return Promise.resolve({ bytes: new Uint8Array(0), size: said });
     }
+    if (!response.body) return Promise.resolve({ bytes: new Uint8Array(0), size: 0 });  // an empty file
     const kept = new Uint8Array(LONGEST + 1);
     let size = 0;
     const reader = response.body.getReader();
