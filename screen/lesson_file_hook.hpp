@@ -3,7 +3,9 @@
 // file: the platform reads the named file's bytes (and nothing else), the program
 // that can read lessons (ZEB) checks or parses them.
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "screen/console.hpp"
@@ -12,6 +14,11 @@ namespace zeb {
 
 // Larger files are refused before they are read whole.
 inline constexpr std::size_t kLongestLessonFile = 256 * 1024;
+
+// What both editions say of a file over that size, before any of it is read:
+// "zeb: week3.lesson: the file is 300000 bytes; a lesson file holds at most 262144".
+// `shown` is the name as the terminal may show it.
+std::string lesson_file_too_large(std::string_view shown, std::uintmax_t size);
 
 using LessonProgram = void (*)(Console&);
 

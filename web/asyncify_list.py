@@ -31,9 +31,17 @@ CONST = re.compile(r'^\s*\(i32\.const (\d+)\)')
 # Calls through a pointer that are known never to wait: operator new's call of
 # the new handler (none is ever set), the run-time type information's virtual
 # functions (dynamic_cast, matching a catch), std::terminate's handler, and
-# printf's writing of its output (to a string, for snprintf).
+# printf's writing of its output (to a string, for snprintf), and the function
+# that keeps a text for a record's views (std::function<string_view(string)>,
+# which the lesson file's parser hands the exercises' forms: its call and its
+# destructor).
+VIEW = 'std::__2::basic_string_view<char, std::__2::char_traits<char> >'
+TEXT = 'std::__2::basic_string<char, std::__2::char_traits<char>, std::__2::allocator<char> >'
+KEEP_TEXT = ('std::__2::function<' + VIEW + ' (' + TEXT + ')>::*',
+             'std::__2::__function::__value_func<' + VIEW + ' (' + TEXT + ')>::*',
+             'std::__2::__function::__func<' + VIEW + ' (*)(' + TEXT + '),*')
 NEVER_WAIT = ('operator new(*', '__cxxabiv1::*', '__dynamic_cast', '__cxa_can_catch', 'std::terminate()',
-              '__vfprintf_internal', 'printf_core', 'out')
+              '__vfprintf_internal', 'printf_core', 'out') + KEEP_TEXT
 # emscripten's own calls that wait, should the program ever use one.
 EMSCRIPTEN_WAITS = {'emscripten_sleep', 'emscripten_wget', 'emscripten_wget_data', 'emscripten_idb_load',
                     'emscripten_idb_store', 'emscripten_idb_delete', 'emscripten_idb_exists',

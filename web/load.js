@@ -23,18 +23,27 @@ var Module = (function () {
   // ask for options after a "?" (joined by "&"): #NOUN?practice, or name an entry
   // of the lesson's table after a "/": #NOUN/E. An option the page does not know
   // is left out. The page (web/page/address.js) reads it here too.
+  // A teacher's lesson file beside the site takes the program's place:
+  // #lesson=week3.lesson?practice (its path as a link writes it, %-encoded).
   var OPTIONS = ['practice'];
   function address() {
-    var parts;
+    var parts, lesson = '';
     try {
-      parts = decodeURIComponent(location.hash.slice(1)).split('?');
+      var hash = location.hash.slice(1);
+      var named = /^lesson=([^?]*)/i.exec(hash);
+      if (named) {
+        lesson = decodeURIComponent(named[1]);
+        hash = hash.slice(named[0].length);
+      }
+      parts = decodeURIComponent(hash).split('?');
     } catch (e) {
-      return { name: '', entry: '', options: [] };  // a damaged address names no program
+      return { name: '', entry: '', lesson: '', options: [] };  // a damaged address names no program
     }
     var asked = parts.slice(1).join('&').toLowerCase().split('&');
-    var place = parts[0].toUpperCase().split('/');
+    var place = lesson ? [''] : parts[0].toUpperCase().split('/');
     var entry = place.length === 2 && /^[A-Z]$/.test(place[1]) ? place[1] : '';
-    return { name: place[0], entry: entry, options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
+    return { name: place[0], entry: entry, lesson: lesson,
+      options: OPTIONS.filter(function (o) { return asked.indexOf(o) >= 0; }) };
   }
   // A lesson's address shows the lessons' title, not the main menu's.
   if (LESSONS.indexOf(address().name) >= 0) document.documentElement.classList.add('lesson');

@@ -35,6 +35,10 @@ foreach(entry ${ZEB_LESSONS})
   list(APPEND LESSON_SOURCES ${found})
 endforeach()
 add_library(lessons STATIC ${LESSON_SOURCES})
+# The lesson file's parser names the console only in the routine that starts the
+# lesson it read, which holds nothing to destroy: it is built as the files that
+# never name it are (below).
+set_source_files_properties(${CMAKE_SOURCE_DIR}/lessons/lesson_file.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 target_link_libraries(lessons PUBLIC screen_kit)
 
 # A program's start and its end unwind the stack from the wait for a key up to the
@@ -96,11 +100,13 @@ configure_file(${CMAKE_SOURCE_DIR}/web/site_programs.cpp.in ${CMAKE_BINARY_DIR}/
 # versioned names in the site and puts the single-file edition together.
 set(MODULE ${CMAKE_BINARY_DIR}/module)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(SITE_OBJECTS ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
+set(SITE_OBJECTS ${CMAKE_BINARY_DIR}/site_programs.cpp ${SITE_MAINS} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp
+  ${CMAKE_SOURCE_DIR}/web/lesson_exports.cpp)
 # The page's scripts call the record's own code in the module (record_exports.cpp)
-# with text they put in its memory and free after.
+# and the lesson file's parser (lesson_exports.cpp) with text they put in its
+# memory and free after.
 set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report,_emmalloc_dynamic_heap_size,_emmalloc_free_dynamic_memory]")
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_zeb_record_file,_zeb_class_begin,_zeb_class_add,_zeb_class_report,_zeb_lesson_open,_zeb_lesson_report,_zeb_lesson_title,_emmalloc_dynamic_heap_size,_emmalloc_free_dynamic_memory]")
 
 # ASYNCIFY instruments every routine that might be on the stack when the page
 # waits, and on its own it takes every call through a pointer, and every call with
@@ -110,7 +116,8 @@ set(SITE_LINK_OPTIONS -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sDYNAMI
 # (asyncify_list.py), and those are left out of the instrumenting.
 find_program(WASM_DIS wasm-dis HINTS ${EMSCRIPTEN_ROOT_PATH}/../binaryen/bin /usr/bin REQUIRED)
 # Every source of the module, for its EM_ASYNC_JS waits.
-set(MODULE_SOURCES ${KIT_SOURCES} ${MENU_SOURCES} ${LESSON_SOURCES} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp)
+set(MODULE_SOURCES ${KIT_SOURCES} ${MENU_SOURCES} ${LESSON_SOURCES} ${CMAKE_SOURCE_DIR}/screen/web/record_exports.cpp
+  ${CMAKE_SOURCE_DIR}/web/lesson_exports.cpp)
 add_executable(site_plain ${SITE_OBJECTS})
 target_link_libraries(site_plain PRIVATE menu lessons screen_kit)
 set_target_properties(site_plain PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plain)
@@ -130,7 +137,7 @@ add_custom_target(site_never_waits DEPENDS ${NEVER_WAITS})
 
 # The page's own scripts, one job to a file, go into the module's script in this
 # order (web/page/zeb.js says how they reach each other).
-set(PAGE_SCRIPTS zeb screen reader keys address controls printing page
+set(PAGE_SCRIPTS zeb screen reader keys address controls printing lesson_file page
   record_store learning_system record_dialog class_view record)
 list(TRANSFORM PAGE_SCRIPTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
 list(TRANSFORM PAGE_SCRIPTS APPEND .js)

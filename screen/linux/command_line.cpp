@@ -98,8 +98,7 @@ std::optional<std::string> read_lesson_file(const std::string& path, std::ostrea
         return std::nullopt;
     }
     if (static_cast<std::size_t>(st.st_size) > kLongestLessonFile) {
-        err << "zeb: " << shown << ": the file is " << st.st_size << " bytes; a lesson file holds at most "
-            << kLongestLessonFile << "\n";
+        err << lesson_file_too_large(shown, static_cast<std::uintmax_t>(st.st_size)) << "\n";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

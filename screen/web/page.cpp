@@ -304,10 +304,14 @@ void run_site(const SiteProgram* programs, std::size_t count) {
     for (;;) {
         zeb_page_started(current, new_entry ? 1 : 0);
         // A started program gets its bare file name and nothing else.
-        std::string name = std::string(programs[current].dos_path).substr(3);
+        const bool lesson = static_cast<std::size_t>(current) == count;
+        std::string name = lesson ? std::string("LESSON") : std::string(programs[current].dos_path).substr(3);
         char* argv[] = {name.data(), nullptr};
         try {
-            programs[current].entry(1, argv);
+            // A teacher's lesson paints as the built-in lessons do, as with `zeb --lesson`.
+            const LessonProgram opened = lesson ? start_opened_lesson() : nullptr;
+            if (opened != nullptr) run_command(1, argv, FillForm::AllRows, opened);
+            else programs[lesson ? 0 : current].entry(1, argv);
         } catch (const StartProgram& next) {
             current = next.index;
             new_entry = next.new_entry;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 
+#include "screen/lesson_file_hook.hpp"
 #include "screen/run_command.hpp"
 
 namespace zeb::web {
@@ -13,6 +14,11 @@ struct SiteProgram {
     const char* title;     // "Noun"
     int (*entry)(int argc, char** argv);
 };
+
+// The teacher's lesson file that the page opened last (web/lesson_exports.cpp),
+// as a program to run; null when none was opened. It stands after the site's
+// programs: the page starts it as the program of index `count`.
+LessonProgram start_opened_lesson();
 
 // Runs the programs on the page: the one the address names (the first, the main
 // menu, when it names none), then whichever program each one starts, as exec

@@ -64,6 +64,8 @@ TEST(LessonFileTerminal, RunsTheLessonToAnExerciseSummaryWithPracticeAndKeepsItU
     VideoMemory table = s.see("Type the letter of your choice.");
     EXPECT_TRUE(has_text(table, 31, 3, "Nouns at the harbour"));
     EXPECT_TRUE(has_text(table, 24, 7, "B    Page 2   -  Exercise 1", RED, LIGHTGRAY));
+    // All 25 rows, as a built-in lesson's table.
+    EXPECT_TRUE(is_blank(table, 25, LIGHTGRAY)) << dump(table);
     // Items 3 and 5 wrong.
     VideoMemory end = s.drill("b", "++++++-+++", "Your number wrong is 2.");
     EXPECT_TRUE(has_text(end, 1, 24, "     Type N for NEXT page;  I for Index.", GREEN, BLUE));

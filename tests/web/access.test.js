@@ -328,12 +328,11 @@ test('the field has focus on load and after a click anywhere; Tab and Shift-Tab 
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'text-size');
   await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'lesson-open');
+  await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'record-open');
   await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
+  for (let k = 0; k < 5; ++k) await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
   assert.equal(await focused(page), 'typist');
   await waitIdle(page);

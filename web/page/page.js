@@ -16,6 +16,7 @@ const ZebPage = (() => {
     Zeb.keys.setUp();
     Zeb.address.setUp();
     Zeb.printing.setUp();
+    Zeb.lessonFile.setUp();
     Zeb.screen.field().focus({ preventScroll: true });
   }
   Zeb.whenParsed(setUp);
@@ -80,7 +81,8 @@ const ZebPage = (() => {
       keys.started();
       reader.typing('');  // an answer cut off ends with its program
       address.started(index, newEntry);
-      const program = address.programs[index];
+      Zeb.lessonFile.started();
+      const program = address.program(index);
       screen.element().dataset.program = program.name;
       document.title = program.title + ' - Grammar tutorial';
       place(program.name, '');
