@@ -35,9 +35,9 @@ foreach(entry ${ZEB_LESSONS})
   list(APPEND LESSON_SOURCES ${found})
 endforeach()
 add_library(lessons STATIC ${LESSON_SOURCES})
-# The lesson file's parser names the console only in the routine that starts the
-# lesson it read, which holds nothing to destroy: it is built as the files that
-# never name it are (below).
+# The lesson file's parser and the page's way into it name the console only in
+# the routine that starts the lesson read, which holds nothing to destroy: they
+# are built as the files that never name it are (below).
 set_source_files_properties(${CMAKE_SOURCE_DIR}/lessons/lesson_file.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 target_link_libraries(lessons PUBLIC screen_kit)
 
@@ -149,6 +149,10 @@ add_dependencies(site site_never_waits)
 set_target_properties(site PROPERTIES OUTPUT_NAME zeb SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MODULE}
   LINK_DEPENDS "${PAGE_SCRIPTS};${NEVER_WAITS}")
 zeb_unwinding_only_where_needed(screen_kit menu lessons site site_plain)
+foreach(target site site_plain)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/web/lesson_exports.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+endforeach()
 
 # ASYNCIFY lets next_key and pause_ms wait on the page's events with the routines
 # keeping their plain blocking shape; its own stack holds the locals of every
