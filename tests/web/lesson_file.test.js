@@ -254,7 +254,8 @@ test('a lesson exported from ADJECTIVE shows the built-in lesson\'s screens', as
   await builtIn.close();
   const fromFile = await open(browser, site.url + '#ZEB');
   await choose(fromFile, file);
-  await waitForText(fromFile, 'ADJECTIVE', 3);
+  // The exported lesson's table heads itself as the built-in one does.
+  await waitForText(fromFile, 'Table of Contents', 4);
   const got = await screensOf(fromFile);
   for (let k = 0; k < expected.length; ++k) {
     const e = expected[k];
