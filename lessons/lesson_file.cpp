@@ -276,8 +276,11 @@ private:
         if (auto problem = rules::fits_problem(column, text)) error(s.line, s.value_column, *problem);
     }
 
-    void unknown(const Setting& s, std::string_view kind) {
-        error(s.line, 1, "'" + std::string(s.key) + "' is not a key of [" + std::string(kind) + "]");
+    // `own` lists the kind's own keys, `parts` its layout's first names.
+    void unknown(const Setting& s, std::string_view kind, std::string_view own, std::string_view parts) {
+        error(s.line, 1, "'" + std::string(s.key) + "' is not a key of [" + std::string(kind) + "]: use " +
+                             std::string(own) + ", entry, prompt, prompt keys, after or then, or a layout line of " +
+                             std::string(parts));
     }
 
     // ---- Small values: "column 6, row 24", "red on lightgray", "5 to 13".
@@ -457,10 +460,10 @@ private:
 
     // The layout lines of an exercise, each set on its record once it is built.
     template <class Record>
-    void apply_layout(Record& record, const std::vector<Setting>& rest, std::string_view kind) {
+    void apply_layout(Record& record, const std::vector<Setting>& rest, std::string_view kind, std::string_view own) {
         for (const Setting& st : rest) {
             if (!layout::is_layout_key(record, st.key)) {
-                unknown(st, kind);
+                unknown(st, kind, own, layout::layout_parts(record));
                 continue;
             }
             const layout::Keeper keeper{
@@ -730,7 +733,7 @@ private:
                               std::to_string(81 - d.feedback_column) + " fit beside the word: break it with \\n");
         if (items < d.items.size())
             error(s.line, 1, "the drill holds " + std::to_string(items) + " items; it needs ten 'item:' lines");
-        apply_layout(d, rest, "drill");
+        apply_layout(d, rest, "drill", "row, item, feedback column, study again");
         add_entry(s, exercise_entry(entry_text(s, all), d, kDrillPrompt, OnN::NextEntry), keys);
     }
 
@@ -834,7 +837,8 @@ private:
                                        .listed = std::move(answers),
                                        .go_back = go_back},
                                       keeper));
-        apply_layout(e, rest, review ? "review" : "list");
+        apply_layout(e, rest, review ? "review" : "list",
+                     review ? "direction, paragraph, answers, go back" : "direction, paragraph, words, go back");
         check_directions(s, e);
         const std::string_view title = entry_text(s, all);
         add_entry(s, review ? exercise_then_table(title, e) : exercise_entry(title, e, kSummaryPrompt, OnN::NextEntry),
@@ -916,7 +920,7 @@ private:
             .grade_placement = GradePlacement::Upper,
             .summary = forms::pick_summary(2),
         });
-        apply_layout(p, rest, "pick");
+        apply_layout(p, rest, "pick", "direction, item, capitals, go back");
         add_entry(s, exercise_entry(entry_text(s, all), p, kSentenceSummaryPrompt, OnN::NextEntry), keys);
     }
 
@@ -983,7 +987,8 @@ private:
             .continue_row = forms::rewriting_continue_row(),
             .index_row = forms::rewriting_index_row(),
         });
-        apply_layout(r, rest, "rewrite");
+        apply_layout(r, rest, "rewrite",
+                     "direction, example, rewritten, sentence, example label, example colour, list prompt");
         add_entry(s, exercise_entry(entry_text(s, all), r, OnN::NextEntry), keys);
     }
 

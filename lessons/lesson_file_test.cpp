@@ -166,9 +166,9 @@ const Broken kBroken[] = {
      7, "the answer 'gull' is not in the sentence as a whole word"},
     {"PickItemWithoutAnswer", "item: The tide is high. | tide", "item: The tide is high.", "item: The tide is high",
      7, "an item is 'sentence | answer'"},
-    {"ParagraphMissesAWord", "the dog slept by the mast.", "the dog slept by the pole.", "paragraph:      The boat left",
+    {"ParagraphMissesAWord", "and then slept by the mast.", "and then slept by the pole.", "paragraph:      The boat left",
      1, "the paragraph holds 19 of the 20 words: 'mast' is missing"},
-    {"WordTwiceInParagraph", "the dog slept", "the rope slept", "paragraph:      The boat left", 1,
+    {"WordTwiceInParagraph", "and then slept", "and the rope slept", "paragraph:      The boat left", 1,
      "'rope' stands twice in the paragraph but once in the list: list it each time it stands"},
     {"ListOutOfOrder", "words: boat, harbour, dawn", "words: harbour, boat, dawn", "paragraph:      The boat left", 1,
      "word 1 of the list is 'harbour' but the paragraph has 'boat' there"},
@@ -187,7 +187,9 @@ const Broken kBroken[] = {
      "We call another thing a {harbour}, and a third thing a {lighthouse} by the {quay}.", "We call another", 1,
      "the row is 86 characters; at most 80 fit from column 1"},
     {"UnclosedMark", "a {boat}.", "a {boat.", "A {noun} is", 1, "a '{' is never closed: end the key word with '}'"},
-    {"UnknownKey", "go back: You should", "go home: You should", "go home:", 1, "'go home' is not a key of [list]"},
+    {"UnknownKey", "go back: You should", "go home: You should", "go home:", 1,
+     "'go home' is not a key of [list]: use direction, paragraph, words, go back, entry, prompt, prompt keys, after "
+     "or then, or a layout line of instructions, page, prompts, grade, z prompt, summary and i prompt"},
     {"UnknownSection", "[rewrite]", "[retype]", "[retype]", 2,
      "unknown section 'retype': use page, drill, list, review, pick, rewrite, "
      "screens, footnotes, menu or exit"},
@@ -214,9 +216,21 @@ const Broken kBroken[] = {
      "entry: Page 2   -  Exercise 1\nprompt: row 24: Type N.", "prompt: row 24", 9,
      "write the place and the text: 'column 6, row 24: Type N ...'"},
     {"LayoutUnknownField", "item: We sat on the deck.", "colour: red\nitem: We sat on the deck.", "colour: red", 1,
-     "'colour' is not a key of [pick]"},
+     "'colour' is not a key of [pick]: use direction, item, capitals, go back, entry, prompt, prompt keys, after or "
+     "then, or a layout line of title, title colour, directions row, directions indent, directions, lead in, review "
+     "lists, offer, next prompt, last item, answer limit, field width, grade indent, grade placement and summary"},
+    {"DrillUnknownKey", "row: As each word", "feedback: 3\nrow: As each word", "feedback: 3", 1,
+     "'feedback' is not a key of [drill]: use row, item, feedback column, study again, entry, prompt, prompt keys, "
+     "after or then, or a layout line of heading"},
     {"LayoutUnknownPart", "item: We sat on the deck.", "summary.lines: 3\nitem: We sat on the deck.", "summary.lines",
-     16, "'summary.lines' names no part of the exercise's layout"},
+     16,
+     "'summary.lines' names no part of the exercise's layout: 'summary' holds heading row, heading, correct column "
+     "and answer column"},
+    {"LayoutPartOfALeaf", "row: As each word", "heading.colour: red\nrow: As each word", "heading.colour", 17,
+     "'heading.colour' names no part of the exercise's layout: 'heading' holds no parts: write 'heading: ...'"},
+    {"LayoutPartsOfAPrompt", "sentence: A man sang", "printer rows.width: 3\nsentence: A man sang",
+     "printer rows.width", 21, "'printer rows.width' names no part of the exercise's layout: 'printer rows' holds "
+     "colours and text"},
     {"LayoutNumber", "item: We sat on the deck.", "summary.correct column: 99\nitem: We sat on the deck.",
      "summary.correct column", 25,
      "a number from 1 to 80 is wanted here"},

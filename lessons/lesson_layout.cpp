@@ -541,19 +541,10 @@ Lines describe_record(const R& record, const PageName& name) {
     return std::move(d.lines);
 }
 
+// The first names of the record's fields, in their order. Every record of a kind
+// describes the same first names, so they are found once.
 template <class R>
-std::optional<Problem> apply_record(R& record, std::string_view key, std::string_view value, const Keeper& keep) {
-    Applier a(key, value, keep);
-    fields(a, record);
-    if (a.problem) return a.problem;
-    if (!a.found) return Problem{0, "'" + std::string(key) + "' names no part of the exercise's layout"};
-    return std::nullopt;
-}
-
-// Whether `key` starts with the first name of one of the record's fields. Every
-// record of a kind describes the same first names, so they are found once.
-template <class R>
-bool first_name(std::string_view key, const R& record) {
+const std::vector<std::string>& first_names(const R& record) {
     static const std::vector<std::string> names = [&record] {
         Describer d([](const TeachingPage*) { return std::string(); });
         fields(d, record);
@@ -564,8 +555,63 @@ bool first_name(std::string_view key, const R& record) {
         }
         return firsts;
     }();
+    return names;
+}
+
+// Whether `key` starts with the first name of one of the record's fields.
+template <class R>
+bool first_name(std::string_view key, const R& record) {
+    const std::vector<std::string>& names = first_names(record);
     const std::string_view first = key.substr(0, key.find('.'));
     return std::find(names.begin(), names.end(), first) != names.end();
+}
+
+// "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        out += (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+    return out;
+}
+
+// What a key that names no part may be instead: the parts below the longest start
+// of `key` that the record has ("'summary' holds heading row, ..."), numbered parts
+// as their range.
+template <class R>
+std::string parts_below(const R& record, std::string_view key) {
+    Describer d([](const TeachingPage*) { return std::string(); });
+    fields(d, record);
+    for (std::string prefix(key);;) {
+        std::vector<std::string> parts;
+        bool exact = false;
+        int highest = 0;
+        for (const Line& line : d.lines) {
+            if (line.first == prefix) exact = true;
+            if (!line.first.starts_with(prefix + ".")) continue;
+            std::string part = line.first.substr(prefix.size() + 1);
+            part = part.substr(0, part.find('.'));
+            if (!part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                highest = std::max(highest, std::stoi(part));
+            else if (std::find(parts.begin(), parts.end(), part) == parts.end())
+                parts.push_back(part);
+        }
+        if (highest > 0) parts.insert(parts.begin(), "1 to " + std::to_string(highest));
+        if (!parts.empty()) return "'" + prefix + "' holds " + listed(parts);
+        if (exact) return "'" + prefix + "' holds no parts: write '" + prefix + ": ...'";
+        const auto dot = prefix.rfind('.');
+        if (dot == std::string::npos) return "its parts are " + listed(first_names(record));
+        prefix.resize(dot);
+    }
+}
+
+template <class R>
+std::optional<Problem> apply_record(R& record, std::string_view key, std::string_view value, const Keeper& keep) {
+    Applier a(key, value, keep);
+    fields(a, record);
+    if (a.problem) return a.problem;
+    if (!a.found)
+        return Problem{0, "'" + std::string(key) + "' names no part of the exercise's layout: " + parts_below(record, key)};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -597,6 +643,11 @@ bool is_layout_key(const MarkingDrill& r, std::string_view key) { return first_n
 bool is_layout_key(const ParagraphExercise& r, std::string_view key) { return first_name(key, r); }
 bool is_layout_key(const SentencePick& r, std::string_view key) { return first_name(key, r); }
 bool is_layout_key(const RewritingExercise& r, std::string_view key) { return first_name(key, r); }
+
+std::string layout_parts(const MarkingDrill& r) { return listed(first_names(r)); }
+std::string layout_parts(const ParagraphExercise& r) { return listed(first_names(r)); }
+std::string layout_parts(const SentencePick& r) { return listed(first_names(r)); }
+std::string layout_parts(const RewritingExercise& r) { return listed(first_names(r)); }
 
 std::optional<Problem> apply(MarkingDrill& r, std::string_view key, std::string_view value, const Keeper& keep) {
     return apply_record(r, key, value, keep);

@@ -53,6 +53,13 @@ bool is_layout_key(const ParagraphExercise&, std::string_view key);
 bool is_layout_key(const SentencePick&, std::string_view key);
 bool is_layout_key(const RewritingExercise&, std::string_view key);
 
+// The first names of the kind's layout fields, "a, b and c", for a message that
+// says what a line may name.
+std::string layout_parts(const MarkingDrill&);
+std::string layout_parts(const ParagraphExercise&);
+std::string layout_parts(const SentencePick&);
+std::string layout_parts(const RewritingExercise&);
+
 // Sets the field that `key` names from `value`; the mistake, and how far into the
 // value it stands, otherwise.
 struct Problem {

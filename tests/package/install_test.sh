@@ -78,6 +78,9 @@ dpkg_root -i "$deb" >/dev/null
 stripped "$root"/usr/lib/zeb/drives/*/*.EXE
 [ "$("$root/usr/bin/zeb" --version)" = "zeb $(cat "$build/version.txt")" ] || fail "zeb --version from the package"
 [ -f "$root/usr/share/man/man6/zeb.6.gz" ] || fail "no man page in the package"
+# The page the man page sends a teacher to is in the package.
+man_doc=$(zcat "$root/usr/share/man/man6/zeb.6.gz" | grep -o '/usr/share/doc/zeb/[^ )]*' | sed 's/\\-/-/g' | head -n 1)
+[ -n "$man_doc" ] && [ -f "$root$man_doc" ] || fail "the man page names '$man_doc', which the package does not hold"
 dpkg_root -r zeb >/dev/null
 left=$(find "$root/usr" ! -type d 2>/dev/null || true)
 [ -z "$left" ] || fail "left after removing the package: $left"
