@@ -27,6 +27,7 @@ namespace {
 struct Line {
     int number;
     std::string_view text;
+    bool refused = false;  // already reported: stands only so that a refused title is not also missing
 };
 
 // A setting or an item of a section: "key: value", the one blank after the
@@ -130,6 +131,7 @@ public:
                 error(number, static_cast<int>(kLongestLessonLine) + 1,
                       "the line is " + std::to_string(text.size()) + " bytes; a line holds at most " +
                           std::to_string(kLongestLessonLine));
+                out.push_back({number, text, true});
                 continue;
             }
             bool sound = true;
@@ -151,7 +153,7 @@ public:
                     sound = false;
                 }
             }
-            if (sound) out.push_back({number, text});
+            out.push_back({number, text, !sound});
         }
         return out;
     }
@@ -165,8 +167,17 @@ public:
         std::vector<Section> sections;
         std::vector<Setting> header;
         int title_line = 0;
+        bool title_refused = false;
         for (const Line& line : lines(bytes)) {
             const std::string_view t = line.text;
+            if (line.refused) {
+                // Its own error is given; the title it holds is there all the same.
+                if (sections.empty() && t.starts_with("title:")) {
+                    title_line = line.number;
+                    title_refused = true;
+                }
+                continue;
+            }
             if (t.starts_with('[')) {
                 const auto close = t.find(']');
                 if (close == std::string_view::npos) {
@@ -181,6 +192,7 @@ public:
                 if (t.starts_with("title:")) {
                     lesson_.title_ = std::string(strip(t.substr(6)));
                     title_line = line.number;
+                    title_refused = false;
                 } else if (const auto colon = t.find(':'); colon != std::string_view::npos && title_line != 0) {
                     header.push_back(setting_of(line, colon));
                 } else {
@@ -192,7 +204,7 @@ public:
             sections.back().body.push_back(line);
         }
         if (title_line == 0) error(1, 1, "the file has no 'title: ...' line: name the lesson on its first line");
-        else if (lesson_.title_.empty() || lesson_.title_.size() > 40)
+        else if (!title_refused && (lesson_.title_.empty() || lesson_.title_.size() > 40))
             error(title_line, 8, "the title must hold 1 to 40 characters");
         table_settings(header);
         std::size_t in_table = 0;
@@ -235,6 +247,7 @@ private:
     std::vector<std::pair<std::size_t, Pending>> thens_;  // entry, and the entry whose exercise follows it
     std::vector<std::pair<const TeachingPage**, Pending>> page_refs_;
     std::vector<std::pair<std::string_view, const TeachingPage*>> named_pages_;
+    std::vector<std::pair<const TeachingPage*, Pending>> lists_offers_;  // pages with '@lists:'
     bool has_footnotes_ = false, has_menu_ = false, has_exit_ = false;
 
     std::string_view keep(std::string text) { return lesson_.keep(std::move(text)); }
@@ -516,7 +529,19 @@ private:
             page_screens.push_back(screen_of(screens[k], last));
         }
         TeachingPage& page = lesson_.pages_.emplace_back(TeachingPage{.screens = page_screens});
-        if (lists) page_refs_.push_back({&page.lists, {lists->line, lists->value_column, std::string(lists->value)}});
+        if (lists) {
+            // The page and its lists take turns until C: the page's last screen waits for
+            // a key, and C is among them, or the student could never leave.
+            const std::string_view last_keys = page_screens.back().keys;
+            if (last_keys.empty())
+                error(lists->line, 1, "a page with '@lists:' ends on its own prompt: end its last screen with "
+                                      "'@keys: RC' (C goes on, any other key shows the lists)");
+            else if (last_keys.find('C') == std::string_view::npos)
+                error(lists->line, 1, "the last screen's '@keys: " + std::string(last_keys) +
+                                          "' has no C, the key that leaves the page and its lists: add C to them");
+            page_refs_.push_back({&page.lists, {lists->line, lists->value_column, std::string(lists->value)}});
+            lists_offers_.push_back({&page, {lists->line, lists->value_column, std::string(lists->value)}});
+        }
         named_pages_.push_back({s.title, &page});
         if (!in_table) return;
         const bool own_prompt = ends_on_own_prompt(page) && !lists;
@@ -1015,6 +1040,11 @@ private:
 
     void finish() {
         for (auto& [slot, pending] : page_refs_) *slot = page_named(pending);
+        // Lists that end without a prompt would go back to the page before the student saw them.
+        for (const auto& [page, pending] : lists_offers_)
+            if (page->lists != nullptr && page->lists->screens.back().keys.empty())
+                error(pending.line, pending.column, "the lists come back to the page on their own prompt: end the "
+                                                    "last screen of [screens] " + pending.name + " with '@keys: R'");
         auto& entries = lesson_.entries_;
         for (const auto& then : thens_) {
             const Pending& pending = then.second;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -158,6 +159,9 @@ struct Broken {
     std::string_view message;
 };
 
+// The end of the placed screen of Page 1, where a page's own lines and a section after it go.
+constexpr std::string_view kListsFrom = "@background: blue\n\n[drill]";
+
 const Broken kBroken[] = {
     {"LongSentence", "item: The boat is red. | boat",
      "item: The boat is red and it is the largest of all the boats in port. | boat",
@@ -205,8 +209,20 @@ const Broken kBroken[] = {
      "the row is 58 characters; at most 50 fit from column 31"},
     {"PageThenNoExercise", "@background: blue", "@background: blue\n@then: Page 9", "@then: Page 9", 8,
      "no exercise of the table is 'Page 9'"},
-    {"PageListsNoScreens", "@background: blue", "@background: blue\n@lists: The lists", "@lists: The lists", 9,
+    {"PageListsNoScreens", "@background: blue", "@background: blue\n@keys: RC\n@lists: The lists", "@lists: The lists", 9,
      "no [screens] or [page] section is called 'The lists'"},
+    // The page and its lists take turns until C: each waits for a key, and C is one.
+    {"ListsFromAPageWithoutKeys", kListsFrom,
+     "@background: blue\n@lists: Name lists\n\n[screens] Name lists\nSome names.\n@keys: R\n\n[drill]",
+     "@lists: Name lists", 1, "a page with '@lists:' ends on its own prompt: end its last screen with '@keys: RC'"},
+    {"ListsFromAPageWithoutC", kListsFrom,
+     "@background: blue\n@keys: RN\n@lists: Name lists\n\n[screens] Name lists\nSome names.\n@keys: R\n\n[drill]",
+     "@lists: Name lists", 1, "the last screen's '@keys: RN' has no C, the key that leaves the page and its lists"},
+    {"ListsWithoutTheirKeys", kListsFrom,
+     "@background: blue\n@keys: RC\n@lists: Name lists\n\n[screens] Name lists\nSome names.\n\n[drill]",
+     "@lists: Name lists", 9,
+     "the lists come back to the page on their own prompt: end the last screen of [screens] Name lists with "
+     "'@keys: R'"},
     {"EntryAfter", "entry: Page 2   -  Exercise 1", "entry: Page 2   -  Exercise 1\nafter: later", "after: later", 8,
      "'after:' is 'next' (N runs the entry below) or 'table'"},
     {"EntryPromptKeysWithoutPrompt", "entry: Page 2   -  Exercise 1",
@@ -244,12 +260,58 @@ const Broken kBroken[] = {
      "table colour", 1, "'table colour' is not a setting of the lesson"},
     {"NoTitle", "title: Nouns at the harbour\n", "", "# A teacher's", 1,
      "the file has no 'title: ...' line: name the lesson on its first line"},
+    // Refused for its letter alone: the title line is there.
+    {"TitleNotPlainText", "title: Nouns at the harbour", "title: Nouns at the h\xc3\xa9rbour", "title: Nouns", 22,
+     "the character \xc3\xa9 cannot be shown on the lesson screen"},
     {"NotUtf8", "a {boat}.", "a {bo\xff" "at}.", "A {noun} is", 69, "the bytes here are not UTF-8 text: save the file as UTF-8"},
     {"EscapeSequence", "a {boat}.", "a {bo\x1b[2Jat}.", "A {noun} is", 69,
      "the character \\x1b cannot be shown on the lesson screen"},
     {"WideCharacter", "a {boat}.", "a {bo\xc3\xa9" "at}.", "A {noun} is", 69,
      "the character \xc3\xa9 cannot be shown on the lesson screen"},
 };
+
+// A page that offers lists shows them on R, comes back on R and goes on at C,
+// a key read each time.
+TEST(LessonFile, APageShowsItsListsUntilC) {
+    const std::string bytes = replaced(example(), kListsFrom,
+                                       "@background: blue\n@keys: RC\n@lists: Name lists\n\n"
+                                       "[screens] Name lists\n@fill: white on red\n@at: column 3, row 4\n"
+                                       "Some names: Anna, Tom, Leeds.\n@keys: R\n\n[drill]");
+    const LessonFileResult parsed = parse_lesson_file(bytes);
+    ASSERT_TRUE(parsed.lesson) << (parsed.errors.empty() ? "" : describe(parsed.errors[0]));
+    const auto shown = [&](std::string_view keys) {
+        auto sys = std::make_unique<test::FakeSystem>();
+        sys->keyboard.type(std::string(keys));
+        EXPECT_THROW(run_lesson(sys->con, parsed.lesson->contents()), test::ScriptExhausted) << keys;
+        return sys;
+    };
+    const std::string_view kPlaced = "Nouns name people, places, things and ideas.";
+    EXPECT_TRUE(test::has_text(shown("an")->screen(), 11, 3, kPlaced, WHITE, BLUE));
+    auto lists = shown("anr");
+    EXPECT_TRUE(test::has_text(lists->screen(), 3, 4, "Some names: Anna, Tom, Leeds.", WHITE, RED))
+        << test::dump(lists->screen());
+    // Back on the screen the student left, not the page's first.
+    EXPECT_TRUE(test::has_text(shown("anrr")->screen(), 11, 3, kPlaced, WHITE, BLUE));
+    EXPECT_TRUE(test::has_text(shown("anrrr")->screen(), 3, 4, "Some names: Anna, Tom, Leeds.", WHITE, RED));
+    auto after = shown("anrrc");
+    EXPECT_TRUE(test::has_text(after->screen(), 6, 24, "Type N for NEXT page;  I for Index."))
+        << test::dump(after->screen());
+}
+
+// The shape that once ran without reading a key: the page and its lists each
+// ended at once and called the other again. Now --check refuses it.
+TEST(LessonFile, ListsThatCannotEndAreRefused) {
+    const std::string bytes = "title: T\n\n[page] Page 1   -  Lists\n@lists: Name lists\n"
+                              "Press R to see the lists, C to go on.\n\n[screens] Name lists\n"
+                              "Some names: Anna, Tom, Leeds.\n";
+    std::ostringstream out;
+    EXPECT_EQ(check_lesson_file(bytes, "hang.lesson", out), 1);
+    EXPECT_EQ(out.str(),
+              "hang.lesson: line 4, column 1: a page with '@lists:' ends on its own prompt: end its last screen with "
+              "'@keys: RC' (C goes on, any other key shows the lists)\n"
+              "hang.lesson: line 4, column 9: the lists come back to the page on their own prompt: end the last "
+              "screen of [screens] Name lists with '@keys: R'\n");
+}
 
 void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
 

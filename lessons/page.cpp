@@ -113,8 +113,10 @@ void paint_screen(Console& con, std::span<const PageStep> steps) {
     if (!named.empty()) describe_named_colours(con, named);
 }
 
-int show_screens(Console& con, std::span<const PageScreen> screens) {
-    std::size_t shown = 0;
+namespace {
+
+// From screen `shown` on; `shown` is left at the screen whose key ended the page.
+int show_screens_from(Console& con, std::span<const PageScreen> screens, std::size_t& shown) {
     for (;;) {
         const PageScreen& screen = screens[shown];
         paint_screen(con, screen.steps);
@@ -130,9 +132,18 @@ int show_screens(Console& con, std::span<const PageScreen> screens) {
     }
 }
 
+}  // namespace
+
+int show_screens(Console& con, std::span<const PageScreen> screens) {
+    std::size_t shown = 0;
+    return show_screens_from(con, screens, shown);
+}
+
 int show_page(Console& con, const TeachingPage& page) {
+    // Back from the lists, the student is where they left the page.
+    std::size_t shown = 0;
     for (;;) {
-        const int key = show_screens(con, page.screens);
+        const int key = show_screens_from(con, page.screens, shown);
         if (page.lists == nullptr || is_key(key, 'C')) return key;
         show_page(con, *page.lists);
     }
