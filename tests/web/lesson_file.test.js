@@ -227,16 +227,16 @@ test('a lesson file of another site, or of no site, is refused and nothing is fe
   await page.close();
 });
 
-// The exported lesson's drills and exercises in the shared form run with the
-// built-in lesson's screens: the same keys give the same cells.
-// The drill judged, then N to the word list (N past its directions), whose first answers are typed.
+// An exported lesson of each chapter runs with the built-in lesson's screens: the
+// same keys give the same cells. Its drill judged, then N to the word list (N past
+// its directions), whose first answers are typed.
 const KEYS = ['', '+', '-', '++-+-++-', 'n', 'n', 'tall\r', 'green\r'];
 // The screens after each key, one page at a time (a tab behind another draws no frames).
-async function screensOf(page) {
+async function screensOf(page, drill) {
   const screens = [];
   await waitForText(page, MENU_PROMPT);
   await waitIdle(page);
-  await page.keyboard.type(await letterOf(page, 'Page 17  -  Exercise #9'));
+  await page.keyboard.type(await letterOf(page, drill));
   for (const typed of KEYS) {
     await page.keyboard.type(typed);
     await waitIdle(page);
@@ -245,22 +245,24 @@ async function screensOf(page) {
   return screens;
 }
 
-test('a lesson exported from ADJECTIVE shows the built-in lesson\'s screens', async (t) => {
-  const exported = spawnSync(ZEB, ['--export', 'ADJECTIVE'], { encoding: 'utf8' });
-  assert.equal(exported.status, 0, exported.stderr);
-  const { file } = lessonFile(t, 'adjectives.lesson', exported.stdout);
-  const builtIn = await open(browser, site.url + '#ADJECTIVE');
-  const expected = await screensOf(builtIn);
-  await builtIn.close();
-  const fromFile = await open(browser, site.url + '#ZEB');
-  await choose(fromFile, file);
-  // The exported lesson's table heads itself as the built-in one does.
-  await waitForText(fromFile, 'Table of Contents', 4);
-  const got = await screensOf(fromFile);
-  for (let k = 0; k < expected.length; ++k) {
-    const e = expected[k];
-    assert.deepEqual(got[k].cells, e.cells, `after "${e.typed}":\n${dump(e.cells)}\n${dump(got[k].cells)}`);
-  }
-  assert.deepEqual(fromFile.errors, []);
-  await fromFile.close();
-});
+for (const [lesson, drill] of [['ADJECTIVE', 'Page 17  -  Exercise #9'], ['VERB', 'Page 24  -  Exercise #13']]) {
+  test(`a lesson exported from ${lesson} shows the built-in lesson's screens`, async (t) => {
+    const exported = spawnSync(ZEB, ['--export', lesson], { encoding: 'utf8' });
+    assert.equal(exported.status, 0, exported.stderr);
+    const { file } = lessonFile(t, `${lesson.toLowerCase()}.lesson`, exported.stdout);
+    const builtIn = await open(browser, site.url + '#' + lesson);
+    const expected = await screensOf(builtIn, drill);
+    await builtIn.close();
+    const fromFile = await open(browser, site.url + '#ZEB');
+    await waitForText(fromFile, MENU_PROMPT);
+    await choose(fromFile, file);
+    await fromFile.waitForFunction(() => document.getElementById('screen').dataset.program !== 'ZEB');
+    const got = await screensOf(fromFile, drill);
+    for (let k = 0; k < expected.length; ++k) {
+      const e = expected[k];
+      assert.deepEqual(got[k].cells, e.cells, `after "${e.typed}":\n${dump(e.cells)}\n${dump(got[k].cells)}`);
+    }
+    assert.deepEqual(fromFile.errors, []);
+    await fromFile.close();
+  });
+}
