@@ -168,6 +168,19 @@ function assertSame(term, web, step) {
   assert.deepEqual(web.cursor, term.cursor, `${step}: the cursors differ`);
 }
 
+// Both sides take each step's keys; once each shows what the step waits for, their
+// screens must be the same.
+async function sameAtEachStep(sides, steps) {
+  for (const step of steps) {
+    const [term, web] = await Promise.all(sides.map(async (side) => {
+      await side.send(step.keys);
+      await until(side, step.ready, step.name);
+      return side.settled();
+    }));
+    assertSame(term, web, step.name);
+  }
+}
+
 let session, terminal;
 before(async () => { session = await tutorialSession(); });
 after(async () => {
@@ -200,14 +213,7 @@ test('the terminal and the page show the same screens for the same keys', async 
     { name: 'the main-menu entry back to ZEB', keys: ['j'], ready: (s) => rowHas(4, '***************')(s) && s[3][4][2] === 4 },
     { name: 'the main menu after the lesson', keys: [], ready: rowHas(23, 'Type the') },
   ];
-  for (const step of steps) {
-    const [term, web] = await Promise.all(sides.map(async (side) => {
-      await side.send(step.keys);
-      await until(side, step.ready, step.name);
-      return side.settled();
-    }));
-    assertSame(term, web, step.name);
-  }
+  await sameAtEachStep(sides, steps);
 });
 
 // Where the two platforms could part: Alt with a key (Esc, then the key), the
@@ -242,14 +248,7 @@ test('Alt and control keys, a paste and its discard, and printing alike on both'
       { name: 'two presses and a held P', keys: ['p', { sleep: 1000 }, 'P', { sleep: 1000 }, { hold: 'P', repeats: 30 }, { sleep: 1000 }],
         ready: shows('To return to INDEX, type I.') },
     ];
-    for (const step of steps) {
-      const [a, b] = await Promise.all(sides.map(async (side) => {
-        await side.send(step.keys);
-        await until(side, step.ready, step.name);
-        return side.settled();
-      }));
-      assertSame(a, b, step.name);
-    }
+    await sameAtEachStep(sides, steps);
     const jobs = () => fs.readdirSync(spool).filter((f) => f.startsWith('job.')).length;
     for (let i = 0; i < 100 && jobs() < 3; ++i) await new Promise((r) => setTimeout(r, 50));
     assert.equal(jobs(), 3, 'printouts in the terminal');
@@ -316,14 +315,7 @@ test('the same run recorded in the terminal and saved from the page is the same 
       { name: 'its offer', keys: ['i'], ready: shows('You missed 5 of the 20 words.') },
       { name: 'the table again', keys: ['i'], ready: rowHas(22, 'Type the letter of your choice.') },
     ];
-    for (const step of steps) {
-      const [a, b] = await Promise.all(sides.map(async (side) => {
-        await side.send(step.keys);
-        await until(side, step.ready, step.name);
-        return side.settled();
-      }));
-      assertSame(a, b, step.name);
-    }
+    await sameAtEachStep(sides, steps);
     const fromPage = await savedRecord(page);
     fs.writeFileSync(pageFile, fromPage);
     const fromTerminal = fs.readFileSync(linuxFile);
